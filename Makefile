@@ -1,0 +1,30 @@
+# The project's commands. CMake does the building; see CMakePresets.json.
+
+JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
+CTEST = ctest --output-on-failure --no-tests=error --timeout 180 --parallel $(JOBS)
+
+.PHONY: build test lint format sanitize packages clean
+
+build: packages
+	cmake --preset release
+	cmake --build build --parallel $(JOBS)
+
+test: build
+	$(CTEST) --test-dir build
+
+lint: build
+	scripts/lint build
+
+format: packages
+	scripts/format
+
+sanitize: packages
+	cmake --preset sanitize
+	cmake --build build/sanitize --parallel $(JOBS)
+	$(CTEST) --test-dir build/sanitize
+
+packages:
+	@scripts/install-packages
+
+clean:
+	rm -rf build

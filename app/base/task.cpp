@@ -1,0 +1,12 @@
+#include "base/task.h"
+
+#include "base/error.h"
+#include "base/log.h"
+
+namespace veltora::detail {
+
+void reportUnawaitedFailure(const std::exception& error) {
+    writeLog("exception: " + errorText(error) + " stack: " + stackTraceOf(error), LogLevel::warning);
+}
+
+} // namespace veltora::detail

@@ -1,0 +1,40 @@
+// Small operations on texts.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace veltora {
+
+/// The first of `value` and `candidates` that is not blank, trimmed; else the empty text.
+QString firstNonBlank(const std::optional<QString>& value, const QList<std::optional<QString>>& candidates);
+
+/// "2025-03-01", in the time's own zone.
+QString dateTextOf(const QDateTime& time);
+
+QString replaceMatches(const QString& text, const QRegularExpression& pattern,
+                       const std::function<QString(const QRegularExpressionMatch&)>& replacement);
+
+/// The readable text of a fragment of HTML, one block per line.
+QString htmlToPlainText(const QString& html);
+
+/// Takes both alphabets, with or without padding. None when the text is not Base64.
+std::optional<QByteArray> decodeBase64(const QString& text);
+
+/// None when the bytes are not valid UTF-8.
+std::optional<QString> decodeUtf8(const QByteArray& bytes);
+
+/// The bytes of a Base64 data URL.
+std::optional<QByteArray> decodeDataUrlBytes(const QString& text);
+
+inline constexpr qsizetype txtPayloadLimit = 512 * 1024;
+
+/// The JSON object text that DNS TXT strings carry, plain or as Base64, in one string or spread over all of them.
+QString decodeTxtPayload(const QStringList& strings, qsizetype byteLimit = txtPayloadLimit);
+
+} // namespace veltora

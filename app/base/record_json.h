@@ -38,8 +38,7 @@ T fromJson(const json::value& value);
 template <class T>
 json::value toJson(const T& value);
 
-namespace detail {
-
+/// `fromJson` and `toJson` for a caller that has, or wants, an object.
 template <Record R>
 R readRecord(const json::object& object) {
     R record{};
@@ -69,8 +68,6 @@ json::object writeRecord(const R& record) {
     });
     return object;
 }
-
-} // namespace detail
 
 template <class T>
 T fromJson(const json::value& value) {
@@ -113,7 +110,7 @@ T fromJson(const json::value& value) {
         }
         return map;
     } else {
-        return detail::readRecord<T>(detail::readObject(value));
+        return readRecord<T>(detail::readObject(value));
     }
 }
 
@@ -155,7 +152,7 @@ json::value toJson(const T& value) {
         });
         return object;
     } else {
-        return detail::writeRecord(value);
+        return writeRecord(value);
     }
 }
 

@@ -54,8 +54,9 @@ void writeLog(const QString& message, LogLevel level) {
 
 QString maskSensitiveText(const QString& text) {
     constexpr auto anyCase = QRegularExpression::CaseInsensitiveOption;
-    // Goes first, or the start of a password would be taken for the port, which is kept.
-    static const QRegularExpression userInfo(R"((?<=://)[^/\s]*@)");
+    // Goes first, or the start of a password would be taken for the port, which is kept. A password may hold
+    // an unescaped slash.
+    static const QRegularExpression userInfo(R"((?<=://)(?:[^/\s]*|[^/\s:@]*:[^\s@]*)@)");
     static const QRegularExpression url(R"(\b([a-z][a-z0-9+.-]*://)(\[[^\]\s]+\]|[^/\s:?#]+)(:\d+)?[^\s]*)", anyCase);
     static const QRegularExpression bracketedIpv6(R"(\[[0-9a-f:]+\](?::\d+)?)", anyCase);
     static const QRegularExpression ipv4(R"((?<![\w])(?:\d{1,3}\.){3}\d{1,3}(?::\d+)?(?![\w]))");

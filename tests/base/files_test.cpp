@@ -1,0 +1,55 @@
+#include "base/files.h"
+#include "support/testing.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace veltora::test {
+namespace {
+
+TEST(Files, WhatIsWrittenIsPrivateToTheUser) {
+    const TemporaryHome home;
+    const QString path = home.paths.profileFilePath(42);
+    writeFileCreating(path, "secret");
+
+    EXPECT_EQ(readFile(home.paths.home + "/profiles/42.yaml"), "secret");
+    for (const QString& made : {path, home.paths.profilesDirectoryPath(), home.paths.home}) {
+        EXPECT_FALSE(QFile::permissions(made) & (QFile::ReadGroup | QFile::ReadOther)) << qPrintable(made);
+    }
+    EXPECT_THAT(errorOf([&] { readFile(path + "x"); }), HasText("Cannot read"));
+}
+
+TEST(Files, AFullDiskLeavesTheOldContent) {
+    const TemporaryHome home;
+    const QString path = home.paths.coreConfigPath();
+    writeFileCreating(path, "old");
+
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit full{.rlim_cur = 8, .rlim_max = original.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const QString error = errorOf([&] { writeFileCreating(path, "more than there is room for"); });
+    setrlimit(RLIMIT_FSIZE, &original);
+
+    EXPECT_THAT(error, HasText("Cannot write"));
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(QDir(home.paths.home).entryList(QDir::Files), QStringList{"config.yaml"});
+}
+
+TEST(Files, DeletingFollowsNoLink) {
+    const TemporaryHome home;
+    const QString outside = home.root.filePath("outside/kept");
+    writeFileCreating(outside, "kept");
+    makePrivateDirectory(home.paths.home);
+    ASSERT_TRUE(QFile::link(home.root.filePath("outside"), home.paths.home + "/link"));
+
+    deleteFileIfExists(home.paths.home, Recursive::yes);
+    deleteFileIfExists(home.paths.home);
+    EXPECT_FALSE(QFile::exists(home.paths.home));
+    EXPECT_TRUE(QFile::exists(outside));
+}
+
+} // namespace
+} // namespace veltora::test

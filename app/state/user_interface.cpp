@@ -1,0 +1,7 @@
+#include "state/user_interface.h"
+
+namespace veltora {
+
+const Service<UserInterface> userInterfaceProvider{"userInterfaceProvider"};
+
+} // namespace veltora

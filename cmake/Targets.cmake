@@ -50,16 +50,19 @@ function(veltora_add_layer name)
 endfunction()
 
 # The layer's QML files and QML_ELEMENT classes become one static module. Whatever links the layer can import it.
+# With Qt 6.4, a QML file must import its own module to see the C++ types and the files of other folders, and qmllint
+# sees the members of a base class only when the derived class names it in full: `public veltora::Base`.
 function(_veltora_add_qml_module name uri dependencies sources)
     veltora_collect_files(qml_files ${CMAKE_CURRENT_SOURCE_DIR} qml)
     set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml
-        DEPENDENCIES ${dependencies} QML_FILES ${qml_files} NO_IMPORT_SCAN)
+        DEPENDENCIES QtQml ${dependencies} QML_FILES ${qml_files} NO_IMPORT_SCAN)
 
     # The generated type registration includes headers by their bare names.
     list(TRANSFORM sources REPLACE "[^/]+$" "." OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
     list(TRANSFORM folders PREPEND -I${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(APPEND folders -I${PROJECT_BINARY_DIR}/generated/${name}/${name})
     set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${name}_qmltyperegistrations.cpp
         APPEND PROPERTY COMPILE_OPTIONS ${folders})
 

@@ -1,0 +1,54 @@
+// The local socket that the core connects to. It lies in a directory that everybody shares, so it is private to the
+// user and takes one connection only: that of the process which we started.
+#pragma once
+
+#include "base/enums.h"
+
+#include <QLocalServer>
+
+#include <functional>
+
+namespace veltora {
+
+BOOST_DEFINE_ENUM_CLASS(FrameType, ready, connected, disconnected, data, error)
+
+struct Frame {
+    FrameType type = FrameType::ready;
+    /// One whole message for `data`, a text for `error`.
+    QByteArray payload;
+};
+
+class IpcServer : public QObject {
+public:
+    explicit IpcServer(std::function<void(const Frame&)> onFrame);
+    ~IpcServer() override;
+
+    /// Listens on a new path, unless it listens already, and delivers `ready`. Fails with an `Error`.
+    void start();
+
+    /// Drops the connection and removes the socket's file.
+    void stop();
+
+    QString socketPath() const { return m_server.fullServerName(); }
+
+    /// Lets this process connect, once.
+    void expectPeer(qint64 processId) { m_expectedPeer = processId; }
+
+    /// Ends the connection, or the wait for it, without a frame.
+    void dropPeer();
+
+    /// Does nothing without a connection.
+    void send(const QByteArray& message);
+
+private:
+    void accept();
+    void readMessages();
+    void losePeer();
+
+    std::function<void(const Frame&)> m_onFrame;
+    QLocalServer m_server;
+    QLocalSocket* m_peer = nullptr;
+    std::optional<qint64> m_expectedPeer;
+};
+
+} // namespace veltora

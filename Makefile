@@ -3,7 +3,7 @@
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 CTEST = ctest --output-on-failure --no-tests=error --timeout 180 --parallel $(JOBS)
 
-.PHONY: build test lint format sanitize packages clean
+.PHONY: build test lint format sanitize screenshots packages clean
 
 build: packages
 	cmake --preset release
@@ -22,6 +22,10 @@ sanitize: packages
 	cmake --preset sanitize
 	cmake --build build/sanitize --parallel $(JOBS)
 	$(CTEST) --test-dir build/sanitize
+
+screenshots: build
+	rm -rf build/screenshots
+	$(CTEST) --test-dir build --tests-regex '^screenshots\.'
 
 packages:
 	@scripts/install-packages

@@ -54,6 +54,12 @@ endfunction()
 # sees the members of a base class only when the derived class names it in full: `public veltora::Base`.
 function(_veltora_add_qml_module name uri dependencies sources)
     veltora_collect_files(qml_files ${CMAKE_CURRENT_SOURCE_DIR} qml)
+    foreach(file IN LISTS qml_files)
+        file(STRINGS ${file} is_singleton REGEX "^pragma Singleton")
+        if(is_singleton)
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
     set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml
         DEPENDENCIES QtQml ${dependencies} QML_FILES ${qml_files} NO_IMPORT_SCAN)

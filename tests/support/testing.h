@@ -18,6 +18,10 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
     *out << testing::PrintToString(bytes.toStdString());
 }
 
+inline void PrintTo(const QVariant& value, std::ostream* out) {
+    *out << QDebug::toString(value).toStdString();
+}
+
 namespace veltora {
 
 template <class T>

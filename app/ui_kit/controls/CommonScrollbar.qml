@@ -1,0 +1,23 @@
+// The scroll bar of every view. It stays faint until it is used.
+import QtQuick
+import QtQuick.Templates as T
+import Veltora.Kit
+
+T.ScrollBar {
+    id: control
+
+    implicitWidth: 12
+    implicitHeight: 12
+    padding: 3
+    minimumSize: Math.min(1, 32 / Math.max(width, height))
+    hoverEnabled: true
+    visible: size > 0 && size < 1
+
+    contentItem: Rectangle {
+        radius: 6
+        color: Theme.outline
+        opacity: control.pressed ? 0.9 : control.hovered || control.active ? 0.6 : 0.25
+
+        Behavior on opacity { Motion {} }
+    }
+}

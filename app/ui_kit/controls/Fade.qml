@@ -1,0 +1,6 @@
+// The kit's usual animation of an opacity.
+import Veltora.Kit
+
+Motion {
+    property: "opacity"
+}

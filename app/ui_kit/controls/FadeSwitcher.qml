@@ -1,0 +1,50 @@
+// Shows one component, and cross-fades when it is given another. A `Loader` cannot do even the first: in Qt 6.4 it
+// refuses the components of a file with `pragma ComponentBehavior: Bound`.
+import QtQuick
+import Veltora.Kit
+
+Item {
+    id: switcher
+
+    property Component content
+    readonly property Item item: current.item
+    property Slot current: first
+
+    implicitWidth: item?.implicitWidth ?? 0
+    implicitHeight: item?.implicitHeight ?? 0
+
+    function showContent() {
+        const next = !current.item ? current : current === first ? second : first
+        next.item?.destroy()
+        next.item = content?.createObject(next) ?? null
+        current = next
+    }
+
+    Component.onCompleted: {
+        showContent()
+        contentChanged.connect(showContent)
+    }
+
+    Slot { id: first; isShown: switcher.current === first }
+    Slot { id: second; isShown: switcher.current === second }
+
+    component Slot: FocusScope {
+        id: slot
+
+        property bool isShown
+        property Item item
+
+        anchors.fill: parent
+        z: isShown ? 1 : 0
+        focus: isShown
+        opacity: isShown ? 1 : 0
+        onOpacityChanged: if (opacity === 0 && !isShown) item?.destroy()
+
+        Binding { target: slot.item; property: "width"; value: slot.width }
+        Binding { target: slot.item; property: "height"; value: slot.height }
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.durationLong; easing.type: slot.isShown ? Easing.OutQuad : Easing.InQuad }
+        }
+    }
+}

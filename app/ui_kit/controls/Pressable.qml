@@ -1,0 +1,26 @@
+// The base of everything that can be pressed: by the pointer, by Space or Enter, and by assistive technology.
+import QtQuick
+import QtQuick.Templates as T
+import Veltora.Kit
+
+T.AbstractButton {
+    id: control
+
+    /// What a click does.
+    function press() {
+        if (enabled)
+            clicked()
+    }
+
+    implicitWidth: Math.ceil(Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding))
+    implicitHeight: Math.ceil(Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding))
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    // A disabled parent is dimmed as a whole.
+    opacity: enabled || !parent?.enabled ? 1 : Theme.disabledOpacity
+    Keys.onReturnPressed: event => { if (!event.isAutoRepeat) control.press() }
+    Keys.onEnterPressed: event => { if (!event.isAutoRepeat) control.press() }
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: press()
+}

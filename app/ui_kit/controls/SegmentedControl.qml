@@ -1,0 +1,62 @@
+// A choice among a few options that stand side by side.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Veltora.Kit
+
+Rectangle {
+    id: control
+
+    property list<string> options
+    property int currentIndex: 0
+
+    signal picked(int index)
+
+    implicitWidth: row.implicitWidth + 8
+    implicitHeight: row.implicitHeight + 8
+    radius: Theme.radiusMedium
+    color: Theme.surfaceContainerHigh
+    opacity: enabled ? 1 : Theme.disabledOpacity
+
+    RowLayout {
+        id: row
+        anchors { fill: parent; margins: 4 }
+        spacing: 4
+
+        Repeater {
+            model: control.options
+
+            Pressable {
+                id: segment
+
+                required property int index
+                required property string modelData
+                readonly property bool isCurrent: index === control.currentIndex
+
+                Layout.fillWidth: true
+                text: modelData
+                horizontalPadding: 12
+                verticalPadding: 8
+                onClicked: control.picked(index)
+                Accessible.role: Accessible.RadioButton
+                Accessible.checkable: true
+                Accessible.checked: isCurrent
+
+                background: Rectangle {
+                    radius: Theme.radiusSmall
+                    color: !segment.isCurrent ? "transparent" : Theme.isDark ? Theme.primaryContainer : Theme.card
+
+                    StateLayer { control: segment; radius: Theme.radiusSmall; ringOffset: 1 }
+                }
+
+                contentItem: Label {
+                    text: segment.text
+                    font: Theme.labelLarge
+                    color: segment.isCurrent ? Theme.onPrimaryContainer : Theme.onSurfaceVariant
+                    horizontalAlignment: Text.AlignHCenter
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+// Picks a number from a range.
+import QtQuick
+import QtQuick.Templates as T
+import Veltora.Kit
+
+T.Slider {
+    id: control
+
+    implicitWidth: 200
+    implicitHeight: 32
+    hoverEnabled: true
+    opacity: enabled ? 1 : Theme.disabledOpacity
+
+    background: Rectangle {
+        y: (control.height - height) / 2
+        width: control.width
+        height: 4
+        radius: 2
+        color: Theme.surfaceContainerHighest
+
+        Rectangle { width: control.handle.x + 10; height: 4; radius: 2; color: Theme.primary }
+    }
+
+    handle: Rectangle {
+        x: control.visualPosition * (control.width - width)
+        y: (control.height - height) / 2
+        implicitWidth: 20
+        implicitHeight: 20
+        radius: 10
+        color: Theme.primary
+
+        Rectangle {
+            anchors { fill: parent; margins: -6 }
+            radius: width / 2
+            color: Qt.alpha(Theme.primary, control.pressed ? 0.2 : control.hovered ? 0.1 : 0)
+        }
+        FocusRing { visible: control.visualFocus; offset: 4; innerRadius: 10 }
+    }
+}

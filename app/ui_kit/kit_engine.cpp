@@ -1,0 +1,22 @@
+#include "ui_kit/kit_engine.h"
+
+#include "ui_kit/pictures/tinted_svg_provider.h"
+
+namespace veltora {
+
+KitEngine::KitEngine(Container& container, WindowUserInterface& userInterface)
+    : m_container(container), m_userInterface(userInterface) {
+    addImportPath("qrc:/qt/qml");
+    addImageProvider(TintedSvgProvider::name, new TintedSvgProvider);
+}
+
+KitEngine& KitEngine::of(const QObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        if (QQmlEngine* engine = qmlEngine(object)) {
+            return dynamic_cast<KitEngine&>(*engine);
+        }
+    }
+    throw Error("The object belongs to no window");
+}
+
+} // namespace veltora

@@ -1,0 +1,36 @@
+// The rows declared in it with a line between each two, below a title that is left out when there are none.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Veltora.Kit
+
+Column {
+    id: section
+
+    default property alias rows: column.data
+    property string title
+
+    width: parent?.width ?? 0
+
+    data: [
+        SectionTitle { visible: text !== "" && column.height > 0; text: section.title },
+        Item {
+            width: section.width
+            height: column.height
+
+            Column { id: column; width: section.width; spacing: 1 }
+
+            Repeater {
+                model: column.children
+
+                Divider {
+                    required property Item modelData
+
+                    visible: modelData.visible && modelData.y > 0
+                    x: 16
+                    y: modelData.y - 1
+                    width: section.width - 32
+                }
+            }
+        }
+    ]
+}

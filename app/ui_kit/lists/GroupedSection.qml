@@ -1,0 +1,31 @@
+// The rows declared in it as one rounded group, below a title that is left out when there are none.
+import QtQuick
+import Veltora.Kit
+
+Column {
+    id: section
+
+    default property alias rows: column.data
+    property string title
+
+    function placeRows() {
+        const shown = Array.from(column.visibleChildren).filter(child => child instanceof ListItem)
+        shown.forEach((row, index) => {
+            const isLast = index === shown.length - 1
+            row.position = index === 0 ? (isLast ? ListItem.StartAndEnd : ListItem.Start)
+                                       : (isLast ? ListItem.End : ListItem.Middle)
+        })
+    }
+
+    width: parent?.width ?? 0
+
+    data: [
+        SectionTitle { visible: text !== "" && column.height > 0; text: section.title },
+        Column {
+            id: column
+            width: section.width
+            spacing: 2
+            onPositioningComplete: section.placeRows()
+        }
+    ]
+}

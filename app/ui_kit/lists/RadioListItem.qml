@@ -1,0 +1,18 @@
+// A row that is one of several to choose from.
+import QtQuick
+import Veltora.Kit
+
+ListItem {
+    id: row
+
+    property bool isCurrent: false
+
+    Accessible.role: Accessible.RadioButton
+    Accessible.checkable: true
+    Accessible.checked: isCurrent
+
+    leading: Icon {
+        name: row.isCurrent ? "radio_button_checked" : "radio_button_unchecked"
+        color: row.isCurrent ? Theme.primary : Theme.outline
+    }
+}

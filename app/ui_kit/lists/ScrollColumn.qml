@@ -1,0 +1,43 @@
+// A scrolling column of what is declared in it, for a page with a fixed set of rows. Data belongs in a `CommonListView`.
+import QtQuick
+import QtQuick.Templates as T
+import Veltora.Kit
+
+Flickable {
+    id: view
+
+    default property alias content: column.data
+    property alias spacing: column.spacing
+    property real sidePadding: 16
+    property alias topPadding: column.topPadding
+    property alias bottomPadding: column.bottomPadding
+    /// In a wider view the column stands in the middle.
+    property real maximumContentWidth: 760
+
+    function scrollBy(distance: real) {
+        contentY = Math.max(0, Math.min(contentY + distance, contentHeight - height))
+    }
+
+    implicitHeight: contentHeight
+    contentHeight: column.height
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    // A text that is too long for the view may have no control to take the focus.
+    activeFocusOnTab: activeFocus || contentHeight > height + 1
+    T.ScrollBar.vertical: CommonScrollbar {}
+    Keys.onPressed: event => {
+        const distance = { [Qt.Key_Up]: -48, [Qt.Key_Down]: 48, [Qt.Key_PageUp]: -height, [Qt.Key_PageDown]: height }[event.key]
+        event.accepted = distance !== undefined
+        if (event.accepted)
+            scrollBy(distance)
+    }
+
+    flickableData: Column {
+        id: column
+        x: Math.round((view.width - width) / 2)
+        width: Math.min(view.width - 2 * view.sidePadding, view.maximumContentWidth)
+        topPadding: 8
+        bottomPadding: 16
+        spacing: 20
+    }
+}

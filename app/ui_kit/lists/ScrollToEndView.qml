@@ -1,0 +1,46 @@
+// A list that follows its end as rows arrive, until the user scrolls.
+import QtQuick
+import QtQuick.Templates as T
+import Veltora.Kit
+
+CommonListView {
+    id: list
+
+    property bool following: true
+
+    /// The user has scrolled; the owner usually switches `following` off.
+    signal cancelled()
+
+    function follow() {
+        if (!following)
+            return
+        // The height of rows that do not exist yet is only a guess, so the end is found by going there.
+        const from = contentY
+        glide.stop()
+        positionViewAtEnd()
+        if (visible && contentY > from) {
+            glide.from = Math.max(from, contentY - height)
+            glide.to = contentY
+            glide.start()
+        }
+    }
+
+    function cancel() {
+        glide.stop()
+        if (following)
+            cancelled()
+    }
+
+    onFollowingChanged: if (following) positionViewAtEnd()
+    onMovementStarted: cancel()
+    Component.onCompleted: Later.call(follow)
+    T.ScrollBar.vertical: CommonScrollbar { onPressedChanged: if (pressed) list.cancel() }
+
+    // A list at its capacity gains rows without its count changing.
+    Connections {
+        target: list.model as KeyedListModel
+        function onRowsInserted() { Later.call(list.follow) }
+    }
+
+    Motion { id: glide; target: list; property: "contentY" }
+}

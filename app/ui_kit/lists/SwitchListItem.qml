@@ -1,0 +1,24 @@
+// A row that switches a setting.
+import QtQuick
+import Veltora.Kit
+
+ListItem {
+    id: row
+
+    property bool value: false
+
+    signal switched(bool wanted)
+
+    onClicked: switched(!value)
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: value
+    Accessible.onToggleAction: press()
+
+    trailing: Toggle {
+        value: row.value
+        focusPolicy: Qt.NoFocus
+        onClicked: row.press()
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,43 @@
+// What sheets and dialogs share: they dim the window, hold the focus, and take a click outside as a back request.
+import QtQuick
+import QtQuick.Templates as T
+import Veltora.Kit
+import Veltora.L10n
+
+T.Popup {
+    id: frame
+
+    required property Route route
+    property int enterDuration
+    property int exitDuration
+    /// From 0, off the screen, to 1.
+    property real presence: 0
+    property Item previousFocus
+
+    // The navigator may lie below a title bar; the frame covers that too.
+    y: height > parent.height ? parent.height - height : 0
+    width: parent.width
+    height: Math.max(parent.height, parent.Window.height)
+    visible: route.isOpen
+    modal: true
+    dim: false
+    focus: true
+    closePolicy: T.Popup.NoAutoClose
+    onAboutToShow: previousFocus = parent.Window.activeFocusItem
+    // Unless another frame above this one has the focus.
+    onAboutToHide: if (parent.Window.activeFocusItem === parent.Window.contentItem) ((previousFocus ?? parent) as Item).forceActiveFocus()
+    onClosed: route.dispose()
+
+    enter: Transition { Motion { property: "presence"; to: 1; duration: frame.enterDuration } }
+    exit: Transition { Motion { property: "presence"; to: 0; duration: frame.exitDuration } }
+
+    background: Rectangle {
+        color: Theme.scrim
+        opacity: frame.presence
+        Accessible.role: Accessible.Button
+        Accessible.name: ToolkitMessages.dismiss
+        Accessible.onPressAction: frame.route.back()
+    }
+
+    InputBlocker { onClicked: frame.route.back() }
+}

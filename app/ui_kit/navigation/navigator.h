@@ -1,0 +1,63 @@
+// A stack of pages. The window has one, which also holds the sheets and dialogs; so has each tab and each sheet.
+#pragma once
+
+#include "ui_kit/navigation/route.h"
+#include "ui_kit/navigation/view.h"
+
+namespace veltora {
+
+class Navigator : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlComponent* initialPage MEMBER m_initialPage NOTIFY changed)
+    /// Set by the `AppFrame` alone.
+    Q_PROPERTY(bool isRoot MEMBER m_isRoot NOTIFY changed)
+    Q_PROPERTY(QQuickItem* currentItem READ currentItem NOTIFY changed)
+    Q_PROPERTY(bool canPop READ canPop NOTIFY changed)
+
+public:
+    Navigator();
+    ~Navigator() override;
+
+    /// Each raises an error when the view cannot be created.
+    Route* pushPage(const View& view);
+    Route* showDialog(const View& view);
+    Route* showSheet(const View& view, double maxWidth, bool isBottomSheet);
+
+    /// Passes a back request to the top route. False when there is nowhere to go.
+    Q_INVOKABLE bool back();
+    /// Closes everything above the first page, without asking the guards.
+    Q_INVOKABLE void popToRoot();
+
+    qsizetype depth() const { return m_routes.size(); }
+    bool canPop() const { return depth() > 1; }
+    QQuickItem* currentItem() const;
+
+    /// The sheet whose pages these are; null for the window's and a tab's.
+    Route* sheet() const { return m_sheet; }
+    bool isInBottomSheet() const { return m_isInBottomSheet; }
+
+signals:
+    void changed();
+
+protected:
+    void componentComplete() override;
+
+private:
+    friend class Route;
+
+    /// Creates the route's frame and lets `fill` put the view into the frame's `host`.
+    Route* open(Route::Kind kind, const QString& frameFile, const QVariantMap& frameProperties,
+                const std::function<void(Route&, QQuickItem*)>& fill);
+    static void createContent(Route& route, QQuickItem* host, const View& view);
+    void remove(Route* route);
+    void restack();
+
+    QQmlComponent* m_initialPage = nullptr;
+    bool m_isRoot = false;
+    Route* m_sheet = nullptr;
+    bool m_isInBottomSheet = false;
+    QList<Route*> m_routes;
+};
+
+} // namespace veltora

@@ -1,0 +1,33 @@
+// Stands in for a list that has nothing to show: an illustration above a text, a little above the middle.
+import QtQuick
+import Veltora.Kit
+
+Item {
+    id: view
+
+    property alias illustration: picture.kind
+    property alias text: label.text
+
+    Column {
+        y: Math.max(0, Math.round(0.42 * (view.height - height)))
+        width: view.width
+        spacing: 16
+
+        EmptyIllustration {
+            id: picture
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: Math.max(0, Math.min(200, view.height - label.height - 48))
+        }
+
+        Label {
+            id: label
+            width: parent.width
+            leftPadding: 24
+            rightPadding: 24
+            font: Theme.titleMedium
+            color: Theme.onSurfaceVariant
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#include "ui_kit/screen_model.h"
+
+#include "l10n/message_locale.h"
+#include "state/user_interface.h"
+#include "ui_kit/kit_engine.h"
+
+namespace veltora {
+
+Container& ScreenModel::container() const {
+    return *m_container;
+}
+
+void ScreenModel::showMessage(const QString& text) const {
+    container().read(userInterfaceProvider).showMessage(text);
+}
+
+void ScreenModel::classBegin() {
+    m_container = &KitEngine::of(this).container();
+}
+
+void ScreenModel::componentComplete() {
+    // The texts that a model formats are in the current language.
+    keep(onMessageLocaleChanged([this] { emit changed(); }));
+    start();
+}
+
+} // namespace veltora

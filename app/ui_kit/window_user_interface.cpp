@@ -1,0 +1,52 @@
+#include "ui_kit/window_user_interface.h"
+
+#include "l10n/messages.h"
+#include "ui_kit/dialogs/dialogs.h"
+#include "ui_kit/navigation/navigator.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+
+namespace veltora {
+
+void WindowUserInterface::showMessage(const QString& text) {
+    m_messages.show({.text = text});
+}
+
+Task<std::optional<bool>> WindowUserInterface::showConfirmDialog(Confirmation confirmation) {
+    if (rootNavigator() == nullptr) {
+        co_return std::nullopt;
+    }
+    co_return co_await veltora::showConfirmDialog(rootNavigator(), std::move(confirmation));
+}
+
+void WindowUserInterface::popToRoot() {
+    if (Navigator* root = rootNavigator()) {
+        root->popToRoot();
+    }
+}
+
+void WindowUserInterface::openLinkExternally(const QUrl& link) {
+    if (!link.isValid() || !QDesktopServices::openUrl(link)) {
+        showMessage(messages::unableToOpenLink());
+    }
+}
+
+void WindowUserInterface::copyToClipboard(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+bool WindowUserInterface::isInForeground() const {
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+Navigator* WindowUserInterface::rootNavigator() const {
+    return qobject_cast<Navigator*>(m_rootNavigator);
+}
+
+void WindowUserInterface::setRootNavigator(Navigator* navigator) {
+    m_rootNavigator = navigator;
+}
+
+} // namespace veltora

@@ -1,0 +1,54 @@
+// Drives a window as a user does: finds things by their accessible names, and sends real mouse and key events.
+#pragma once
+
+#include <QAnimationDriver>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace veltora::test {
+
+/// While one exists, animations stand still until `settle` runs them.
+class TestWindow {
+public:
+    explicit TestWindow(QQuickWindow& window);
+
+    /// Runs the animations to their end, or two seconds of those that have none, and lays everything out.
+    void settle();
+    bool isAnimating() const { return m_animations.isRunning(); }
+
+    /// The topmost visible item of that accessible name or object name; null when there is none.
+    QQuickItem* find(const QString& name) const;
+    bool shows(const QString& name) const { return find(name) != nullptr; }
+    /// The same, but a missing item ends the test with the names that are there.
+    QQuickItem& get(const QString& name) const;
+    QStringList visibleNames() const;
+    QString focusedName() const;
+    static QPoint centreOf(const QQuickItem& item);
+
+    // Each of these settles afterwards.
+    void click(const QString& name, Qt::MouseButton button = Qt::LeftButton);
+    void clickAt(QPoint position, Qt::MouseButton button = Qt::LeftButton);
+    void drag(QPoint from, QPoint to);
+    void wheel(const QString& name, int notches);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void type(const QString& text);
+    void resize(QSize size);
+
+    QQuickWindow& window() const { return m_window; }
+
+private:
+    class Animations : public QAnimationDriver {
+    public:
+        void step();
+        qint64 elapsed() const override { return m_elapsed; }
+
+    private:
+        void start() override;
+        qint64 m_elapsed = 0;
+    };
+
+    QQuickWindow& m_window;
+    Animations m_animations;
+};
+
+} // namespace veltora::test

@@ -1,0 +1,186 @@
+#include "state/appearance.h"
+#include "state/settings.h"
+#include "support/kit/kit_test.h"
+#include "ui_kit/theme/theme_data.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace veltora::test {
+namespace {
+
+using ControlsTest = KitTest;
+
+TEST_F(ControlsTest, EveryButtonAnswersThePointerTheKeyboardAndAssistiveTechnology) {
+    const auto pressAccessibly = [&] {
+        QAccessible::queryAccessibleInterface(&user->get("It"))->actionInterface()->doAction("Press");
+    };
+    for (const char* type : {"Button { text: 'It'", "IconButton { text: 'It'; iconName: 'add'", "Toggle { text: 'It'",
+                             "CheckBox { text: 'It'", "CommonChip { text: 'It'", "ListItem { title: 'It'",
+                             "ExtendedActionButton { text: 'It'; iconName: 'add'",
+                             "CommonCard { Accessible.name: 'It'; pressable: true; width: 99; height: 99"}) {
+        show(QString("Item { id: root; property int presses; %1; onClicked: root.presses++ } }").arg(type));
+        user->press(Qt::Key_Tab);
+        EXPECT_EQ(user->get("It").property("visualFocus"), true) << type;
+        user->press(Qt::Key_Space);
+        user->press(Qt::Key_Return);
+        user->click("It");
+        pressAccessibly();
+        EXPECT_EQ(evaluate("presses"), 4) << type;
+
+        evaluate("children[0].enabled = false");
+        user->click("It");
+        pressAccessibly();
+        EXPECT_EQ(evaluate("presses"), 4) << type;
+    }
+}
+
+TEST_F(ControlsTest, AMenuEntersSubMenusAndSkipsWhatIsDisabled) {
+    show(R"(Item {
+        id: root
+        property string chosen
+        IconButton {
+            x: 400; text: "More"; iconName: "more_vert"
+            onClicked: menu.open()
+            CommonPopupMenu {
+                id: menu
+                ActionItem { text: "Off"; enabled: false; onTriggered: root.chosen += text }
+                ActionItem { text: "Export"; ActionItem { text: "File"; onTriggered: root.chosen += text } }
+                ActionItem { text: "Delete"; danger: true; onTriggered: root.chosen += text }
+            }
+        }
+    })");
+    user->click("More");
+    user->click("Off");
+    user->click("Export");
+    EXPECT_FALSE(user->shows("Delete"));
+    user->click("File");
+    EXPECT_FALSE(user->shows("File"));
+
+    user->click("More");
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+        user->press(key);
+    }
+    EXPECT_EQ(evaluate("chosen"), "FileDelete");
+    EXPECT_EQ(user->focusedName(), "More");
+}
+
+TEST_F(ControlsTest, TheScaffoldSearchesAndKeepsKeywords) {
+    show(R"(CommonScaffold { title: "Logs"; searchable: true; Item {} })");
+    user->click("Search");
+    user->type("dns");
+    EXPECT_EQ(evaluate("query"), "dns");
+    user->click("Clear");
+    user->type("x");
+    EXPECT_EQ(evaluate("query"), "x");
+    user->press(Qt::Key_Escape);
+    EXPECT_EQ(evaluate("query + isSearching"), "false");
+
+    evaluate("['tcp', 'udp', 'tcp'].forEach(addKeyword)");
+    user->click("Remove tcp");
+    EXPECT_EQ(evaluate("keywords.join()"), "udp");
+}
+
+TEST_F(ControlsTest, APasswordIsHiddenFromViewAndFromCopyingUntilRevealed) {
+    show(R"(Item { TextField { label: "Password"; isPassword: true } })");
+    user->click("Password");
+    user->type("hunter2");
+    user->press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(user->get("Password").property("displayText").toString().contains("hunter"));
+    user->click("Password", Qt::RightButton);
+    EXPECT_FALSE(user->get("Copy").isEnabled());
+    user->press(Qt::Key_Escape);
+
+    user->click("Show password");
+    EXPECT_EQ(user->get("Password").property("displayText"), "hunter2");
+}
+
+TEST_F(ControlsTest, OnlyACutTextShowsATooltipAndTheRowBelowStillTakesTheClick) {
+    show(R"(ListItem {
+        property int presses
+        onClicked: presses++
+        TooltipText { objectName: "text"; text: "A name that is far too long"; width: 60 }
+    })");
+    user->click("text");
+    EXPECT_EQ(evaluate("presses"), 1);
+    QTest::mouseMove(window.get(), TestWindow::centreOf(user->get("text")) + QPoint(1, 0));
+    EXPECT_TRUE(waitUntil([&] { return user->shows("A name that is far too long"); }));
+
+    user->get("text").setWidth(400);
+    user->settle();
+    EXPECT_FALSE(user->shows("A name that is far too long"));
+}
+
+TEST_F(ControlsTest, AFadeSwitcherDropsWhatItHasFadedOut) {
+    show(R"(FadeSwitcher {
+        property Component second: Label { text: "Second" }
+        content: Label { text: "First" }
+    })");
+    EXPECT_TRUE(user->shows("First"));
+    evaluate("content = second");
+    EXPECT_EQ(user->visibleNames(), QStringList{"Second"});
+}
+
+TEST_F(ControlsTest, AnIdleWindowDrawsNoFramesAndAHiddenIndicatorStandsStill) {
+    show(R"(CommonScaffold { title: "Idle"; loading: true; ScrollColumn { SwitchListItem { title: "LAN" } } })");
+    EXPECT_TRUE(user->isAnimating());
+    window->hide();
+    user->settle();
+    EXPECT_FALSE(user->isAnimating());
+
+    window->show();
+    evaluate("loading = false");
+    user->click("LAN");
+    EXPECT_FALSE(user->isAnimating());
+
+    // A frame that is asked for is drawn once the requests before it are; none may follow it.
+    const QSignalSpy frames(window.get(), &QQuickWindow::afterRendering);
+    window->update();
+    ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
+    const qsizetype drawn = frames.size();
+    QQuickWindow witness;
+    const QSignalSpy witnessFrames(&witness, &QQuickWindow::afterRendering);
+    witness.show();
+    ASSERT_TRUE(waitUntil([&] { return witness.update(), witnessFrames.size() > 20; }));
+    EXPECT_LE(frames.size() - drawn, 1); // Losing the focus to the witness may draw one.
+}
+
+using ThemeTest = KitTest;
+
+TEST_F(ThemeTest, FollowsTheSettingsAndWhereTheyAreSilentTheSystem) {
+    const auto change = [&](auto edit) { container.update(themeSettingProvider, edit), user->settle(); };
+    const auto surface = [&] { return window->grabWindow().pixelColor(5, 5).name(); };
+    show("Item { property real gap: Theme.metrics.textScaledValue(100) }");
+    EXPECT_EQ(surface(), "#f5f7fb");
+
+    container.set(systemBrightnessProvider, Brightness::dark);
+    change([](ThemeProps& theme) { theme.themeMode = ThemeMode::system; });
+    EXPECT_EQ(surface(), "#0f131b");
+    EXPECT_EQ(evaluate("Theme.card + Theme.hairline + Theme.primary"), "#181e29#283040#8fb0ff");
+    change([](ThemeProps& theme) { theme.pureBlack = true; });
+    EXPECT_EQ(surface(), "#000000");
+
+    container.set(systemAccentColorProvider, 0xFF1677C8);
+    change([](ThemeProps& theme) { theme = {.primaryColor = std::nullopt, .pureBlack = true}; });
+    EXPECT_EQ(evaluate("Theme.primary"), schemeFromSeed(0xFF1677C8, SchemeVariant::content, Brightness::light).primary);
+    EXPECT_NE(surface(), "#000000");
+
+    container.set(systemTextScaleProvider, 0.1);
+    EXPECT_DOUBLE_EQ(evaluate("gap").toDouble(), 90);
+    change([](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 3}; });
+    EXPECT_DOUBLE_EQ(evaluate("gap").toDouble(), 120);
+    EXPECT_DOUBLE_EQ(evaluate("Theme.metrics.columnsWidth(2)").toDouble(), 2 * 192 + 14);
+    EXPECT_EQ(evaluate("Theme.bodyLarge.pixelSize"), 21);
+}
+
+TEST_F(ThemeTest, AnIllustrationIsRecolouredWithTheAccent) {
+    show("Item { EmptyIllustration { kind: EmptyIllustration.Connection } }");
+    container.update(themeSettingProvider, [](ThemeProps& theme) { theme.primaryColor = 0xFFE07835; });
+    user->settle();
+    EXPECT_EQ(window->grabWindow().pixelColor(125, 100), evaluate("Theme.primary").value<QColor>());
+}
+
+} // namespace
+} // namespace veltora::test

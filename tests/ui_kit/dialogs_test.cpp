@@ -1,0 +1,108 @@
+#include "support/kit/kit_test.h"
+#include "ui_kit/dialogs/dialogs.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+namespace veltora::test {
+namespace {
+
+class DialogsTest : public KitTest {
+protected:
+    void SetUp() override { show(R"(Item { Button { text: "Behind"; focus: true; onClicked: text = "Hit" } })"); }
+
+    template <class T>
+    T answerAfter(Task<T> dialog, const std::function<void()>& steps) {
+        user->settle();
+        steps();
+        return await(std::move(dialog));
+    }
+};
+
+TEST_F(DialogsTest, AConfirmationTellsYesFromNoFromDismissed) {
+    const auto ask = [&] { return userInterface.showConfirmDialog({.text = "Sure?", .confirmText = "Go"}); };
+    EXPECT_EQ(answerAfter(ask(), [&] { user->click("Go"); }), true);
+    EXPECT_EQ(answerAfter(ask(), [&] { user->click("Cancel"); }), false);
+    EXPECT_EQ(answerAfter(ask(), [&] { user->press(Qt::Key_Escape); }), std::nullopt);
+    EXPECT_EQ(answerAfter(ask(), [&] { user->click("Behind"); }), std::nullopt);
+    EXPECT_EQ(user->focusedName(), "Behind");
+}
+
+TEST_F(DialogsTest, TheFocusStaysInsideADialog) {
+    auto dialog = userInterface.showConfirmDialog({.text = "Sure?"});
+    user->settle();
+    QStringList visited;
+    for (int tab = 0; tab < 4; ++tab) {
+        user->press(Qt::Key_Tab);
+        visited << user->focusedName();
+    }
+    EXPECT_EQ(visited, (QStringList{"Cancel", "Confirm", "Cancel", "Confirm"}));
+    EXPECT_EQ(answerAfter(std::move(dialog), [&] { user->press(Qt::Key_Space); }), true);
+}
+
+TEST_F(DialogsTest, ATextIsFilteredValidatedAndReturnedAsTyped) {
+    const auto ask = [&] {
+        return showTextInputDialog(&page(),
+                                   {.title = "Port",
+                                    .text = "1",
+                                    .validator = [](const QString& text) { return text.size() < 3 ? "Short" : ""; },
+                                    .maximumLength = 4,
+                                    .acceptsDigitsOnly = true,
+                                    .resetValue = "7"});
+    };
+    EXPECT_EQ(answerAfter(ask(),
+                          [&] {
+                              EXPECT_FALSE(user->shows("Short"));
+                              user->press(Qt::Key_Return);
+                              EXPECT_TRUE(user->shows("Short"));
+                              user->type("2x345");
+                              EXPECT_FALSE(user->shows("Short"));
+                              user->press(Qt::Key_Return);
+                          }),
+              "1234");
+    EXPECT_EQ(answerAfter(ask(), [&] { user->click("Reset"); }), "7");
+}
+
+TEST_F(DialogsTest, AFieldTakesComposedAndPastedText) {
+    QGuiApplication::clipboard()->setText(" a\nb ");
+    const auto text = answerAfter(showTextInputDialog(&page(), {.title = "Name", .label = "Field"}), [&] {
+        QInputMethodEvent composing("にほ", {});
+        QCoreApplication::sendEvent(window->focusObject(), &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString("日本");
+        QCoreApplication::sendEvent(window->focusObject(), &committed);
+        user->click("Field", Qt::RightButton);
+        user->click("Paste");
+        user->click("Submit");
+    });
+    EXPECT_EQ(text, "日本 ab ");
+}
+
+TEST_F(DialogsTest, TheCurrentOptionIsScrolledIntoView) {
+    const QStringList options = mapped(std::views::iota(0, 40), [](int n) { return QString("Option %1").arg(n); });
+    EXPECT_EQ(answerAfter(showOptionsDialog(&page(), "Pick", options, 30), [&] { user->click("Option 31"); }), 31);
+}
+
+TEST_F(DialogsTest, MessagesAreLoggedAndShownOneAtATime) {
+    const LogRecorder log;
+    bool wasUndone = false;
+    for (const char* text : {"", "<b>First</b>", "Second"}) {
+        userInterface.showMessage(text);
+    }
+    userInterface.messageManager().show({.text = "Third", .actionText = "Undo", .action = [&] { wasUndone = true; }});
+    EXPECT_EQ(log.text(), "[APP] message: <b>First</b>\n[APP] message: Second\n[APP] message: Third");
+
+    clock.advance(2999ms);
+    user->settle();
+    EXPECT_EQ(user->get("<b>First</b>").property("textFormat").toInt(), Qt::PlainText);
+    clock.advance(1ms);
+    user->settle();
+    user->click("Second");
+    user->click("Undo");
+    EXPECT_TRUE(wasUndone);
+    EXPECT_FALSE(user->shows("Third"));
+}
+
+} // namespace
+} // namespace veltora::test

@@ -1,0 +1,231 @@
+#include "state/layout.h"
+#include "support/kit/kit_test.h"
+#include "ui_kit/lists/keyed_list_model.h"
+#include "ui_kit/navigation/navigation.h"
+#include "ui_kit/pages/entry_editor.h"
+
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+
+namespace veltora::test {
+namespace {
+
+struct Row {
+    Id key = 0;
+    QString name;
+    bool operator==(const Row&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Row, (), (key, name))
+
+QList<Row> numberedRows(int first, int count) {
+    return mapped(std::views::iota(first, first + count), [](int n) { return Row{n, QString("Row %1").arg(n)}; });
+}
+
+TEST(KeyedList, WhoeverFollowsItsNotificationsEndsUpWithTheNewRows) {
+    KeyedList<Row> model;
+    const QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QStringList mirror;
+    const auto textAt = [&](int row) {
+        return model.index(row).data(Qt::UserRole).toString() + model.index(row).data(Qt::UserRole + 1).toString();
+    };
+    using Model = QAbstractItemModel;
+    QObject::connect(&model, &Model::rowsRemoved,
+                     [&](auto, int first, int last) { mirror.remove(first, last - first + 1); });
+    QObject::connect(&model, &Model::rowsMoved,
+                     [&](auto, int from, int, auto, int to) { mirror.move(from, to - (to > from)); });
+    QObject::connect(&model, &Model::rowsInserted, [&](auto, int first, int last) {
+        for (int row = first; row <= last; ++row) {
+            mirror.insert(row, textAt(row));
+        }
+    });
+    QObject::connect(&model, &Model::dataChanged, [&](const QModelIndex& first, const QModelIndex& last) {
+        for (int row = first.row(); row <= last.row(); ++row) {
+            mirror[row] = textAt(row);
+        }
+    });
+
+    QRandomGenerator random(1);
+    for (int round = 0; round < 1000; ++round) {
+        QList<Row> rows(random.bounded(8));
+        for (Row& row : rows) {
+            row = {(Id{1} << 60) + random.bounded(7), QString(QChar('a' + random.bounded(2)))};
+        }
+        model.setRows(rows);
+        ASSERT_EQ(mirror, mapped(rows, [](const Row& row) { return QString::number(row.key) + row.name; }));
+    }
+
+    const QSignalSpy changes(&model, &Model::dataChanged);
+    model.setRows(numberedRows(0, 5));
+    model.setRows(moveListItem(numberedRows(0, 5), 4, 1));
+    EXPECT_TRUE(changes.isEmpty());
+}
+
+class ListsTest : public KitTest {
+protected:
+    void showList(const QString& type, int count) {
+        rows.setRows(numberedRows(0, count));
+        show(
+            type +
+            R"( { objectName: "list"; focus: true; delegate: GroupedListItem { required property string name; title: name } })");
+        page().setProperty("model", QVariant::fromValue<QObject*>(&rows));
+        user->settle();
+    }
+
+    bool isInView(const QString& name) {
+        return user->shows(name) && QRect({}, window->size()).contains(TestWindow::centreOf(user->get(name)));
+    }
+
+    KeyedList<Row> rows;
+};
+
+TEST_F(ListsTest, TenThousandRowsCreateOnlyThoseInViewAndKeepTheirPlaceThroughARefresh) {
+    showList("CommonListView", 10'000);
+    evaluate("positionViewAtIndex(5000, ListView.Center)");
+    EXPECT_LT(evaluate("contentItem.children.length").toInt(), 40);
+    QQuickItem* row = &user->get("Row 5000");
+    const QPoint place = TestWindow::centreOf(*row);
+
+    QList<Row> refreshed = numberedRows(100, 10'000);
+    refreshed[4900].name = "Renamed";
+    rows.setRows(refreshed);
+    user->settle();
+    EXPECT_EQ(user->find("Renamed"), row);
+    EXPECT_EQ(TestWindow::centreOf(*row), place);
+}
+
+TEST_F(ListsTest, TheKeyboardWalksALongListInOrderAndKeepsTheRowInView) {
+    showList("CommonListView", 100);
+    user->click("Row 0");
+    for (int step = 0; step < 30; ++step) {
+        user->press(step % 2 == 0 ? Qt::Key_Tab : Qt::Key_Down);
+    }
+    EXPECT_EQ(user->focusedName(), "Row 30");
+    EXPECT_TRUE(isInView("Row 30"));
+    for (int step = 0; step < 29; ++step) {
+        user->press(Qt::Key_Up);
+    }
+    EXPECT_EQ(user->focusedName(), "Row 1");
+    EXPECT_TRUE(isInView("Row 1"));
+}
+
+TEST_F(ListsTest, AFollowingListStaysAtItsEndUntilTheUserScrolls) {
+    showList("ScrollToEndView", 100);
+    evaluate("cancelled.connect(() => following = false)");
+    rows.setRows(numberedRows(50, 100));
+    user->settle();
+    EXPECT_TRUE(isInView("Row 149"));
+
+    user->wheel("list", 2);
+    rows.setRows(numberedRows(50, 150));
+    user->settle();
+    EXPECT_FALSE(isInView("Row 199"));
+    evaluate("following = true");
+    EXPECT_TRUE(isInView("Row 199"));
+}
+
+TEST_F(ListsTest, SettingRowsAskForChangesAndRoundTheEndsOfTheirGroup) {
+    show(R"(ScrollColumn {
+        id: root
+        property var log: []
+        GroupedSection {
+            title: "Section"
+            SwitchListItem { title: "LAN"; onSwitched: wanted => root.log.push(wanted) }
+            InputListItem { title: "Agent"; value: "a"; onSubmitted: text => root.log.push(text) }
+            OptionsListItem { title: "Mode"; options: ["Rule", "Global"]; onPicked: index => root.log.push(index) }
+            ListItem { visible: false }
+        }
+        GroupedSection { title: "Empty" }
+    })");
+    user->click("LAN");
+    user->clickAt(TestWindow::centreOf(user->get("LAN")) + QPoint(340, 0));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        user->click("Agent");
+        user->type("b");
+        user->press(key);
+    }
+    user->click("Mode");
+    user->click("Global");
+
+    EXPECT_EQ(evaluate("log.join()"), "true,true,ab,1");
+    EXPECT_EQ(user->get("Mode").property("position"), evaluate("ListItem.End"));
+    EXPECT_FALSE(user->shows("Empty"));
+}
+
+TEST_F(ListsTest, ADismissedRowShrinksAndThenSaysSo) {
+    show(R"(Column {
+        property int exits: 0
+        ExternalDismissible { objectName: "row"; onExited: parent.exits++; ListItem { title: "Row" } }
+    })");
+    QQuickItem& row = user->get("row");
+    row.setProperty("dismissed", true);
+    EXPECT_GT(row.height(), 40);
+    user->settle();
+    EXPECT_EQ(row.height(), 0);
+    EXPECT_EQ(evaluate("exits"), 1);
+}
+
+class InputPagesTest : public KitTest {
+protected:
+    Task<QVariant> open(const QString& file, const QVariantList& entries) {
+        show("Item {}");
+        auto result = pushPage(&page(), {"Kit/pages/" + file, {{"title", "Entries"}, {"initialEntries", entries}}});
+        user->settle();
+        return result;
+    }
+
+    QPoint at(const QString& row, int x) { return {x, TestWindow::centreOf(user->get(row)).y()}; }
+
+    static constexpr int checkBoxX = 98;
+    static constexpr int handleX = 802;
+};
+
+TEST_F(InputPagesTest, AListIsEditedReorderedAndReturned) {
+    auto result = open("ListInputPage.qml", {"a", "b", "c"});
+    EXPECT_TRUE(container.read(backBlockProvider));
+
+    user->click("Add");
+    user->press(Qt::Key_Return);
+    EXPECT_TRUE(user->shows("Value cannot be empty"));
+    user->type("b");
+    EXPECT_TRUE(user->shows("Current Value already exists"));
+    user->type("2");
+    user->click("Confirm");
+
+    user->drag(at("a", handleX), at("c", handleX));
+    user->clickAt(at("b", checkBoxX));
+    user->press(Qt::Key_Escape); // Only clears the selection.
+    user->clickAt(at("c", checkBoxX));
+    user->click("Delete");
+    user->get("Reorder").forceActiveFocus();
+    user->press(Qt::Key_Up);
+    user->press(Qt::Key_Up);
+    user->click("Back");
+
+    EXPECT_EQ(await(std::move(result)).toStringList(), (QStringList{"b2", "b", "a"}));
+    EXPECT_FALSE(container.read(backBlockProvider));
+}
+
+TEST_F(InputPagesTest, AMapKeepsItsOrderAndIsResetOnlyAfterConfirming) {
+    auto result = open("MapInputPage.qml", toEntryList({{"z", "1"}, {"a", "2"}}));
+    EXPECT_FALSE(user->shows("Reset"));
+    user->clickAt(at("z", checkBoxX));
+    user->click("Select all");
+    user->click("Delete");
+    EXPECT_TRUE(user->shows("No data"));
+    user->click("Reset");
+    user->click("Cancel");
+    EXPECT_TRUE(user->shows("No data"));
+    user->click("Reset");
+    user->click("Confirm");
+
+    user->clickAt(at("z", 400));
+    user->press(Qt::Key_Tab);
+    user->type("0");
+    user->press(Qt::Key_Return);
+    user->press(Qt::Key_Escape);
+    EXPECT_EQ(textOf(fromEntryList(await(std::move(result)).toList())), "{z: 10, a: 2}");
+}
+
+} // namespace
+} // namespace veltora::test

@@ -1,0 +1,147 @@
+#include "base/async.h"
+#include "support/kit/kit_test.h"
+#include "ui_kit/navigation/guarded_pop_scope.h"
+#include "ui_kit/navigation/navigation.h"
+#include "ui_kit/navigation/navigator.h"
+
+namespace veltora::test {
+namespace {
+
+class NavigationTest : public KitTest {
+protected:
+    void showTabs(QSize size = wide) {
+        show(R"(Item {
+            id: root
+            property var results: []
+            property bool isGuarded: false
+            property int leaveRequests: 0
+            function note(route) { route.closed.connect(result => results.push(result ?? "nothing")) }
+
+            Component {
+                id: detail
+                CommonPage {
+                    title: Navigation.canGoBack ? "Detail" : "Sheet " + SheetScope.type
+                    ScrollColumn {
+                        Button { text: "Deeper"; onClicked: root.note(Navigation.pushPage(detail)) }
+                        Button { text: "Done"; onClicked: Navigation.close("done") }
+                        Button { text: "Close all"; onClicked: SheetScope.close("all") }
+                        GuardedPopScope { enabled: root.isGuarded; onLeaveRequested: root.leaveRequests++ }
+                    }
+                }
+            }
+            Button { text: "Rail"; width: 80 }
+            Navigator {
+                anchors { fill: parent; leftMargin: 80 }
+                focus: true
+                initialPage: CommonPage {
+                    title: "Tab"
+                    ScrollColumn {
+                        OpenListItem { title: "Open"; page: detail; onReturned: result => root.results.push(result ?? "nothing") }
+                        Button { text: "Sheet"; onClicked: root.note(Navigation.showSheet(detail)) }
+                        Button { text: "Extend"; onClicked: root.note(Navigation.showExtend(detail)) }
+                    }
+                }
+            }
+        })",
+             size);
+    }
+
+    QStringList results() { return evaluate("results").toStringList(); }
+};
+
+TEST_F(NavigationTest, APageOpensInItsTabAndGivesTheFocusBackWithItsResult) {
+    showTabs();
+    user->click("Open");
+    EXPECT_TRUE(user->shows("Rail"));
+    EXPECT_FALSE(user->shows("Open"));
+
+    user->click("Done");
+    EXPECT_EQ(user->focusedName(), "Open");
+    user->press(Qt::Key_Return);
+    user->press(Qt::Key_Escape);
+    user->click("Open");
+    user->click("Back");
+    user->press(Qt::Key_Escape);
+
+    EXPECT_EQ(results(), (QStringList{"done", "nothing", "nothing"}));
+    EXPECT_TRUE(user->shows("Tab"));
+    EXPECT_FALSE(user->shows("Detail"));
+}
+
+TEST_F(NavigationTest, ASheetHasItsOwnPagesAndSuitsTheLayout) {
+    showTabs();
+    user->click("Extend");
+    EXPECT_GT(TestWindow::centreOf(user->get("Sheet 2")).x(), wide.width() - 360);
+    user->click("Deeper");
+    user->press(Qt::Key_Escape);
+    EXPECT_TRUE(user->shows("Sheet 2"));
+    user->click("Deeper");
+    user->click("Close all");
+    EXPECT_EQ(results(), (QStringList{"nothing", "all"}));
+
+    user->resize(narrow);
+    user->click("Sheet");
+    EXPECT_GT(TestWindow::centreOf(user->get("Sheet 1")).y(), narrow.height() / 2);
+    user->clickAt({200, 20});
+    EXPECT_FALSE(user->shows("Sheet 1"));
+    user->click("Extend");
+    EXPECT_TRUE(user->shows("Detail"));
+}
+
+TEST_F(NavigationTest, AGuardTakesEveryWayOfGoingBack) {
+    showTabs();
+    evaluate("isGuarded = true");
+    user->click("Sheet");
+    user->press(Qt::Key_Escape);
+    user->click("Close");
+    user->clickAt({100, 300});
+
+    EXPECT_EQ(evaluate("leaveRequests"), 3);
+    EXPECT_TRUE(results().isEmpty());
+    userInterface.popToRoot();
+    EXPECT_EQ(results(), QStringList{"nothing"});
+}
+
+TEST_F(NavigationTest, AModelsGuardAsksOnceAndLeavesOnlyOnYes) {
+    showTabs();
+    user->click("Open");
+    std::vector<Completer<bool>> questions;
+    new GuardedPopScope(&user->get("Done"), [&] { return questions.emplace_back().task(); });
+
+    user->press(Qt::Key_Escape);
+    user->press(Qt::Key_Escape);
+    ASSERT_EQ(questions.size(), 1);
+    questions[0].complete(false);
+    user->settle();
+    user->press(Qt::Key_Escape);
+    EXPECT_TRUE(results().isEmpty());
+    questions.at(1).complete(true);
+    user->settle();
+    EXPECT_EQ(results(), QStringList{"nothing"});
+}
+
+TEST_F(NavigationTest, AnInlineViewClosesWithTheScreenThatDeclaredIt) {
+    show(R"(Loader {
+        sourceComponent: OptionsListItem { title: "Mode"; options: ["Rule", "Global"]; dialogTitle: "Pick" }
+    })");
+    user->click("Mode");
+    ASSERT_TRUE(user->shows("Pick"));
+
+    evaluate("active = false");
+    EXPECT_FALSE(user->shows("Pick"));
+    EXPECT_FALSE(userInterface.rootNavigator()->canPop());
+}
+
+TEST_F(NavigationTest, ClosingTheWindowAnswersWhatIsStillOpen) {
+    showTabs();
+    user->click("Sheet");
+    user->click("Deeper");
+    auto answer = userInterface.showConfirmDialog({.text = "Sure?"});
+
+    window.reset();
+    EXPECT_THROW(await(std::move(answer)), TaskCancelled);
+    EXPECT_EQ(await(userInterface.showConfirmDialog({.text = "Anybody?"})), std::nullopt);
+}
+
+} // namespace
+} // namespace veltora::test

@@ -2,7 +2,7 @@
 import QtQuick
 import Veltora.Kit
 
-Rectangle {
+FocusScope {
     id: frame
 
     property alias home: navigator.initialPage
@@ -13,9 +13,10 @@ Rectangle {
     /// Escape was pressed, and no page, sheet or dialog had anywhere to go back to.
     signal backRequested()
 
-    color: Theme.surface
+    focus: true
     Keys.onEscapePressed: if (!navigator.back()) frame.backRequested()
 
+    Rectangle { anchors.fill: parent; color: Theme.surface }
     ViewSizeReporter { anchors.fill: parent }
     FocusKeeper {}
 

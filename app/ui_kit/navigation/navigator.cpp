@@ -117,7 +117,9 @@ void Navigator::createContent(Route& route, QQuickItem* host, const View& view) 
         auto& content = dynamic_cast<QQuickItem&>(*created);
         route.adopt(&content);
         content.setParentItem(host);
-        content.setFocus(content.isFocusScope() || content.hasFocus());
+        if (content.isFocusScope()) {
+            content.setFocus(true);
+        }
         QQmlProperty::write(&content, "anchors.fill", QVariant::fromValue(host));
     });
     if (auto* const* component = std::get_if<QQmlComponent*>(&view.source)) {

@@ -37,7 +37,7 @@ void KitTest::show(const QString& qml, QSize size, const QString& importDirector
         import Veltora.L10n
         Window {
             width: %1; height: %2
-            AppFrame { anchors.fill: parent; focus: true; home: %3 }
+            AppFrame { anchors.fill: parent; home: %3 }
         })")
             .arg(size.width())
             .arg(size.height())

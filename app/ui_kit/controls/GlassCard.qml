@@ -19,7 +19,7 @@ T.Pane {
         Rectangle {
             anchors { fill: parent; bottomMargin: card.roundsTopOnly ? -radius : 0 }
             radius: card.radius
-            color: Qt.alpha(Theme.card, 0.99)
+            color: Qt.alpha(Theme.card, 0.996)
             border.color: Theme.hairline
 
             Shadow { visible: card.hasShadow; radius: card.radius }

@@ -22,6 +22,7 @@ ListView {
     clip: true
     T.ScrollBar.vertical: CommonScrollbar {}
     Accessible.role: Accessible.List
+    onModelChanged: currentIndex = -1
     onLeftMarginChanged: contentX = -leftMargin
     Keys.onDownPressed: Window.activeFocusItem.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
     Keys.onUpPressed: Window.activeFocusItem.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)

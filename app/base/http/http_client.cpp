@@ -1,0 +1,101 @@
+#include "base/http/http_client.h"
+
+#include "base/async.h"
+#include "base/http/http_exchange.h"
+#include "base/http/trusted_certificates.h"
+
+namespace veltora {
+namespace {
+
+constexpr int defaultMaxRedirects = 5;
+constexpr int seeOther = 303;
+
+bool isHttps(const QUrl& url) {
+    return url.scheme() == "https";
+}
+
+/// Qt would also read local files and resources, and would let a header's value start another header.
+std::optional<QString> objectionTo(const HttpRequest& request) {
+    if (!request.url.isValid() || request.url.host().isEmpty() ||
+        (!isHttps(request.url) && request.url.scheme() != "http")) {
+        return "Only http and https addresses are supported";
+    }
+    for (const auto& [name, value] : request.options.headers) {
+        if (!HttpHeaders::isValidValue(value)) {
+            return QString("The header %1 has an invalid value").arg(name);
+        }
+    }
+    return std::nullopt;
+}
+
+auto originOf(const QUrl& url) {
+    return std::tuple(url.scheme(), url.host(), url.port(isHttps(url) ? 443 : 80));
+}
+
+/// The request that `response` asks for, when it is a redirect to follow.
+std::optional<HttpRequest> redirectOf(HttpRequest request, const HttpResponse& response) {
+    const auto location = response.headers.value("Location");
+    const bool isRedirect = location && QList{301, 302, seeOther, 307, 308}.contains(response.status);
+    if (!isRedirect || !request.options.followRedirects.value_or(true)) {
+        return std::nullopt;
+    }
+    if (!request.hasSafeMethod()) {
+        if (response.status != seeOther) {
+            return std::nullopt;
+        }
+        request.method = "GET";
+        request.body.clear();
+        request.options.headers.remove("Content-Type");
+    }
+    request.url = response.url.resolved(QUrl(*location));
+    if (originOf(request.url) != originOf(response.url)) {
+        request.options.headers.remove("Authorization");
+        request.options.headers.remove("Cookie");
+    }
+    return request;
+}
+
+bool isSuccess(int status, const HttpOptions& options) {
+    return options.requiredStatus ? status == *options.requiredStatus : status / 100 == 2;
+}
+
+} // namespace
+
+HttpClient::HttpClient(Clock& clock, HttpOptions defaults, ProxyChooser chooseProxy)
+    : m_clock(clock), m_defaults(std::move(defaults)), m_chooseProxy(std::move(chooseProxy)) {}
+
+Task<HttpResponse> HttpClient::send(HttpRequest request) {
+    request.method = request.method.toUpper();
+    request.options = request.options.over(m_defaults);
+
+    HttpResponse response = co_await exchange(request, false);
+    for (int count = 0; const auto next = redirectOf(request, response); ++count) {
+        if (count == request.options.maxRedirects.value_or(defaultMaxRedirects)) {
+            throw HttpError(HttpErrorKind::unknown, "Too many redirects", true);
+        }
+        request = *next;
+        response = co_await exchange(request, true);
+    }
+    if (!isSuccess(response.status, request.options)) {
+        throw HttpError(std::move(response));
+    }
+    co_return response;
+}
+
+Task<HttpResponse> HttpClient::get(const QUrl& url, const HttpOptions& options) {
+    return send({.url = url, .options = options});
+}
+
+Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected) {
+    if (const auto objection = objectionTo(request)) {
+        throw HttpError(HttpErrorKind::unknown, *objection, isRedirected);
+    }
+    std::optional<QSslConfiguration> tls;
+    if (isHttps(request.url)) {
+        tls = co_await inBackground(loadTlsConfiguration);
+    }
+    const QNetworkProxy proxy = m_chooseProxy ? m_chooseProxy(request.url) : QNetworkProxy::NoProxy;
+    co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected))->run(proxy, tls);
+}
+
+} // namespace veltora

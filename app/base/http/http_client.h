@@ -1,0 +1,33 @@
+// The program's one way to speak HTTP.
+#pragma once
+
+#include "base/http/http_error.h"
+#include "base/http/proxy_choice.h"
+
+namespace veltora {
+
+/// Speaks http and https only, keeps no cookies, and opens a connection for each request: one that was kept would
+/// outlive a change of node or of the TUN route. Destroying the client ends its requests with `TaskCancelled`.
+///
+/// A known limit of Qt 6.4: over plain http without a proxy, a chunked body that is cut off now and then passes as
+/// whole.
+class HttpClient : public QObject {
+public:
+    /// Without `chooseProxy` every request goes direct.
+    explicit HttpClient(Clock& clock, HttpOptions defaults = {}, ProxyChooser chooseProxy = {});
+
+    /// Fails with an `HttpError`. Redirects are followed for GET and HEAD; for other methods only "303 See Other" is.
+    Task<HttpResponse> send(HttpRequest request);
+    Task<HttpResponse> get(const QUrl& url, const HttpOptions& options = {});
+
+    void setDefaultHeader(const QString& name, const QString& value) { m_defaults.headers.set(name, value); }
+
+private:
+    Task<HttpResponse> exchange(HttpRequest request, bool isRedirected);
+
+    Clock& m_clock;
+    HttpOptions m_defaults;
+    ProxyChooser m_chooseProxy;
+};
+
+} // namespace veltora

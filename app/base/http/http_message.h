@@ -1,0 +1,77 @@
+// What an HTTP request and its response are made of.
+#pragma once
+
+#include "base/clock.h"
+#include "base/http/cancel_token.h"
+
+#include <QUrl>
+
+#include <optional>
+
+namespace veltora {
+
+/// Header fields in the order they were set. Names are compared without regard to case.
+class HttpHeaders {
+public:
+    using Field = std::pair<QString, QString>;
+
+    HttpHeaders() = default;
+    HttpHeaders(std::initializer_list<Field> fields) : m_fields(fields) {}
+
+    /// False for a text with a line break or a NUL.
+    static bool isValidValue(const QString& value);
+
+    std::optional<QString> value(const QString& name) const;
+    void set(const QString& name, const QString& value);
+    void remove(const QString& name);
+
+    auto begin() const { return m_fields.begin(); }
+    auto end() const { return m_fields.end(); }
+
+private:
+    QList<Field> m_fields;
+};
+
+/// The settings of a client or of one request. What a request leaves unset is taken from its client.
+struct HttpOptions {
+    HttpHeaders headers;
+    /// Until the connection stands, the proxy's and the TLS handshake included. No time-out applies unless it is set.
+    std::optional<Milliseconds> connectTimeout;
+    /// From then until the body has left.
+    std::optional<Milliseconds> sendTimeout;
+    /// From then until the response begins, and between any two parts of it.
+    std::optional<Milliseconds> receiveTimeout;
+    /// On unless set. A redirect that is not followed is an error status.
+    std::optional<bool> followRedirects;
+    /// 5 unless set.
+    std::optional<int> maxRedirects;
+    /// In bytes, after decompression; 64 MiB unless set.
+    std::optional<qsizetype> maxBodySize;
+    /// The only status that counts as success; any from 200 to 299 unless set.
+    std::optional<int> requiredStatus;
+
+    HttpOptions over(const HttpOptions& defaults) const;
+};
+
+struct HttpRequest {
+    QByteArray method = "GET";
+    QUrl url;
+    QByteArray body;
+    HttpOptions options;
+    /// Marks a GET that must never be sent twice. Methods other than GET and HEAD never are. Over plain http, such a
+    /// request without a body counts as sent from the start, so that only the receive time-out applies to it.
+    bool changesData = false;
+    CancelToken cancelToken;
+
+    bool hasSafeMethod() const { return method == "GET" || method == "HEAD"; }
+};
+
+struct HttpResponse {
+    /// Where the answer came from, after redirects.
+    QUrl url;
+    int status = 0;
+    HttpHeaders headers;
+    QByteArray body;
+};
+
+} // namespace veltora

@@ -1,0 +1,216 @@
+#include "base/http/http_client.h"
+#include "support/http/test_server.h"
+#include "support/testing.h"
+
+namespace veltora::test {
+namespace {
+
+using enum HttpErrorKind;
+
+HttpError failureOf(Task<HttpResponse> request) {
+    try {
+        await(std::move(request));
+    } catch (const HttpError& error) {
+        return error;
+    }
+    throw std::logic_error("The request succeeded");
+}
+
+MATCHER_P2(Failed, kind, mayHaveReachedServer, "") {
+    *result_listener << nameOf(arg.kind).toStdString() << ", reached: " << arg.mayHaveReachedServer;
+    return arg.kind == kind && arg.mayHaveReachedServer == mayHaveReachedServer;
+}
+
+TestResponse redirectTo(const QString& location, int status = 302) {
+    return {.status = status, .headers = {{"Location", location}}};
+}
+
+/// One of each way in which a request is handed to Qt.
+QList<HttpRequest> requestsTo(const QUrl& url) {
+    return {{.url = url},
+            {.url = url, .changesData = true},
+            {.method = "POST", .url = url},
+            {.method = "POST", .url = url, .body = "order"}};
+}
+
+struct Http : testing::Test {
+    HttpError failureAfter(Milliseconds limit, Task<HttpResponse> request) {
+        EXPECT_TRUE(waitUntil([&] { return clock.hasTimerIn(limit); }));
+        clock.advance(limit);
+        return failureOf(std::move(request));
+    }
+
+    ManualClock clock;
+    TestServer server;
+    HttpClient client{clock,
+                      {.headers = {{"User-Agent", "client"}, {"Accept", "text/plain"}},
+                       .connectTimeout = 1s,
+                       .sendTimeout = 2s,
+                       .receiveTimeout = 3s}};
+};
+
+TEST_F(Http, CarriesHeadersAndBodiesButNoCookies) {
+    server.answer("/", {.status = 201, .headers = {{"Set-Cookie", "a=b"}, {"X-Name", "节点"}}, .body = "made"});
+    const QByteArray body(300'000, 'x');
+    const HttpResponse response = await(client.send(
+        {.method = "post", .url = server.url("/?a=%2B"), .body = body, .options = {.headers = {{"accept", "*/*"}}}}));
+    EXPECT_EQ(response.status, 201);
+    EXPECT_EQ(response.body, "made");
+    EXPECT_EQ(response.headers.value("x-name"), "节点");
+
+    await(client.get(server.url()));
+    const ReceivedRequest& post = server.requests[0];
+    EXPECT_EQ(post.method + post.target, "POST/?a=%2B");
+    EXPECT_TRUE(post.body == body);
+    EXPECT_EQ(post.headers.value("Accept"), "*/*");
+    EXPECT_EQ(post.headers.value("User-Agent"), "client");
+    EXPECT_EQ(server.requests[1].headers.value("Cookie"), std::nullopt);
+}
+
+TEST_F(Http, AnErrorStatusComesWithItsResponse) {
+    for (const HttpHeaders& headers : {HttpHeaders{}, HttpHeaders{{"WWW-Authenticate", "Basic realm=\"x\""}}}) {
+        for (const int status : {401, 403, 404, 422, 500}) {
+            server.answer("/", {.status = status, .headers = headers, .body = "why"});
+            for (const HttpRequest& request : requestsTo(server.url("/?token=secret"))) {
+                const HttpError error = failureOf(client.send(request));
+                ASSERT_THAT(error, Failed(badResponse, true)) << status;
+                EXPECT_EQ(error.response->status, status);
+                EXPECT_EQ(error.response->body, "why");
+                EXPECT_FALSE(errorText(error).contains("secret"));
+            }
+        }
+    }
+    server.answer("/", {.status = 202});
+    EXPECT_THAT(failureOf(client.get(server.url(), {.requiredStatus = 200})), Failed(badResponse, true));
+}
+
+TEST_F(Http, TellsWhereARequestGotStuck) {
+    const SilentServer silent;
+    for (const HttpRequest& request : requestsTo(silent.url())) {
+        EXPECT_THAT(failureAfter(1s, client.send(request)), Failed(connectTimeout, false));
+    }
+    for (const HttpRequest& request : requestsTo(refusingUrl("https"))) {
+        EXPECT_THAT(failureOf(client.send(request)), Failed(connectionError, false));
+    }
+    for (const HttpRequest& request : requestsTo(silent.url("http"))) {
+        EXPECT_THAT(failureAfter(3s, client.send(request)), Failed(receiveTimeout, true));
+    }
+    const HttpRequest upload{.method = "PUT", .url = silent.url("http"), .body = QByteArray(64'000'000, 'x')};
+    EXPECT_THAT(failureAfter(2s, client.send(upload)), Failed(sendTimeout, true));
+
+    server.answer("/", redirectTo(silent.url().toString(), 303));
+    auto redirected = client.send({.method = "POST", .url = server.url(), .body = "order"});
+    ASSERT_TRUE(waitUntil([&] { return !server.requests.isEmpty(); }));
+    EXPECT_THAT(failureAfter(1s, std::move(redirected)), Failed(receiveTimeout, true));
+}
+
+TEST_F(Http, EachPartOfAResponseRestartsTheReceiveTimeout) {
+    server.stall("/");
+    auto request = client.get(server.url(), {.receiveTimeout = 9s});
+    ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1 && clock.hasTimerIn(9s); }));
+    for (const char* part : {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\na", "b", "c"}) {
+        clock.advance(8s);
+        server.requests[0].write(part);
+        ASSERT_TRUE(waitUntil([&] { return clock.hasTimerIn(9s); }));
+    }
+    EXPECT_THAT(failureAfter(9s, std::move(request)), Failed(receiveTimeout, true));
+}
+
+TEST_F(Http, ARequestThatChangesDataIsNeverSentTwice) {
+    const auto trust = trustTestCertificate();
+    for (const Tls tls : {Tls::off, Tls::on}) {
+        TestServer rude(tls);
+        rude.cutOff("/");
+        for (const HttpRequest& request : requestsTo(rude.url()).sliced(1)) {
+            rude.requests.clear();
+            EXPECT_THAT(failureOf(client.send(request)), Failed(connectionError, true));
+            EXPECT_EQ(rude.requests.size(), 1);
+        }
+    }
+}
+
+TEST_F(Http, ADamagedResponseIsNoSuccess) {
+    const auto trust = trustTestCertificate();
+    TestServer secure(Tls::on);
+    for (const char* bytes :
+         {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf",
+          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n",
+          "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 8\r\n\r\nnot gzip", "SSH-2.0-server\r\n\r\n"}) {
+        secure.on("/", [bytes](const ReceivedRequest& request) {
+            request.write(bytes);
+            request.cutOff();
+        });
+        EXPECT_THROW(await(client.get(secure.url())), HttpError) << bytes;
+    }
+}
+
+TEST_F(Http, BoundsTheBodyAlsoWhenItIsCompressed) {
+    const QByteArray body(1'000'000, 'x');
+    server.answer("/plain", {.body = body});
+    // Qt's form is a zlib stream behind four bytes of length.
+    server.answer("/packed", {.headers = {{"Content-Encoding", "deflate"}}, .body = qCompress(body).sliced(4)});
+    for (const char* path : {"/plain", "/packed"}) {
+        EXPECT_EQ(await(client.get(server.url(path), {.maxBodySize = body.size()})).body.size(), body.size());
+        EXPECT_EQ(errorOf(client.get(server.url(path), {.maxBodySize = body.size() - 1})), "The response is too large");
+    }
+}
+
+TEST_F(Http, FollowsRedirectsWithinTheLimitAndKeepsCredentialsAtHome) {
+    TestServer other;
+    server.answer("/a", redirectTo("b"));
+    server.answer("/b", redirectTo(other.origin() + "/c", 308));
+    other.answer("/c", {.body = "there"});
+
+    const auto response = await(client.get(server.url("/a"), {.headers = {{"Authorization", "x"}}, .maxRedirects = 2}));
+    EXPECT_EQ(response.body, "there");
+    EXPECT_EQ(response.url, other.url("/c"));
+    EXPECT_EQ(server.requests[1].headers.value("Authorization"), "x");
+    EXPECT_EQ(other.requests[0].headers.value("Authorization"), std::nullopt);
+
+    EXPECT_EQ(errorOf(client.get(server.url("/a"), {.maxRedirects = 1})), "Too many redirects");
+    EXPECT_THAT(errorOf(client.get(server.url("/a"), {.followRedirects = false})), HasText("status 302"));
+    EXPECT_THAT(errorOf(client.send({.method = "POST", .url = server.url("/b"), .body = "x"})), HasText("status 308"));
+    EXPECT_EQ(other.requests.size(), 1);
+    EXPECT_EQ(await(client.send({.url = server.url("/a"), .changesData = true})).body, "there");
+}
+
+TEST_F(Http, RefusesOtherSchemesAndForgedHeaders) {
+    for (const char* address : {"file:///etc/passwd", "file://localhost/etc/passwd", "data:,x", "qrc:/x", "ftp://h/"}) {
+        EXPECT_THAT(failureOf(client.get(QUrl(address))), Failed(unknown, false)) << address;
+        server.answer("/", redirectTo(address));
+        EXPECT_THAT(failureOf(client.get(server.url())), Failed(unknown, true)) << address;
+    }
+    EXPECT_THAT(failureOf(client.get(server.url(), {.headers = {{"A", "b\r\nC: d"}}})), Failed(unknown, false));
+}
+
+TEST_F(Http, VerifiesCertificatesAndTrustsTheNamedFile) {
+    TestServer secure(Tls::on);
+    secure.answer("/", {.body = "safe"});
+    for (const HttpRequest& request : requestsTo(secure.url())) {
+        EXPECT_THAT(failureOf(client.send(request)), Failed(badCertificate, false));
+    }
+    EXPECT_TRUE(secure.requests.isEmpty());
+
+    const auto trust = trustTestCertificate();
+    EXPECT_EQ(await(client.get(secure.url())).body, "safe");
+}
+
+TEST_F(Http, CancellingOrDroppingTheClientHangsUp) {
+    server.stall("/");
+    const HttpRequest request{.url = server.url()};
+    auto cancelledTask = client.send(request);
+    ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1 && clock.hasTimerIn(3s); }));
+    request.cancelToken.cancel("Too slow");
+    EXPECT_EQ(errorOf(std::move(cancelledTask)), "Too slow");
+    EXPECT_THAT(failureOf(client.send(request)), Failed(cancelled, false));
+
+    auto shortLived = std::make_unique<HttpClient>(clock);
+    auto orphan = shortLived->send({.method = "POST", .url = server.url(), .body = "x"});
+    ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 2; }));
+    shortLived.reset();
+    EXPECT_THROW(await(std::move(orphan)), TaskCancelled);
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::none_of(server.requests, &ReceivedRequest::isConnected); }));
+}
+
+} // namespace
+} // namespace veltora::test

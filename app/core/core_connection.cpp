@@ -81,6 +81,7 @@ void CoreConnection::launch() {
     const auto ended = [this, process, exited = m_exited.emplace()](const QString& reason) {
         exited.complete();
         process->deleteLater();
+        m_server.deliverArrived(); // Its last words may say why it ended.
         if (process == m_process) {
             handleLoss(reason);
         }

@@ -65,6 +65,8 @@ Task<QString> CoreController::askErrorText(ActionMethod method, json::value data
 template <class T>
 Task<T> CoreController::askRecords(ActionMethod method, json::value data, T (*read)(const json::value&)) {
     const Reply reply = co_await ask(method, std::move(data));
+    // Or a large answer would overwrite the smaller one that came after it.
+    const auto turn = co_await m_readingTurns.wait();
     if (isEmptyAnswer(reply)) {
         co_return T();
     }

@@ -72,6 +72,7 @@ private:
 
     CoreEventHub m_events;
     CoreConnection m_connection;
+    TurnQueue m_readingTurns;
 };
 
 } // namespace veltora

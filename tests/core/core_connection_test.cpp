@@ -171,7 +171,7 @@ TEST_F(CoreProcess, TheStandInCrashesOnRequest) {
     start(standInCorePath);
     spawn(core.crash());
     ASSERT_TRUE(waitUntil([&] { return !core.isCoreConnected(); }));
-    EXPECT_THAT(crashes, testing::Not(IsEmpty()));
+    EXPECT_EQ(crashes.value(0), "The core was made to crash");
 }
 
 TEST(NativeBridge, IsInitialisedOnce) {

@@ -113,6 +113,15 @@ TEST_F(CoreRequests, SmallMessagesDoNotOvertakeLargeOnes) {
     EXPECT_THAT(loaded, ElementsAre("large", "small"));
 }
 
+TEST_F(CoreRequests, RecordsArriveInTheOrderOfTheirReplies) {
+    auto large = core.getProxies();
+    auto small = core.getProxies();
+    scripted.reply(scripted.awaitRequest(getProxies), toJson(ProxiesData{.all = QStringList(200'000, "node")}));
+    scripted.reply(scripted.awaitRequest(getProxies), toJson(ProxiesData()));
+    await(std::move(small));
+    EXPECT_TRUE(large.isReady());
+}
+
 TEST_F(CoreRequests, AnUnreadableEventDisturbsNothingElse) {
     QList<GeoUpdate> updates;
     const auto onGeoUpdate = core.events().onGeoUpdate([&](const GeoUpdate& update) { updates << update; });

@@ -66,6 +66,12 @@ void IpcServer::send(const QByteArray& message) {
     }
 }
 
+void IpcServer::deliverArrived() {
+    if (m_peer != nullptr) {
+        m_peer->waitForReadyRead(0);
+    }
+}
+
 void IpcServer::accept() {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         if (!m_expectedPeer || peerProcessId(static_cast<int>(socket->socketDescriptor())) != m_expectedPeer) {

@@ -40,6 +40,9 @@ public:
     /// Does nothing without a connection.
     void send(const QByteArray& message);
 
+    /// Delivers now what has arrived already, without waiting for more.
+    void deliverArrived();
+
 private:
     void accept();
     void readMessages();

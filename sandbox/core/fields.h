@@ -14,7 +14,7 @@ inline QString textAt(const auto& object, std::string_view key) {
 }
 
 inline bool flagAt(const auto& object, std::string_view key) {
-    return member(object, key) == true;
+    return fromJsonOr<bool>(member(object, key));
 }
 
 /// A missing list is empty.

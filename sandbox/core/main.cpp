@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     QObject::connect(&socket, &QLocalSocket::readyRead, &core, [&] {
         quint32_le length;
         while (socket.peek(reinterpret_cast<char*>(&length), sizeof length) == sizeof length &&
-               socket.bytesAvailable() >= static_cast<qint64>(sizeof length + length)) {
+               socket.bytesAvailable() >= qint64{sizeof length} + quint32(length)) {
             socket.skip(sizeof length);
             spawn(core.answer(parseJsonObject(socket.read(length)).value_or(json::object())));
         }

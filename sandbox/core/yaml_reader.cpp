@@ -87,7 +87,7 @@ private:
     }
 
     std::string_view scalarText() const {
-        return {viewOf(m_event.data.scalar.value).data(), m_event.data.scalar.length};
+        return {reinterpret_cast<const char*>(m_event.data.scalar.value), m_event.data.scalar.length};
     }
 
     /// The value that starts with the current event.

@@ -1,9 +1,6 @@
 #include "base/files.h"
+#include "support/full_disk.h"
 #include "support/testing.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace veltora::test {
 namespace {
@@ -25,13 +22,9 @@ TEST(Files, AFullDiskLeavesTheOldContent) {
     const QString path = home.paths.coreConfigPath();
     writeFileCreating(path, "old");
 
-    rlimit original{};
-    getrlimit(RLIMIT_FSIZE, &original);
-    const rlimit full{.rlim_cur = 8, .rlim_max = original.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
+    auto limit = limitFileSize(8);
     const QString error = errorOf([&] { writeFileCreating(path, "more than there is room for"); });
-    setrlimit(RLIMIT_FSIZE, &original);
+    limit.cancel();
 
     EXPECT_THAT(error, HasText("Cannot write"));
     EXPECT_EQ(readFile(path), "old");

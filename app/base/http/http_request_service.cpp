@@ -7,7 +7,6 @@ namespace {
 
 constexpr const char* browserUserAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
                                          "(KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36";
-constexpr const char* defaultUserAgent = "veltonet";
 constexpr qsizetype maxHeaderValueLength = 512;
 
 /// The parameters of a header's value, by their names in lower case.

@@ -5,6 +5,8 @@
 
 namespace veltora {
 
+inline constexpr const char* defaultUserAgent = "veltonet";
+
 class HttpRequestService {
 public:
     /// `chooseProxy` is the choice of the whole program. The subscription client follows the environment instead.

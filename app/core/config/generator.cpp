@@ -1,0 +1,87 @@
+#include "core/config/generator.h"
+
+#include "base/record_json.h"
+#include "core/config/chain_wiring.h"
+#include "core/config/file_paths.h"
+#include "core/config/sections.h"
+#include "core/config/settings_overlay.h"
+#include "core/config/yaml_writer.h"
+
+#include <QCryptographicHash>
+#include <boost/json/monotonic_resource.hpp>
+
+namespace veltora {
+namespace {
+
+/// The group without its unset options and without what only our database needs.
+json::object groupEntry(const ProxyGroup& group) {
+    json::object entry;
+    for (const auto& [key, value] : writeRecord(group)) {
+        if (!value.is_null() && key != "profileId" && key != "id" && key != "order") {
+            entry.emplace(key, value);
+        }
+    }
+    return entry;
+}
+
+/// The target of the last MATCH rule that has one.
+std::optional<QString> finalTarget(const json::object& config) {
+    const auto rules = itemsAt(config, "rules");
+    for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule) {
+        if (const json::string* line = rule->if_string(); line != nullptr && isMatchRuleLine(*line)) {
+            if (const std::string_view target = ruleLineTarget(*line); !target.empty()) {
+                return toQString(target);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void prependRules(json::object& config, QList<Rule> added) {
+    const std::optional<QString> target = finalTarget(config);
+    for (Rule& rule : added) {
+        if (target && rule.ruleTarget.value_or(QString()).toUpper() == "MATCH") {
+            rule.ruleTarget = target;
+        }
+    }
+    const json::array lines = toJson(mapped(added, ruleToLine)).as_array();
+    json::array& rules = ensureList(config, "rules");
+    rules.insert(rules.begin(), lines.begin(), lines.end());
+}
+
+void applyOverrides(json::object& config, const GenerationParams& params) {
+    if (!params.proxyGroups.isEmpty()) {
+        config["proxy-groups"] = toJson(mapped(params.proxyGroups, groupEntry));
+    }
+    if (!params.rules.isEmpty()) {
+        config["rules"] = toJson(mapped(params.rules, ruleToLine));
+    } else if (!params.addedRules.isEmpty()) {
+        prependRules(config, params.addedRules);
+    }
+}
+
+} // namespace
+
+GeneratedConfig generateCoreConfig(const GenerationParams& params) {
+    // The copy of a large profile is some hundred thousand small pieces that all end together.
+    json::monotonic_resource arena;
+    json::object config = params.profile ? json::object(*params.profile, &arena) : json::object(&arena);
+
+    applyGeneralSettings(config, params.settings);
+    applyDnsSettings(config, params.settings.dns, params.overrideDns);
+    if (params.appendSystemDns) {
+        appendSystemNameserver(config);
+    }
+    confinePaths(config, params.providersDirectory);
+    applyOverrides(config, params);
+    const ChainWiring chain = wireChainProxy(config, params.chainProxy, params.currentGroupName, params.selectedMap);
+
+    const QByteArray yaml = yamlOf(config);
+    return {.yaml = yaml,
+            .hash = QCryptographicHash::hash(yaml, QCryptographicHash::Blake2b_256).toHex(),
+            .chainGroupName = chain.groupName,
+            .chainNodeName = chain.nodeName,
+            .selectedMap = chain.selectedMap};
+}
+
+} // namespace veltora

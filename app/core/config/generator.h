@@ -1,0 +1,51 @@
+// Turns a profile and the user's settings into the one configuration that the core runs.
+#pragma once
+
+#include "storage/records/profile.h"
+#include "storage/records/proxy_group.h"
+#include "storage/records/rule.h"
+#include "storage/settings/network_props.h"
+#include "storage/settings/patch_clash_config.h"
+
+#include <memory>
+
+namespace veltora {
+
+struct GenerationParams {
+    Id profileId = 0;
+    /// Where the files of this profile's providers go.
+    QString providersDirectory;
+    /// After the override script, if any. Null counts as an empty profile.
+    std::shared_ptr<const json::object> profile;
+    /// With the TUN section from `effectiveTun`.
+    PatchClashConfig settings;
+    bool overrideDns = false;
+    bool appendSystemDns = false;
+    /// The custom rules and groups, which replace the profile's unless they are empty.
+    QList<Rule> rules;
+    QList<ProxyGroup> proxyGroups;
+    /// Put in front of the profile's rules, unless custom rules replace those.
+    QList<Rule> addedRules;
+    ChainProxyProps chainProxy;
+    std::optional<QString> currentGroupName;
+    SelectedMap selectedMap;
+};
+
+struct GeneratedConfig {
+    /// Does not depend on the user's choice of nodes.
+    QByteArray yaml;
+    QByteArray hash;
+    /// Set when the chain proxy is part of the configuration.
+    std::optional<QString> chainGroupName;
+    /// None also when only the core can tell, because the group's nodes come from providers.
+    std::optional<QString> chainNodeName;
+    /// The user's choices as the core must get them: with the hop group's node, and with the exit proxy wherever it
+    /// stands in for the chain group.
+    SelectedMap selectedMap;
+};
+
+/// Pure, and blocks for tens of milliseconds on a large profile. The profile's keys keep their order, and those that
+/// we do not know pass through.
+GeneratedConfig generateCoreConfig(const GenerationParams& params);
+
+} // namespace veltora

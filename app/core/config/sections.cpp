@@ -1,0 +1,100 @@
+#include "core/config/sections.h"
+
+namespace veltora {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+/// Takes everything up to the first comma off `rest`.
+std::string_view takeFirstPart(std::string_view& rest) {
+    const std::string_view part = rest.substr(0, rest.find(','));
+    rest.remove_prefix(std::min(part.size() + 1, rest.size()));
+    return trimmed(part);
+}
+
+std::string_view lastPartBeforeOptions(std::string_view rest) {
+    for (auto comma = rest.rfind(','); comma != rest.npos; comma = rest.rfind(',')) {
+        if (const std::string_view part = trimmed(rest.substr(comma + 1)); part != "no-resolve" && part != "src") {
+            return part;
+        }
+        rest = rest.substr(0, comma);
+    }
+    return {};
+}
+
+QLatin1StringView keywordOf(std::string_view part) {
+    return QLatin1StringView(part.data(), static_cast<qsizetype>(part.size()));
+}
+
+bool isKeyword(std::string_view part, const char* keyword) {
+    return keywordOf(part).compare(QLatin1StringView(keyword), Qt::CaseInsensitive) == 0;
+}
+
+template <class Item, class Container>
+std::span<Item> spanOf(Container* container) {
+    return container != nullptr ? std::span<Item>(container->begin(), container->end()) : std::span<Item>();
+}
+
+} // namespace
+
+QString scalarText(const json::value& value) {
+    if (value.is_string()) {
+        return toQString(value.get_string());
+    }
+    return value.is_int64() ? QString::number(value.get_int64()) : QString();
+}
+
+QString textAt(const json::value& object, std::string_view key) {
+    return scalarText(member(object, key));
+}
+
+std::span<const json::value> itemsAt(const json::object& object, std::string_view key) {
+    return spanOf<const json::value>(member(object, key).if_array());
+}
+
+std::span<json::value> itemsAt(json::object& object, std::string_view key) {
+    return spanOf<json::value>(object.contains(key) ? object.at(key).if_array() : nullptr);
+}
+
+std::span<const json::key_value_pair> entriesAt(const json::object& object, std::string_view key) {
+    return spanOf<const json::key_value_pair>(member(object, key).if_object());
+}
+
+std::span<json::key_value_pair> entriesAt(json::object& object, std::string_view key) {
+    return spanOf<json::key_value_pair>(object.contains(key) ? object.at(key).if_object() : nullptr);
+}
+
+json::array& ensureList(json::object& object, std::string_view key) {
+    json::value& value = object[key];
+    return value.is_array() ? value.get_array() : value.emplace_array();
+}
+
+json::object& ensureMapping(json::object& object, std::string_view key) {
+    json::value& value = object[key];
+    return value.is_object() ? value.get_object() : value.emplace_object();
+}
+
+std::string_view ruleLineTarget(std::string_view line) {
+    const std::string_view type = takeFirstPart(line);
+    if (isKeyword(type, "SUB-RULE")) {
+        return {};
+    }
+    // The conditions of a logical rule, and a pattern, may hold commas themselves.
+    if (keywordOf(type).endsWith(QLatin1StringView("-REGEX"), Qt::CaseInsensitive) || isKeyword(type, "AND") ||
+        isKeyword(type, "OR") || isKeyword(type, "NOT")) {
+        return lastPartBeforeOptions(line);
+    }
+    if (!isKeyword(type, "MATCH")) {
+        takeFirstPart(line);
+    }
+    return takeFirstPart(line);
+}
+
+bool isMatchRuleLine(std::string_view line) {
+    return isKeyword(takeFirstPart(line), "MATCH");
+}
+
+} // namespace veltora

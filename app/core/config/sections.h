@@ -1,0 +1,32 @@
+// Tolerant access to the parts of a configuration, any of which may be missing or of the wrong type.
+#pragma once
+
+#include "base/json.h"
+
+#include <QStringList>
+
+#include <span>
+
+namespace veltora {
+
+/// A text, or the digits of a number: YAML makes one of a name such as 2024. Empty for anything else.
+QString scalarText(const json::value& value);
+QString textAt(const json::value& object, std::string_view key);
+
+/// The items of the list under `key`; none when there is no such list.
+std::span<const json::value> itemsAt(const json::object& object, std::string_view key);
+std::span<json::value> itemsAt(json::object& object, std::string_view key);
+
+/// The entries of the mapping under `key`; none when there is no such mapping.
+std::span<const json::key_value_pair> entriesAt(const json::object& object, std::string_view key);
+std::span<json::key_value_pair> entriesAt(json::object& object, std::string_view key);
+
+/// The list or mapping under `key`, which is made when something else or nothing is there.
+json::array& ensureList(json::object& object, std::string_view key);
+json::object& ensureMapping(json::object& object, std::string_view key);
+
+/// Where in a rule line the node or group is named that its traffic goes to. Empty for a SUB-RULE and a broken line.
+std::string_view ruleLineTarget(std::string_view line);
+bool isMatchRuleLine(std::string_view line);
+
+} // namespace veltora

@@ -1,0 +1,77 @@
+#include "core/config/settings_overlay.h"
+
+#include "base/http/http_request_service.h"
+#include "base/record_json.h"
+#include "core/config/sections.h"
+
+#include <QRegularExpression>
+
+namespace veltora {
+namespace {
+
+/// A value that names several addresses becomes a list.
+json::object withAddressLists(const OrderedMap<QString, QString>& entries) {
+    static const QRegularExpression separators("[, ;]+");
+    json::object result;
+    for (const auto& [name, text] : entries) {
+        const QStringList addresses = text.split(separators, Qt::SkipEmptyParts);
+        result[name.toStdString()] = addresses.size() > 1 ? toJson(addresses) : toJson(addresses.value(0));
+    }
+    return result;
+}
+
+/// The core spells "geoip" and "geosite" without the hyphen that the stored settings have.
+json::object geoUrlEntries(const GeoUrls& urls) {
+    json::object result;
+    for (const auto& [resource, url] : urls) {
+        if (!url.trimmed().isEmpty()) {
+            result[wireForm(resource).remove('-').toStdString()] = toJson(url.trimmed());
+        }
+    }
+    return result;
+}
+
+void mergeSection(json::object& config, std::string_view section, const json::object& entries) {
+    for (const auto& [key, value] : entries) {
+        ensureMapping(config, section)[key] = value;
+    }
+}
+
+} // namespace
+
+void applyGeneralSettings(json::object& config, const PatchClashConfig& settings) {
+    json::object general = writeRecord(settings);
+    general["geox-url"] = geoUrlEntries(settings.geoXUrl);
+    general["global-ua"] = toJson(settings.globalUa.value_or(defaultUserAgent));
+    general["hosts"] = withAddressLists(settings.hosts);
+    general.stable_erase("dns");
+    for (const auto& [key, value] : general) {
+        if (value.is_object()) {
+            mergeSection(config, key, value.get_object());
+        } else {
+            config[key] = value;
+        }
+    }
+}
+
+void applyDnsSettings(json::object& config, const Dns& dns, bool overrideDns) {
+    const bool hasOwnDns = member(member(config, "dns"), "enable") == json::value(true);
+    if (overrideDns || !hasOwnDns) {
+        json::object section = writeRecord(dns);
+        section["nameserver-policy"] = withAddressLists(dns.nameserverPolicy);
+        config["dns"] = section;
+    }
+    if (!hasOwnDns) {
+        appendSystemNameserver(config);
+    }
+}
+
+void appendSystemNameserver(json::object& config) {
+    const json::value system = "system://";
+    json::array& servers = ensureList(ensureMapping(config, "dns"), "nameserver");
+    if (std::ranges::find(servers, system) == servers.end()) {
+        servers.push_back(system);
+    }
+}
+
+} // namespace veltora

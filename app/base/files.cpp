@@ -34,7 +34,9 @@ void writeFileCreating(const QString& path, const QByteArray& bytes) {
                            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
                            file.write(bytes) == bytes.size() && file.flush() && file.commit();
     if (!isWritten) {
-        fail("write", path, file.errorString());
+        // Qt has no words for a flush that failed, but the system has.
+        const QString systemReason = qt_error_string();
+        fail("write", path, file.error() == QFile::WriteError ? systemReason : file.errorString());
     }
 }
 

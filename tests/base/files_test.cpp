@@ -26,7 +26,7 @@ TEST(Files, AFullDiskLeavesTheOldContent) {
     const QString error = errorOf([&] { writeFileCreating(path, "more than there is room for"); });
     limit.cancel();
 
-    EXPECT_THAT(error, HasText("Cannot write"));
+    EXPECT_THAT(error, testing::AllOf(HasText("Cannot write"), HasText("File too large")));
     EXPECT_EQ(readFile(path), "old");
     EXPECT_EQ(QDir(home.paths.home).entryList(QDir::Files), QStringList{"config.yaml"});
 }

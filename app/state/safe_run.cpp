@@ -1,6 +1,7 @@
 #include "state/safe_run.h"
 
 #include "base/log.h"
+#include "state/page_state.h"
 #include "state/user_interface.h"
 
 namespace veltora {
@@ -27,6 +28,11 @@ void reportFailure(Container& container, const std::exception& error, const Safe
 
 Task<bool> safeRun(Container* container, Task<> action, SafeRunOptions options) {
     co_return (co_await safeRun(container, succeeding(std::move(action)), std::move(options))).has_value();
+}
+
+Task<bool> runCoreSetupSafely(Container* container, Task<> action, LoadingTag tag, QString title) {
+    const Subscription loading = raiseFlag(*container, loadingProvider(tag));
+    co_return co_await safeRun(container, std::move(action), {.title = title, .asMessage = false});
 }
 
 } // namespace veltora

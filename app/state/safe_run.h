@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/provider/container.h"
+#include "storage/records/runtime_enums.h"
 
 namespace veltora {
 
@@ -34,5 +35,8 @@ Task<std::optional<T>> safeRun(Container* container, Task<T> action, SafeRunOpti
 
 /// Tells whether the action succeeded.
 Task<bool> safeRun(Container* container, Task<> action, SafeRunOptions options = {});
+
+/// `safeRun` under a loading flag, with the failure in a dialog.
+Task<bool> runCoreSetupSafely(Container* container, Task<> action, LoadingTag tag, QString title);
 
 } // namespace veltora

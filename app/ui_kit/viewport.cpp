@@ -1,5 +1,6 @@
 #include "ui_kit/viewport.h"
 
+#include "state/actions/setting_actions.h"
 #include "state/layout.h"
 #include "ui_kit/kit_engine.h"
 
@@ -19,7 +20,7 @@ QSizeF Viewport::size() const {
 }
 
 void Viewport::setSize(const QSizeF& size) {
-    m_container.set(viewSizeProvider, size);
+    m_container.read(themeActionProvider).setViewSize(size);
 }
 
 bool Viewport::isMobile() const {

@@ -1,5 +1,7 @@
+#include "base/files.h"
 #include "base/record_json.h"
 #include "storage/records/external_provider.h"
+#include "storage/records/file_info.h"
 #include "storage/records/group.h"
 #include "storage/records/profile.h"
 #include "storage/records/proxy_group.h"
@@ -30,6 +32,15 @@ TEST(Traffic, ByteCountsAreShownWithAtMostOneDecimal) {
         EXPECT_EQ(trafficShowText(trafficShowOf(bytes)), text);
     }
     EXPECT_EQ(speedText({.up = 1536, .down = 20 << 20}), "↑ 1.5KB/s   ↓ 20MB/s");
+}
+
+TEST(FileInfo, ShowsTheSizeAndAgeOfAFileThatExists) {
+    const TemporaryHome home;
+    const QString path = home.paths.profileFilePath(1);
+    EXPECT_EQ(readFileInfo(path), std::nullopt);
+    writeFileCreating(path, QByteArray(1280, 'x'));
+    const FileInfo info = readFileInfo(path).value();
+    EXPECT_EQ(fileInfoText(info, info.lastModified.addSecs(300)), "1.3KB  ·  5 minutes ago");
 }
 
 TEST(SubscriptionInfo, TheHeaderNeverFails) {

@@ -1,3 +1,4 @@
+#include "l10n/messages.h"
 #include "storage/records/rule.h"
 #include "support/testing.h"
 
@@ -40,6 +41,12 @@ TEST(RuleLine, UntidyLinesAreTidied) {
         EXPECT_EQ(ruleToLine(parseRuleLine(line)), tidy);
     }
     EXPECT_EQ(errorOf([] { parseRuleLine("MATCH,"); }), "Invalid rule: MATCH,");
+}
+
+TEST(Rule, EveryTypeHasADescription) {
+    for (const RuleAction action : valuesOf<RuleAction>()) {
+        EXPECT_NE(messages::lookupText(ruleDescriptionKey(action)), ruleDescriptionKey(action));
+    }
 }
 
 TEST(Rule, ANewRuleGoesFirstAndAPlacedOneStays) {

@@ -37,7 +37,7 @@ private:
 template <class T>
 class Async : public Provider<AsyncValue<T>> {
 public:
-    Async(const char* name, std::function<Task<T>(Ref)> load, ProviderOptions options = {})
+    Async(const char* name, std::function<Task<T>(Ref&)> load, ProviderOptions options = {})
         : Provider<AsyncValue<T>>(
               name,
               [load = std::move(load)](Ref& ref) {

@@ -132,4 +132,10 @@ public:
     Override overrideWith(T& object) const { return overrideWith(std::shared_ptr<T>(std::shared_ptr<T>(), &object)); }
 };
 
+/// Makes a service whose constructor takes the container.
+template <class T>
+std::shared_ptr<T> makeService(Container& container) {
+    return std::make_shared<T>(container);
+}
+
 } // namespace veltora

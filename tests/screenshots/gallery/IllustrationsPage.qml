@@ -18,4 +18,5 @@ Flow {
 
     Image { source: "qrc:/assets/icons/app.svg"; sourceSize: Qt.size(108, 108) }
     Rectangle { width: 44; height: 44; radius: 8; Image { anchors.centerIn: parent; source: "qrc:/assets/icons/tray.svg" } }
+    GroupIconView { width: 44; height: 44 }
 }

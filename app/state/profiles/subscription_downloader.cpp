@@ -1,0 +1,72 @@
+#include "state/profiles/subscription_downloader.h"
+
+#include "base/async.h"
+#include "base/http/http_request_service.h"
+#include "base/log.h"
+#include "core/config/protected_payload.h"
+#include "l10n/messages.h"
+#include "state/profiles/mirror_urls.h"
+#include "state/services.h"
+
+namespace veltora {
+
+const Service<SubscriptionDownloader> subscriptionDownloaderProvider{"subscriptionDownloaderProvider",
+                                                                     makeService<SubscriptionDownloader>};
+
+void SubscriptionDownloader::setEmbeddedHosts(const QStringList& hosts) {
+    m_panelHosts = mapped(hosts, trimTrailingSlashes);
+    m_panelHosts.removeAll(QString());
+    m_panelHosts.removeDuplicates();
+}
+
+QStringList SubscriptionDownloader::subscriptionCandidateUrls(const QString& url) const {
+    const auto hostOf = [](const QString& address) { return QUrl(address.trimmed()).host(); };
+    const bool isPanels = mapped(m_panelHosts + m_panelAddresses, hostOf).contains(hostOf(url));
+    return panelMirrorUrls(isPanels ? m_panelHosts : QStringList(), url);
+}
+
+Task<HttpResponse> SubscriptionDownloader::fetchSubscription(QString url, Check check) {
+    const QStringList candidates = subscriptionCandidateUrls(url);
+    const QByteArray prefix = m_container.read(installationProvider).protectedPrefix;
+    std::exception_ptr failure = std::make_exception_ptr(Error(messages::unknownNetworkError()));
+    for (const QString& candidate : candidates) {
+        try {
+            HttpResponse response = co_await fetchSubscriptionOnce(candidate, candidate == candidates.last());
+            if (candidates.size() > 1 && !prefix.isEmpty()) {
+                const auto payload = co_await inBackground(
+                    [body = response.body, prefix] { return extractProtectedPayload(body, prefix); });
+                response.body = payload ? *payload : throw Error(messages::networkException());
+            }
+            co_await check(response.body);
+            co_return response;
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+        }
+    }
+    std::rethrow_exception(failure);
+}
+
+Task<HttpResponse> SubscriptionDownloader::fetchSubscriptionOnce(QUrl url, bool isOwnUrl) {
+    HttpRequestService& http = m_container.read(httpRequestServiceProvider);
+    const Clock& clock = m_container.read(clockProvider);
+    const QDateTime start = clock.now();
+    try {
+        co_return co_await http.subscriptionClient().get(
+            url, requestOptionsWith(http.userAgentOptions(), isOwnUrl ? 10s : 5s, isOwnUrl, isOwnUrl ? 20s : 8s));
+    } catch (const HttpError& error) {
+        writeLog(QString("Subscription request failed: target=%1://%2:%3 status=%4 type=%5 elapsed=%6ms")
+                     .arg(url.scheme(), url.host())
+                     .arg(url.port(url.scheme() == "https" ? 443 : 80))
+                     .arg(error.response ? error.response->status : 0)
+                     .arg(nameOf(error.kind))
+                     .arg(start.msecsTo(clock.now())),
+                 LogLevel::warning);
+        if (error.kind == HttpErrorKind::badCertificate || error.kind == HttpErrorKind::cancelled) {
+            throw;
+        }
+        throw Error(error.kind == HttpErrorKind::badResponse ? messages::networkException()
+                                                             : messages::unknownNetworkError());
+    }
+}
+
+} // namespace veltora

@@ -1,0 +1,48 @@
+// Shows a picture from the network or from a data URL, scaled to fit. It draws nothing until there is one.
+#pragma once
+
+#include "base/task.h"
+
+#include <QImage>
+#include <QQuickPaintedItem>
+
+namespace veltora {
+
+class NetworkPicture : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString source MEMBER m_source NOTIFY sourceChanged)
+    /// The longest side, in pixels, that the picture is decoded at.
+    Q_PROPERTY(int maxSide MEMBER m_maxSide NOTIFY sourceChanged)
+    /// Notes a newly downloaded address among those that the icon picker offers.
+    Q_PROPERTY(bool recordsIcon MEMBER m_recordsIcon NOTIFY sourceChanged)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+
+public:
+    enum Status { Empty, Loading, Ready, Failed };
+    Q_ENUM(Status)
+
+    Status status() const { return m_status; }
+    void paint(QPainter* painter) override;
+
+signals:
+    void sourceChanged();
+    void statusChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    Task<> load();
+    void show(Status status, const QImage& image = {});
+
+    QString m_source;
+    int m_maxSide = 128;
+    bool m_recordsIcon = false;
+    Status m_status = Empty;
+    QImage m_image;
+    /// Tells the latest load from those it has overtaken.
+    int m_loadCount = 0;
+};
+
+} // namespace veltora

@@ -1,0 +1,39 @@
+// Pictures from the network, kept on disk up to a limit.
+#pragma once
+
+#include "base/async.h"
+#include "base/provider/container.h"
+
+#include <QImage>
+#include <QUrl>
+
+namespace veltora {
+
+class HttpClient;
+
+struct LoadedPicture {
+    QImage image;
+    /// False when it came from the cache, or from its own text.
+    bool wasDownloaded = false;
+};
+
+class PictureCache : public QObject {
+public:
+    /// Beyond `capacity` bytes, the pictures that have not been shown for longest are dropped.
+    PictureCache(HttpClient& client, QString directory, qint64 capacity = 64 << 20);
+
+    /// `source` is an http or https address, or a Base64 data URL. Only what could be decoded is kept.
+    Task<LoadedPicture> load(QString source, int maxSide);
+
+private:
+    Task<LoadedPicture> fetch(QUrl url, int maxSide);
+
+    HttpClient& m_client;
+    QString m_directory;
+    qint64 m_capacity;
+    SingleFlight<LoadedPicture> m_loads;
+};
+
+extern const Service<PictureCache> pictureCacheProvider;
+
+} // namespace veltora

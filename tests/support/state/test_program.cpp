@@ -1,0 +1,46 @@
+#include "support/state/test_program.h"
+
+#include "state/actions/profiles_action.h"
+#include "state/page_state.h"
+#include "state/profiles/profiles.h"
+#include "support/core/scripted_core.h"
+
+namespace veltora::test {
+
+TestProgram::TestProgram()
+    : installation{.version = "4.0.0",
+                   .corePath = standInCorePath,
+                   .scriptHostPath = VELTORA_BIN_DIR "/veltoraScript",
+                   .toolsDirectory = SandboxTools::directory,
+                   .geoDirectory = home.root.filePath("geo")} {
+    config.patchClashConfig.mixedPort = freePort();
+    config.appSettingProps.testUrl = origin.url();
+}
+
+void TestProgram::create() {
+    controller.reset();
+    controller = std::make_unique<AppController>(
+        AppServices{clock, home.paths, installation, database, secureStore, preferences, wifiSsid, user}, config,
+        await(database.profilesDao.profiles().get()));
+}
+
+void TestProgram::start() {
+    create();
+    await(controller->startCore());
+}
+
+Profile TestProgram::addProfile(const QString& yaml) {
+    const QString name = timeRandomId();
+    await(read(profilesActionProvider).importProfileFromFile(name, yaml.toUtf8()));
+    waitForApplies();
+    if (const auto profile = findBy(read(profilesProvider), &Profile::label, name)) {
+        return *profile;
+    }
+    throw Error("The profile was refused: " + mapped(user.confirmations, &Confirmation::text).join("; "));
+}
+
+void TestProgram::waitForApplies() {
+    EXPECT_TRUE(waitUntil([this] { return processPendingEvents(), !read(loadingProvider(LoadingTag::proxies)); }));
+}
+
+} // namespace veltora::test

@@ -1,0 +1,141 @@
+#include "base/http/http_client.h"
+#include "state/services.h"
+#include "storage/db/app_database.h"
+#include "support/http/test_server.h"
+#include "support/kit/kit_test.h"
+#include "ui_kit/pictures/network_picture.h"
+#include "ui_kit/pictures/picture_cache.h"
+#include "ui_kit/pictures/picture_decoder.h"
+
+#include <QBuffer>
+#include <avif/avif.h>
+
+namespace veltora::test {
+namespace {
+
+QByteArray redPng(QSize size = {8, 8}, QImage::Format format = QImage::Format_RGB32) {
+    QImage image(size, format);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+QByteArray redAvif() {
+    QImage pixels(16, 16, QImage::Format_RGBA8888);
+    pixels.fill(Qt::red);
+    avifImage* image = avifImageCreate(16, 16, 8, AVIF_PIXEL_FORMAT_YUV444);
+    avifRGBImage rgb{};
+    avifRGBImageSetDefaults(&rgb, image);
+    rgb.pixels = pixels.bits();
+    rgb.rowBytes = pixels.bytesPerLine();
+    EXPECT_EQ(avifImageRGBToYUV(image, &rgb), AVIF_RESULT_OK);
+
+    avifEncoder* encoder = avifEncoderCreate();
+    avifRWData output{};
+    EXPECT_EQ(avifEncoderWrite(encoder, image, &output), AVIF_RESULT_OK);
+    const QByteArray bytes(reinterpret_cast<const char*>(output.data), static_cast<qsizetype>(output.size));
+    avifRWDataFree(&output);
+    avifEncoderDestroy(encoder);
+    avifImageDestroy(image);
+    return bytes;
+}
+
+QByteArray svg(const QByteArray& content) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 8 8">)" +
+           content + "</svg>";
+}
+
+TEST(PictureDecoder, ReadsRasterVectorAndAvifWithinTheSizeAskedFor) {
+    for (const QByteArray& bytes : {redPng({64, 64}), svg(R"(<rect width="8" height="8" fill="red"/>)"), redAvif()}) {
+        const QImage image = decodePicture(bytes, 12);
+        EXPECT_EQ(image.size(), QSize(12, 12));
+        EXPECT_GT(image.pixelColor(6, 6).red() - image.pixelColor(6, 6).green(), 240);
+    }
+}
+
+TEST(PictureDecoder, RefusesWhatIsBrokenHugeOrHostile) {
+    QByteArray doubling = R"(<rect id="a0" width="1" height="1"/>)";
+    for (int level = 1; level < 40; ++level) {
+        doubling += QString(R"(<g id="a%1"><use xlink:href="#a%2"/><use xlink:href="#a%2"/></g>)")
+                        .arg(level)
+                        .arg(level - 1)
+                        .toUtf8();
+    }
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("not a picture"), redAvif().left(100), redPng({6000, 6000}, QImage::Format_Mono),
+          svg("<g>"), svg(doubling), svg(QByteArray("<g>").repeated(5000) + QByteArray("</g>").repeated(5000)),
+          svg(R"(<image width="8" height="8" xlink:href="/etc/local.png"/>)")}) {
+        EXPECT_THROW(decodePicture(bytes, 16), Error) << bytes.left(160).constData();
+    }
+}
+
+TEST(PictureCache, DownloadsOnceAndDropsWhatWasShownLongestAgo) {
+    const TemporaryHome home;
+    ManualClock clock;
+    HttpClient client(clock);
+    TestServer server;
+    server.fallback = [](const ReceivedRequest& request) { request.answer({.body = redPng()}); };
+    PictureCache cache(client, home.paths.cache, 2 * redPng().size());
+    const auto isDownloaded = [&](const char* name) {
+        // File times are too coarse to order what happens within one test.
+        for (const QFileInfo& entry : QDir(home.paths.cache).entryInfoList(QDir::Files)) {
+            QFile file(entry.filePath());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly) &&
+                        file.setFileTime(entry.lastModified().addSecs(-60), QFile::FileModificationTime));
+        }
+        return await(cache.load(server.url(name).toString(), 16)).wasDownloaded;
+    };
+
+    auto meanwhile = cache.load(server.url("/a").toString(), 16);
+    EXPECT_THAT(mapped(QList{"/a", "/b", "/a", "/c", "/a", "/b"}, isDownloaded),
+                testing::ElementsAre(true, true, false, true, false, true));
+    EXPECT_EQ(server.requests.size(), 4);
+}
+
+class IconViewTest : public KitTest {
+protected:
+    void SetUp() override { show("Item { property alias icon: view; GroupIconView { id: view } }"); }
+
+    void setIcon(const QString& text) { evaluate("icon.icon = '" + text + "'"); }
+    bool reaches(NetworkPicture::Status status) {
+        return waitUntil([&] { return evaluate("icon.status") == status; });
+    }
+
+    TestServer server;
+};
+
+TEST_F(IconViewTest, ABrokenOversizedOrSlowPictureLeavesTheGlyph) {
+    server.answer("/broken", {.body = "<html>"});
+    server.answer("/oversized", {.body = redPng() + QByteArray(9 << 20, 0)});
+    server.stall("/slow");
+    for (const QString& source : {server.url("/broken").toString(), server.url("/oversized").toString(),
+                                  server.url("/missing").toString(), QString("file:///etc/passwd")}) {
+        setIcon(source);
+        EXPECT_TRUE(reaches(NetworkPicture::Failed)) << qPrintable(source);
+    }
+
+    setIcon(server.url("/slow").toString());
+    ASSERT_TRUE(waitUntil([&] { return clock.hasTimerIn(20s); }));
+    EXPECT_TRUE(user->shows("fallbackIcon"));
+    clock.advance(20s);
+    EXPECT_TRUE(reaches(NetworkPicture::Failed));
+    EXPECT_TRUE(QDir(home.paths.cache + "/pictures").isEmpty());
+}
+
+TEST_F(IconViewTest, ALateAnswerIsRecordedButDoesNotReplaceANewerPicture) {
+    server.stall("/late");
+    setIcon(server.url("/late").toString());
+    ASSERT_TRUE(waitUntil([&] { return !server.requests.isEmpty(); }));
+    setIcon("data:image/png;base64," + redPng().toBase64());
+    ASSERT_TRUE(reaches(NetworkPicture::Ready));
+
+    server.requests[0].answer({.body = svg(R"(<rect width="8" height="8" fill="blue"/>)")});
+    auto& icons = container.read(appDatabaseProvider).iconRecordsDao;
+    EXPECT_TRUE(waitUntil([&] { return await(icons.searchIconRecords("late")).size() == 1; }));
+    EXPECT_EQ(window->grabWindow().pixelColor(16, 16), Qt::red);
+    EXPECT_FALSE(user->shows("fallbackIcon"));
+}
+
+} // namespace
+} // namespace veltora::test

@@ -9,3 +9,8 @@ find_package(SQLite3 3.35 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-0.1)
 pkg_check_modules(Avif REQUIRED IMPORTED_TARGET libavif)
+
+if(NOT APPLE)
+    find_package(Qt6 REQUIRED COMPONENTS DBus Widgets)
+    pkg_check_modules(Xcb REQUIRED IMPORTED_TARGET xcb)
+endif()

@@ -26,18 +26,26 @@ function(veltora_collect_files result folder)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# veltora_add_layer(<name> [USES <target>...] [PRIVATE <target>...] [QML_URI <uri>] [QML_DEPENDS <uri>...])
+# veltora_add_layer(<name> [USES <target>...] [PRIVATE <target>...] [EXCLUDE <regex>]
+#                   [QML_URI <uri>] [QML_DEPENDS <uri>...])
 #
 # Makes a static library of everything in the current folder. Its headers are included as "<name>/file.h", and only
 # by targets that use it: each layer has an include root of its own, so an include against the order does not compile.
 # Headers generated into ${PROJECT_BINARY_DIR}/generated/<name>/<name>/ are included the same way.
 function(veltora_add_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" QML_URI "USES;PRIVATE;QML_DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE;QML_URI" "USES;PRIVATE;QML_DEPENDS")
     veltora_collect_files(sources ${CMAKE_CURRENT_SOURCE_DIR} h cpp mm)
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+    endif()
     add_library(${name} STATIC ${sources})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
     veltora_use_precompiled_header(${name})
+
+    set(objective_sources ${sources})
+    list(FILTER objective_sources INCLUDE REGEX "\\.mm$")
+    set_source_files_properties(${objective_sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS -fobjc-arc)
 
     set(root ${PROJECT_BINARY_DIR}/layers/${name})
     file(MAKE_DIRECTORY ${root})

@@ -1,0 +1,121 @@
+#include "platform/deep_links.h"
+
+#include "base/async.h"
+#include "base/log.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+namespace veltora {
+
+namespace {
+
+constexpr qint64 longestLine = 256 * 1024;
+constexpr int forwardAttempts = 20;
+constexpr Milliseconds forwardPause = 100ms;
+constexpr Milliseconds forwardLimit = 5s;
+
+/// Beside the lock, unless that path is too long for a socket. Either directory is the user's alone.
+QString socketPathFor(const AppPaths& paths) {
+    constexpr int longestPath = 100;
+    const QString besideLock = paths.home + "/links.sock";
+    if (QFile::encodeName(besideLock).size() <= longestPath) {
+        return besideLock;
+    }
+    const QByteArray home = QCryptographicHash::hash(paths.home.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/veltora-" + home + ".sock";
+}
+
+/// Whether somebody listened. A local socket takes the line and keeps it even if we end before it is read.
+Task<bool> sendLine(QObject* owner, QString socketPath, QByteArray line) {
+    const Completer<bool> sent;
+    auto* socket = new QLocalSocket(owner);
+    QObject::connect(socket, &QLocalSocket::connected, [socket, line] { socket->write(line + '\n'); });
+    QObject::connect(socket, &QLocalSocket::errorOccurred, [sent] { sent.complete(false); });
+    QObject::connect(socket, &QLocalSocket::bytesWritten, [socket, sent] {
+        if (socket->bytesToWrite() == 0) {
+            sent.complete(true);
+        }
+    });
+    socket->connectToServer(socketPath);
+    return sent.task();
+}
+
+} // namespace
+
+const QStringList& deepLinkSchemes() {
+    static const QStringList schemes{"clash", "clashmeta", "pelorin"};
+    return schemes;
+}
+
+DeepLinks::DeepLinks(const AppPaths& paths, const QStringList& arguments) : m_socketPath(socketPathFor(paths)) {
+    if (arguments.size() == 1) {
+        receive(QUrl(arguments.first()));
+    }
+    QCoreApplication::instance()->installEventFilter(this);
+    connect(&m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* copy = m_server.nextPendingConnection()) {
+            connect(copy, &QLocalSocket::readyRead, this, [this, copy] { readFrom(copy); });
+            connect(copy, &QLocalSocket::disconnected, copy, &QObject::deleteLater);
+        }
+    });
+}
+
+void DeepLinks::acceptFromOtherCopies() {
+    QLocalServer::removeServer(m_socketPath); // A copy that was killed leaves its socket behind.
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server.listen(m_socketPath)) {
+        writeLog("Links cannot reach the running program: " + m_server.errorString(), LogLevel::warning);
+    }
+}
+
+Task<> DeepLinks::forwardToRunningCopy(Clock* clock) {
+    for (const QUrl& link : std::exchange(m_unheard, {})) {
+        const auto send = [this, clock, link] {
+            return withTimeout(*clock, forwardLimit, sendLine(this, m_socketPath, link.toEncoded()));
+        };
+        if (!co_await retryAsync(this, clock, forwardAttempts, std::logical_not(), send, forwardPause)) {
+            throw Error("The running program did not take the link");
+        }
+    }
+}
+
+Subscription DeepLinks::listen(std::function<void(QUrl)> onLink) {
+    for (const QUrl& link : std::exchange(m_unheard, {})) {
+        onLink(link);
+    }
+    return m_listeners.add(std::move(onLink));
+}
+
+bool DeepLinks::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FileOpen && watched == QCoreApplication::instance()) {
+        receive(static_cast<QFileOpenEvent*>(event)->url());
+    }
+    return false;
+}
+
+void DeepLinks::readFrom(QLocalSocket* copy) {
+    while (copy->canReadLine()) {
+        receive(QUrl::fromEncoded(copy->readLine().trimmed()));
+    }
+    if (copy->bytesAvailable() > longestLine) {
+        copy->abort();
+    }
+}
+
+void DeepLinks::receive(const QUrl& link) {
+    if (!link.isValid() || !deepLinkSchemes().contains(link.scheme())) {
+        return;
+    }
+    if (m_listeners.isEmpty()) {
+        m_unheard.append(link);
+    } else {
+        m_listeners.notify(link);
+    }
+}
+
+} // namespace veltora

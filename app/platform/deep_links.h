@@ -1,0 +1,41 @@
+// Links that the system hands to the program: on its command line, as an event, or by way of a second copy.
+#pragma once
+
+#include "base/app_paths.h"
+#include "base/clock.h"
+
+#include <QLocalServer>
+#include <QUrl>
+
+namespace veltora {
+
+/// The link schemes that the program answers to.
+const QStringList& deepLinkSchemes();
+
+class DeepLinks : public QObject {
+public:
+    /// Takes a link that is the only argument, and from now on those that arrive as events.
+    DeepLinks(const AppPaths& paths, const QStringList& arguments);
+
+    /// For the copy that holds the single-instance lock: accepts the links of later copies. A failure is logged.
+    void acceptFromOtherCopies();
+
+    /// For a copy that does not: hands its links over, waiting a little for a copy that is still starting. Fails when
+    /// nobody takes them.
+    Task<> forwardToRunningCopy(Clock* clock);
+
+    /// Links that came while nobody listened are delivered at once.
+    Subscription listen(std::function<void(QUrl)> onLink);
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void readFrom(QLocalSocket* copy);
+    void receive(const QUrl& link);
+
+    QString m_socketPath;
+    QLocalServer m_server;
+    QList<QUrl> m_unheard;
+    Listeners<QUrl> m_listeners;
+};
+
+} // namespace veltora

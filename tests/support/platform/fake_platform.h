@@ -1,0 +1,89 @@
+// A `Platform` that touches nothing, tells what it was asked, and does what the test says.
+#pragma once
+
+#include "base/error.h"
+#include "platform/platform.h"
+
+#include <QUrl>
+
+namespace veltora::test {
+
+class FakeDesktop final : public Desktop {
+public:
+    int readMacosMajorVersion() const override { return macosMajorVersion; }
+    void hideTitleBar(QWindow& /*window*/) override { isTitleBarHidden = true; }
+    void setShownInDock(bool shown) override { isShownInDock = shown; }
+    void registerLinkSchemes() override { hasRegisteredLinkSchemes = true; }
+
+    bool openExternally(const QUrl& url) override {
+        opened.append(url);
+        return canOpen;
+    }
+
+    int macosMajorVersion = 0;
+    bool canOpen = true;
+    QList<QUrl> opened;
+    bool isTitleBarHidden = false;
+    bool isShownInDock = true;
+    bool hasRegisteredLinkSchemes = false;
+};
+
+class FakeHotKeys final : public HotKeys {
+public:
+    Subscription add(const HotKey& hotKey, std::function<void()> onKeyDown) override {
+        if (taken.contains(hotKey)) {
+            throw Error("The hot key is taken by another program");
+        }
+        return m_presses.add([hotKey, onKeyDown = std::move(onKeyDown)](const HotKey& pressed) {
+            if (pressed == hotKey) {
+                onKeyDown();
+            }
+        });
+    }
+
+    void press(const HotKey& hotKey) const { m_presses.notify(hotKey); }
+
+    QList<HotKey> taken;
+
+private:
+    Listeners<HotKey> m_presses;
+};
+
+class FakeNetworkMonitor final : public QObject, public NetworkMonitor {
+public:
+    Subscription watchConnectivity(Listener listener) override {
+        QMetaObject::invokeMethod(this, [this] { report(m_kinds); }, Qt::QueuedConnection);
+        return m_listeners.add(std::move(listener));
+    }
+
+    Task<QString> lookupLocalIp() override { co_return localIp; }
+
+    void report(const QList<ConnectionKind>& kinds) {
+        m_kinds = kinds;
+        m_listeners.notify(kinds);
+    }
+
+    QString localIp = "192.168.1.20";
+
+private:
+    QList<ConnectionKind> m_kinds{ConnectionKind::ethernet};
+    Listeners<QList<ConnectionKind>> m_listeners;
+};
+
+class FakeAppearance final : public SystemAppearance {
+public:
+    using SystemAppearance::publish;
+};
+
+struct FakePlatform {
+    std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();
+    std::shared_ptr<FakeHotKeys> hotKeys = std::make_shared<FakeHotKeys>();
+    std::shared_ptr<FakeNetworkMonitor> network = std::make_shared<FakeNetworkMonitor>();
+    std::shared_ptr<FakeAppearance> appearance = std::make_shared<FakeAppearance>();
+
+    Platform platform() const {
+        return {.desktop = desktop, .hotKeys = hotKeys, .network = network, .appearance = appearance};
+    }
+};
+
+} // namespace veltora::test

@@ -22,16 +22,17 @@ struct HotKeysTest : testing::Test {
 
     /// What the keys set off. A last combination marks their end, so that silence can be told from slowness.
     QStringList afterKeys(const QStringList& commands) {
-        pressed.clear();
         const Subscription marker = bind({keyboardKey(0x1D), {control}}, "end");
         display.xdotool(commands);
         display.xdotool({"key", "ctrl+z"});
         EXPECT_TRUE(waitUntil([&] { return pressed.contains("end"); }));
-        return pressed.mid(0, pressed.size() - 1);
+        pressed.removeAll("end");
+        return std::exchange(pressed, {});
     }
 
     QByteArray usersDisplay = qgetenv("DISPLAY");
-    PrivateDisplay display;
+    /// Keys repeat the moment they are down.
+    PrivateDisplay display{QStringList{"-ardelay", "1", "-arinterval", "1"}};
     std::unique_ptr<HotKeys> hotKeys = makeHotKeys();
     QStringList pressed;
 };
@@ -49,7 +50,8 @@ TEST_F(HotKeysTest, FiresForExactlyItsCombinationWhateverTheLocksUntilDropped) {
 
 TEST_F(HotKeysTest, FiresOnceForAKeyThatIsHeldUntilItRepeats) {
     const Subscription held = bind({keyA, {control}}, "held");
-    EXPECT_EQ(afterKeys({"keydown", "ctrl+a", "sleep", "0.9", "keyup", "ctrl+a"}), QStringList{"held"});
+    display.xdotool({"keydown", "ctrl+a"});
+    EXPECT_EQ(afterKeys({"keyup", "ctrl+a"}), QStringList{"held"});
 }
 
 TEST_F(HotKeysTest, KeepsCombinationsApartThatDifferOnlyInCapsLock) {

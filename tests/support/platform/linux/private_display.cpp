@@ -13,8 +13,9 @@ constexpr int trayHeight = 24;
 
 } // namespace
 
-PrivateDisplay::PrivateDisplay()
-    : m_server("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"}),
+PrivateDisplay::PrivateDisplay(const QStringList& serverOptions)
+    : m_server("Xvfb", serverOptions + QStringList{"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                                                   "-noreset"}),
       m_name(':' + m_server.waitForFirstLine()) {}
 
 PrivateDisplay::~PrivateDisplay() {

@@ -9,7 +9,7 @@ namespace veltora::test {
 
 class PrivateDisplay {
 public:
-    PrivateDisplay();
+    explicit PrivateDisplay(const QStringList& serverOptions = {});
     ~PrivateDisplay();
 
     /// As in `DISPLAY`.

@@ -3,7 +3,7 @@
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 CTEST = ctest --output-on-failure --no-tests=error --timeout 180 --parallel $(JOBS)
 
-.PHONY: build test lint format sanitize screenshots packages clean
+.PHONY: build test lint format sanitize screenshots bench packages clean
 
 build: packages
 	cmake --preset release
@@ -26,6 +26,9 @@ sanitize: packages
 screenshots: build
 	rm -rf build/screenshots
 	$(CTEST) --test-dir build --tests-regex '^screenshots\.'
+
+bench: build
+	build/bench/veltora_bench build/bench.json
 
 packages:
 	@scripts/install-packages

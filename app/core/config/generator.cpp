@@ -7,9 +7,6 @@
 #include "core/config/settings_overlay.h"
 #include "core/config/yaml_writer.h"
 
-#include <QCryptographicHash>
-#include <boost/json/monotonic_resource.hpp>
-
 namespace veltora {
 namespace {
 
@@ -63,10 +60,7 @@ void applyOverrides(json::object& config, const GenerationParams& params) {
 } // namespace
 
 GeneratedConfig generateCoreConfig(const GenerationParams& params) {
-    // The copy of a large profile is some hundred thousand small pieces that all end together.
-    json::monotonic_resource arena;
-    json::object config = params.profile ? json::object(*params.profile, &arena) : json::object(&arena);
-
+    json::object config = params.profile ? *params.profile : json::object();
     applyGeneralSettings(config, params.settings);
     applyDnsSettings(config, params.settings.dns, params.overrideDns);
     if (params.appendSystemDns) {
@@ -78,7 +72,7 @@ GeneratedConfig generateCoreConfig(const GenerationParams& params) {
 
     const QByteArray yaml = yamlOf(config);
     return {.yaml = yaml,
-            .hash = QCryptographicHash::hash(yaml, QCryptographicHash::Blake2b_256).toHex(),
+            .hash = QByteArray::number(quint64(std::hash<std::string_view>()({yaml.begin(), yaml.end()})), 16),
             .chainGroupName = chain.groupName,
             .chainNodeName = chain.nodeName,
             .selectedMap = chain.selectedMap};

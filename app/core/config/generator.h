@@ -34,6 +34,7 @@ struct GenerationParams {
 struct GeneratedConfig {
     /// Does not depend on the user's choice of nodes.
     QByteArray yaml;
+    /// Tells whether `yaml` has changed within this run. Quick, not cryptographic.
     QByteArray hash;
     /// Set when the chain proxy is part of the configuration.
     std::optional<QString> chainGroupName;

@@ -25,14 +25,6 @@ std::string_view lastPartBeforeOptions(std::string_view rest) {
     return {};
 }
 
-QLatin1StringView keywordOf(std::string_view part) {
-    return QLatin1StringView(part.data(), static_cast<qsizetype>(part.size()));
-}
-
-bool isKeyword(std::string_view part, const char* keyword) {
-    return keywordOf(part).compare(QLatin1StringView(keyword), Qt::CaseInsensitive) == 0;
-}
-
 template <class Item, class Container>
 std::span<Item> spanOf(Container* container) {
     return container != nullptr ? std::span<Item>(container->begin(), container->end()) : std::span<Item>();
@@ -79,22 +71,22 @@ json::object& ensureMapping(json::object& object, std::string_view key) {
 
 std::string_view ruleLineTarget(std::string_view line) {
     const std::string_view type = takeFirstPart(line);
-    if (isKeyword(type, "SUB-RULE")) {
+    if (equalsIgnoringCase(type, "SUB-RULE")) {
         return {};
     }
     // The conditions of a logical rule, and a pattern, may hold commas themselves.
-    if (keywordOf(type).endsWith(QLatin1StringView("-REGEX"), Qt::CaseInsensitive) || isKeyword(type, "AND") ||
-        isKeyword(type, "OR") || isKeyword(type, "NOT")) {
+    if (equalsIgnoringCase(type.substr(type.rfind('-') + 1), "REGEX") || equalsIgnoringCase(type, "AND") ||
+        equalsIgnoringCase(type, "OR") || equalsIgnoringCase(type, "NOT")) {
         return lastPartBeforeOptions(line);
     }
-    if (!isKeyword(type, "MATCH")) {
+    if (!equalsIgnoringCase(type, "MATCH")) {
         takeFirstPart(line);
     }
     return takeFirstPart(line);
 }
 
 bool isMatchRuleLine(std::string_view line) {
-    return isKeyword(takeFirstPart(line), "MATCH");
+    return equalsIgnoringCase(takeFirstPart(line), "MATCH");
 }
 
 } // namespace veltora

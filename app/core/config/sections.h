@@ -9,6 +9,11 @@
 
 namespace veltora {
 
+/// For ASCII keywords.
+inline bool equalsIgnoringCase(std::string_view text, std::string_view keyword) {
+    return text.size() == keyword.size() && qstrnicmp(text.data(), keyword.data(), text.size()) == 0;
+}
+
 /// A text, or the digits of a number: YAML makes one of a name such as 2024. Empty for anything else.
 QString scalarText(const json::value& value);
 QString textAt(const json::value& object, std::string_view key);

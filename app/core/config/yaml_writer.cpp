@@ -1,12 +1,14 @@
 #include "core/config/yaml_writer.h"
 
 #include "base/error.h"
+#include "core/config/sections.h"
 
 #include <QLocale>
 #include <yaml.h>
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace veltora {
 namespace {
@@ -20,12 +22,10 @@ bool looksLikeAnotherType(std::string_view text) {
     if (text.empty() || "0123456789+-."sv.find(text.front()) != std::string_view::npos) {
         return true;
     }
-    return std::ranges::any_of(keywords, [text](std::string_view keyword) {
-        return text.size() == keyword.size() && qstrnicmp(text.data(), keyword.data(), text.size()) == 0;
-    });
+    return std::ranges::any_of(keywords, std::bind_front(equalsIgnoringCase, text));
 }
 
-/// Line breaks are safest as escapes, and `withReadableEmoji` must find "\U" nowhere but between double quotes.
+/// Line breaks are safest as escapes, and `makeEmojiReadable` must find "\U" nowhere but between double quotes.
 bool needsEscapes(std::string_view text) {
     static constexpr std::array parts{"\n"sv, "\u0085"sv, "\u2028"sv, "\u2029"sv, "\\U"sv};
     return std::ranges::any_of(parts, [text](std::string_view part) { return text.find(part) != text.npos; });
@@ -40,21 +40,26 @@ QByteArray realText(double number) {
     return text.contains('.') ? text : text.insert(text.contains('e') ? text.indexOf('e') : text.size(), ".0");
 }
 
-/// libyaml writes every character beyond U+FFFF as "\U0001F600", although YAML allows it as it is.
-QByteArray withReadableEmoji(const QByteArray& yaml) {
+/// libyaml writes every character beyond U+FFFF as "\U0001F600", although YAML allows it as it is. The character is
+/// shorter than its escape, so this works in place.
+void makeEmojiReadable(QByteArray& yaml) {
     constexpr qsizetype digitCount = 8;
-    QByteArray result;
-    result.reserve(yaml.size());
-    qsizetype copied = 0;
-    for (qsizetype at = yaml.indexOf('\\'); at >= 0; at = yaml.indexOf('\\', at + 2)) {
-        if (yaml[at + 1] == 'U') {
+    char* end = yaml.data();
+    const auto keep = [&end](QByteArrayView bytes) {
+        std::memmove(end, bytes.data(), bytes.size());
+        end += bytes.size();
+    };
+    qsizetype kept = 0;
+    for (qsizetype at = yaml.indexOf('\\'); at >= 0; at = yaml.indexOf('\\', std::max(at + 2, kept))) {
+        if (yaml.at(at + 1) == 'U') {
             const char32_t character = yaml.sliced(at + 2, digitCount).toUInt(nullptr, 16);
-            result.append(QByteArrayView(yaml).sliced(copied, at - copied));
-            result.append(QString::fromUcs4(&character, 1).toUtf8());
-            copied = at + 2 + digitCount;
+            keep(QByteArrayView(yaml).sliced(kept, at - kept));
+            keep(QString::fromUcs4(&character, 1).toUtf8());
+            kept = at + 2 + digitCount;
         }
     }
-    return result.append(QByteArrayView(yaml).sliced(copied));
+    keep(QByteArrayView(yaml).sliced(kept));
+    yaml.truncate(end - yaml.constData());
 }
 
 class Emitter {
@@ -74,7 +79,7 @@ public:
         write(document);
         put(yaml_document_end_event_initialize, implicit);
         put(yaml_stream_end_event_initialize);
-        return m_output;
+        return std::move(m_output);
     }
 
 private:
@@ -148,7 +153,9 @@ private:
 } // namespace
 
 QByteArray yamlOf(const json::object& document) {
-    return withReadableEmoji(Emitter().writeDocument(document));
+    QByteArray yaml = Emitter().writeDocument(document);
+    makeEmojiReadable(yaml);
+    return yaml;
 }
 
 } // namespace veltora

@@ -11,7 +11,7 @@ namespace veltora {
 
 /// For ASCII keywords.
 inline bool equalsIgnoringCase(std::string_view text, std::string_view keyword) {
-    return text.size() == keyword.size() && qstrnicmp(text.data(), keyword.data(), text.size()) == 0;
+    return text.size() == keyword.size() && QByteArrayView(text).compare(keyword, Qt::CaseInsensitive) == 0;
 }
 
 /// A text, or the digits of a number: YAML makes one of a name such as 2024. Empty for anything else.

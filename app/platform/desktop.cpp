@@ -1,8 +1,7 @@
 #include "platform/desktop.h"
 
-#include <QDesktopServices>
+#include <QGuiApplication>
 #include <QOperatingSystemVersion>
-#include <QUrl>
 #include <QWindow>
 
 namespace veltora {
@@ -12,15 +11,12 @@ int Desktop::readMacosMajorVersion() const {
     return system.type() == QOperatingSystemVersion::MacOS ? system.majorVersion() : 0;
 }
 
-bool Desktop::openExternally(const QUrl& url) {
-    // The opener would take a URL without a scheme for a file or an option.
-    return url.isValid() && !url.isRelative() && QDesktopServices::openUrl(url);
-}
-
 void Desktop::bringToFront(QWindow& window) {
     window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
     window.setVisible(true);
-    window.raise();
+    if (QGuiApplication::platformName() != "offscreen") { // Which only complains.
+        window.raise();
+    }
     window.requestActivate();
 }
 

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-class QUrl;
 class QWindow;
 
 namespace veltora {
@@ -14,9 +13,6 @@ public:
 
     /// 0 on any other system, which therefore keeps its title bar.
     virtual int readMacosMajorVersion() const;
-
-    /// Opens the URL in the application registered for it. False when that fails.
-    virtual bool openExternally(const QUrl& url);
 
     /// Lets the content reach the top edge; the window's buttons stay.
     virtual void hideTitleBar(QWindow& window) = 0;

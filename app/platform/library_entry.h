@@ -23,4 +23,7 @@ struct HostContext {
 /// host keeps the result until the library ends the loop with `QCoreApplication::exit`; `quit` only asks to.
 using LibraryEntry = std::function<std::unique_ptr<QObject>(HostContext)>;
 
+/// The entry of the library `App`.
+std::unique_ptr<QObject> startApplicationLibrary(const HostContext& host);
+
 } // namespace veltora

@@ -10,11 +10,9 @@ FocusScope {
     property real topInset: 0
     readonly property alias navigator: navigator
 
-    /// Escape was pressed, and no page, sheet or dialog had anywhere to go back to.
-    signal backRequested()
-
     focus: true
-    Keys.onEscapePressed: if (!navigator.back()) frame.backRequested()
+    Keys.onEscapePressed: navigator.back()
+    Keys.onBackPressed: navigator.back()
 
     Rectangle { anchors.fill: parent; color: Theme.surface }
     ViewSizeReporter { anchors.fill: parent }

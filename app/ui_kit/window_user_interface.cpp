@@ -28,7 +28,8 @@ void WindowUserInterface::popToRoot() {
 }
 
 void WindowUserInterface::openLinkExternally(const QUrl& link) {
-    if (!link.isValid() || !QDesktopServices::openUrl(link)) {
+    // The opener would take a link without a scheme for a file or an option.
+    if (!link.isValid() || link.isRelative() || !QDesktopServices::openUrl(link)) {
         showMessage(messages::unableToOpenLink());
     }
 }

@@ -28,7 +28,8 @@ class Sweeper : public testing::EmptyTestEventListener {
 
 // NOLINTNEXTLINE: the name is LeakSanitizer's.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libdbus-1\nleak:libglib-2.0\nleak:libgobject-2.0\n";
+    // The last is Qt's software renderer, which keeps a texture that was still shown when its window went.
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:QSGTexture::QSGTexture\n";
 }
 
 int main(int argc, char** argv) {

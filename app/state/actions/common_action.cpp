@@ -22,6 +22,13 @@ void CommonAction::toggleShowTrayTitle() {
     m_container.update(appSettingProvider, [](AppSettingProps& settings) { settings.showTrayTitle ^= true; });
 }
 
+void CommonAction::nextOutboundMode() {
+    m_container.update(patchClashConfigProvider, [](PatchClashConfig& settings) {
+        const QList<Mode>& modes = valuesOf<Mode>();
+        settings.mode = modes[(modes.indexOf(settings.mode) + 1) % modes.size()];
+    });
+}
+
 Task<> CommonAction::toggleSystemProxy(bool enabled) {
     const bool wasRunning = m_container.read(isStartProvider);
     const bool wasEnabled = m_container.read(networkSettingProvider).systemProxy;

@@ -15,6 +15,8 @@ public:
 
     Task<> toggleRunState();
     void toggleShowTrayTitle();
+    /// Rule, global, direct, and rule again.
+    void nextOutboundMode();
 
     /// Switches the proxy and the system proxy together. When either fails, both go back and the failure is raised.
     Task<> toggleSystemProxy(bool enabled);

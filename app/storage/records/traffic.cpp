@@ -3,18 +3,26 @@
 #include <cmath>
 
 namespace veltora {
+namespace {
 
-TrafficShow trafficShowOf(double bytes) {
+std::pair<double, QString> inLargestUnit(double bytes) {
     constexpr double step = 1024;
     auto unit = valuesOf<TrafficUnit>().begin();
     for (; bytes >= step && *unit != TrafficUnit::TB; ++unit) {
         bytes /= step;
     }
-    QString value = QString::number(std::round(bytes * 10) / 10, 'f', 1);
+    return {bytes, nameOf(*unit)};
+}
+
+} // namespace
+
+TrafficShow trafficShowOf(double bytes) {
+    const auto [amount, unit] = inLargestUnit(bytes);
+    QString value = QString::number(std::round(amount * 10) / 10, 'f', 1);
     if (value.endsWith(".0")) {
         value.chop(2);
     }
-    return {.value = value, .unit = nameOf(*unit)};
+    return {.value = value, .unit = unit};
 }
 
 QString trafficShowText(const TrafficShow& show) {
@@ -24,6 +32,14 @@ QString trafficShowText(const TrafficShow& show) {
 QString speedText(const Traffic& traffic) {
     return QString("↑ %1/s   ↓ %2/s")
         .arg(trafficShowText(trafficShowOf(traffic.up)), trafficShowText(trafficShowOf(traffic.down)));
+}
+
+QString traySpeedText(const Traffic& traffic) {
+    const auto lineOf = [](qint64 bytes) {
+        const auto [amount, unit] = inLargestUnit(static_cast<double>(bytes));
+        return QString("%1 %2/s").arg(std::llround(amount)).arg(unit);
+    };
+    return lineOf(traffic.up) + '\n' + lineOf(traffic.down);
 }
 
 } // namespace veltora

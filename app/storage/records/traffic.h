@@ -33,4 +33,7 @@ QString trafficShowText(const TrafficShow& show);
 /// "↑ 1.5KB/s   ↓ 20MB/s"
 QString speedText(const Traffic& traffic);
 
+/// "2 KB/s" above "20 MB/s", upload first, in whole units.
+QString traySpeedText(const Traffic& traffic);
+
 } // namespace veltora

@@ -6,7 +6,7 @@ namespace veltora {
 namespace {
 
 /// A tolerant section may hold anything, but it must be an object.
-const json::value& section(const json::value& value) {
+json::value section(const json::value& value) {
     if (!value.is_null() && !value.is_object()) {
         throw JsonTypeError("an object", value);
     }

@@ -7,16 +7,17 @@ Pressable {
 
     property string iconName
     property bool expanded: true
-    readonly property color contentColor: enabled ? Theme.onPrimary : Theme.onSurface
+    property color color: Theme.primary
+    property color contentColor: enabled ? Theme.onPrimary : Theme.onSurface
 
     padding: 16
 
     background: Rectangle {
         radius: Theme.radiusLarge
-        color: control.enabled ? Theme.primary : Theme.outlineVariant
+        color: control.enabled ? control.color : Theme.outlineVariant
 
         Shadow { radius: Theme.radiusLarge }
-        StateLayer { control: control; tint: Theme.onPrimary; radius: Theme.radiusLarge }
+        StateLayer { control: control; tint: control.contentColor; radius: Theme.radiusLarge }
     }
 
     contentItem: Row {

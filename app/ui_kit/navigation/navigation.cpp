@@ -22,7 +22,8 @@ bool isMobile(const QObject* context) {
 
 Route* openPage(const QObject* context, const View& view) {
     const Route* route = Route::of(context);
-    return (route != nullptr ? route->navigator() : rootNavigator(context)).pushPage(view);
+    const bool staysInside = route != nullptr && !route->navigator().opensPagesOnRoot();
+    return (staysInside ? route->navigator() : rootNavigator(context)).pushPage(view);
 }
 
 Route* openSheet(const QObject* context, const View& view, double maxWidth) {

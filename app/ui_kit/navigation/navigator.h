@@ -12,6 +12,8 @@ class Navigator : public QQuickItem {
     Q_PROPERTY(QQmlComponent* initialPage MEMBER m_initialPage NOTIFY changed)
     /// Set by the `AppFrame` alone.
     Q_PROPERTY(bool isRoot MEMBER m_isRoot NOTIFY changed)
+    /// For a tab in the narrow layout: what its pages open covers the whole window.
+    Q_PROPERTY(bool opensPagesOnRoot MEMBER m_opensPagesOnRoot NOTIFY changed)
     Q_PROPERTY(QQuickItem* currentItem READ currentItem NOTIFY changed)
     Q_PROPERTY(bool canPop READ canPop NOTIFY changed)
 
@@ -32,6 +34,7 @@ public:
     qsizetype depth() const { return m_routes.size(); }
     bool canPop() const { return depth() > 1; }
     QQuickItem* currentItem() const;
+    bool opensPagesOnRoot() const { return m_opensPagesOnRoot; }
 
     /// The sheet whose pages these are; null for the window's and a tab's.
     Route* sheet() const { return m_sheet; }
@@ -55,6 +58,7 @@ private:
 
     QQmlComponent* m_initialPage = nullptr;
     bool m_isRoot = false;
+    bool m_opensPagesOnRoot = false;
     Route* m_sheet = nullptr;
     bool m_isInBottomSheet = false;
     QList<Route*> m_routes;

@@ -4,8 +4,6 @@
 #include "base/error.h"
 #include "platform/platform.h"
 
-#include <QUrl>
-
 namespace veltora::test {
 
 class FakeDesktop final : public Desktop {
@@ -15,14 +13,7 @@ public:
     void setShownInDock(bool shown) override { isShownInDock = shown; }
     void registerLinkSchemes() override { hasRegisteredLinkSchemes = true; }
 
-    bool openExternally(const QUrl& url) override {
-        opened.append(url);
-        return canOpen;
-    }
-
     int macosMajorVersion = 0;
-    bool canOpen = true;
-    QList<QUrl> opened;
     bool isTitleBarHidden = false;
     bool isShownInDock = true;
     bool hasRegisteredLinkSchemes = false;

@@ -1,0 +1,48 @@
+// The navigation rail of the wide layouts. The settings have a button of their own at its foot.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Veltora.Kit
+import Veltora.L10n
+import Veltora.Shell
+
+Rectangle {
+    id: rail
+
+    required property HomeModel model
+
+    implicitWidth: Math.max(80, Math.round(Theme.metrics.textScaledValue(80)))
+    color: Theme.surfaceContainerLow
+    Accessible.role: Accessible.PageTabList
+
+    Column {
+        // Below the window's buttons.
+        y: 32
+        spacing: 6
+
+        Repeater {
+            model: Array.from(rail.model.pages).filter(page => page !== "tools")
+
+            Destination {
+                required property string modelData
+                model: rail.model
+                page: modelData
+                width: rail.width
+                isSelected: page === rail.model.currentPage
+            }
+        }
+    }
+
+    Divider { anchors { bottom: settings.top; bottomMargin: 12 } }
+
+    IconButton {
+        id: settings
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+        text: Messages.settings
+        iconName: "settings"
+        selected: rail.model.currentPage === "tools"
+        onClicked: rail.model.setCurrentPageLabel("tools")
+    }
+
+    Rectangle { x: rail.width - 1; width: 1; height: rail.height; color: Theme.hairline }
+}

@@ -1,0 +1,76 @@
+#include "shell/startup/application.h"
+
+#include "shell/root_app.h"
+#include "shell/startup/startup_error_window.h"
+#include "storage/stored_config.h"
+
+namespace veltora {
+
+Application::Application(const HostContext& host, Environment environment)
+    : m_host(host), m_environment(std::move(environment)), m_onQuit(m_windowExt.onShouldTerminate([this] { quit(); })) {
+    spawn(start());
+}
+
+Application::~Application() = default;
+
+Task<> Application::start() {
+    try {
+        if (!m_lock.acquireSingleInstanceLock(m_environment.paths)) {
+            co_return co_await yieldToRunningCopy();
+        }
+        m_links.acceptFromOtherCopies();
+        m_environment.platform.desktop->registerLinkSchemes();
+
+        m_database.emplace(m_environment.paths, m_environment.clock);
+        m_preferences.emplace(m_environment.paths, m_environment.secureStore);
+        m_siteSources.emplace(m_environment.clock, *m_preferences, m_environment.installation.dohResolvers,
+                              m_environment.siteConfig);
+        co_await m_site.emplace(*m_siteSources).bootstrapRemotePanelConfig();
+        co_await initAppController();
+        m_site->publishTo(m_controller->container());
+        m_root = std::make_unique<RootApp>(*m_controller, m_userInterface, m_host, m_environment.platform,
+                                           m_environment.endProcess);
+    } catch (const std::exception& error) {
+        showError(error);
+        co_return;
+    }
+    spawn(m_root->onFirstFrame(&m_logger, &m_links));
+}
+
+Task<> Application::yieldToRunningCopy() {
+    try {
+        co_await m_links.forwardToRunningCopy(&m_environment.clock);
+    } catch (const std::exception& error) {
+        writeLog(errorText(error), LogLevel::warning);
+    }
+    m_environment.endProcess();
+}
+
+Task<> Application::initAppController() {
+    const MigrationContext migration{m_environment.paths, m_environment.clock, *m_database};
+    const Config config = co_await loadStoredConfig(&*m_preferences, migration);
+    const QList<Profile> profiles = co_await m_database->profilesDao.profiles().get();
+    m_controller = std::make_unique<AppController>(
+        AppServices{m_environment.clock, m_environment.paths, m_environment.installation, *m_database,
+                    m_environment.secureStore, *m_preferences, m_wifiSsid, m_userInterface},
+        config, profiles, AppState{.version = m_environment.platform.desktop->readMacosMajorVersion()});
+}
+
+void Application::showError(const std::exception& error) {
+    writeLog("Start-up failed: " + errorText(error), LogLevel::error);
+    m_errorWindow =
+        std::make_unique<StartupErrorWindow>(error, m_environment.clock, m_userInterface, m_environment.endProcess);
+    m_host.adoptWindow(m_errorWindow->window());
+    m_environment.platform.desktop->bringToFront(m_errorWindow->window());
+}
+
+void Application::quit() {
+    if (m_root) {
+        spawn(m_root->exitApp());
+    } else {
+        // Nothing has been changed on the system yet.
+        m_environment.endProcess();
+    }
+}
+
+} // namespace veltora

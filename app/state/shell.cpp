@@ -1,0 +1,7 @@
+#include "state/shell.h"
+
+namespace veltora {
+
+const State<Shell*> shellProvider{"shellProvider", nullptr};
+
+} // namespace veltora

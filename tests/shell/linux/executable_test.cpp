@@ -1,0 +1,134 @@
+// The program as it is shipped, started as a process.
+#include "base/files.h"
+#include "platform/key_codes.h"
+#include "platform/single_instance_lock.h"
+#include "shell/linux/core_process.h"
+#include "support/platform/linux/private_display.h"
+#include "support/state/test_program.h"
+#include "support/testing.h"
+
+#include <csignal>
+
+namespace veltora::test {
+namespace {
+
+class Executable : public testing::Test, protected TestProgram {
+protected:
+    Executable() {
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        config.appSettingProps.autoRun = true;
+    }
+
+    WatchedProcess run(const QStringList& arguments = {}) {
+        environment.insert("XDG_DATA_HOME", home.root.path());
+        environment.insert("XDG_CACHE_HOME", home.paths.cache);
+        return {VELTORA_BIN_DIR "/Veltora", arguments, environment};
+    }
+
+    void storeConfig() {
+        PreferencesStore store(paths, secureStore);
+        await(store.saveMigratedConfig(config));
+    }
+
+    [[nodiscard]] bool systemProxyBecomes(bool isOn) const {
+        return waitUntil([&] { return tools.service().socks.enabled == isOn; });
+    }
+
+    [[nodiscard]] static bool logs(WatchedProcess& program, const QString& text) {
+        return waitUntil([&] { return !program.lines().filter(text).isEmpty(); });
+    }
+
+    const AppPaths paths{.home = home.root.filePath("veltora")};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_F(Executable, ASecondCopyEndsWithZeroAndItsLinkReachesTheFirst) {
+    storeConfig();
+    WatchedProcess first = run();
+    ASSERT_TRUE(systemProxyBecomes(true));
+    EXPECT_EQ(run().waitForExitCode(), 0);
+    EXPECT_EQ(run({"clashmeta://install-config?url=https%3A%2F%2Fexample.test%2F"}).waitForExitCode(), 0);
+    EXPECT_TRUE(logs(first, "onAppLink: "));
+    EXPECT_TRUE(tools.service().socks.enabled);
+    EXPECT_EQ(exitAddress(), "127.0.0.1");
+
+    first.terminate();
+    EXPECT_EQ(first.waitForExitCode(), 0);
+    EXPECT_THAT(first.lines().filter("exception: "), testing::IsEmpty());
+}
+
+TEST_F(Executable, ASecondCopyMigratesAndWritesNothing) {
+    const QByteArray old = R"({"version":1,"config":"{}"})";
+    writeFileCreating(paths.preferencesPath(), old);
+    SingleInstanceLock first;
+    ASSERT_TRUE(first.acquireSingleInstanceLock(paths));
+
+    EXPECT_EQ(run().waitForExitCode(), 0);
+    EXPECT_EQ(readFile(paths.preferencesPath()), old);
+    EXPECT_EQ(QDir(paths.home).entryList(QDir::Files), QStringList({"preferences.json", "veltora.lock"}));
+    EXPECT_THAT(tools.takeCommands(), testing::IsEmpty());
+}
+
+TEST_F(Executable, QuitsWithTheProxyOffThoughTheCoreAnswersNothing) {
+    storeConfig();
+    WatchedProcess program = run();
+    ASSERT_TRUE(systemProxyBecomes(true));
+    const int core = coreOf(program.processId());
+    ASSERT_NE(core, 0);
+    ::kill(core, SIGSTOP);
+
+    program.terminate();
+    EXPECT_EQ(program.waitForExitCode(), 0);
+    EXPECT_TRUE(waitUntil([&] { return hasEnded(core); }));
+    EXPECT_FALSE(tools.service().socks.enabled);
+}
+
+TEST_F(Executable, AKillLeavesNoCoreAndTheNextStartTurnsTheProxyOff) {
+    storeConfig();
+    WatchedProcess killed = run();
+    ASSERT_TRUE(systemProxyBecomes(true));
+    const int core = coreOf(killed.processId());
+    ASSERT_NE(core, 0);
+    killed.kill();
+    killed.waitForExitCode();
+    EXPECT_TRUE(waitUntil([&] { return hasEnded(core); }));
+    ASSERT_TRUE(tools.service().socks.enabled);
+
+    config.appSettingProps.autoRun = false;
+    storeConfig();
+    const WatchedProcess next = run();
+    EXPECT_TRUE(systemProxyBecomes(false));
+}
+
+TEST_F(Executable, AHotKeyAndTheTrayMenuWorkByRealKeysAndClicks) {
+    PrivateDisplay display;
+    environment = display.environment();
+    display.startTray();
+    config.appSettingProps.autoRun = false;
+    config.appSettingProps.silentLaunch = true;
+    config.hotKeyActions = {{HotAction::start, keyboardKey(0x04), {KeyboardModifier::control}},
+                            {HotAction::view, keyboardKey(0x05), {KeyboardModifier::control}}};
+    storeConfig();
+    WatchedProcess program = run();
+    ASSERT_TRUE(logs(program, "initAppLinksListen"));
+    const QRect item = display.waitForTrayItem(82);
+    ASSERT_FALSE(item.isEmpty());
+
+    display.xdotool({"key", "ctrl+a"});
+    ASSERT_TRUE(systemProxyBecomes(true));
+
+    EXPECT_EQ(display.windows().size(), 1);
+    display.click(item.center());
+    EXPECT_TRUE(waitUntil([&] { return mapped(display.windows(), &QRect::size).contains(QSize(680, 580)); }));
+    display.xdotool({"key", "ctrl+b"});
+    ASSERT_TRUE(waitUntil([&] { return display.windows().size() == 1; }));
+
+    display.click(item.center(), Qt::RightButton);
+    ASSERT_TRUE(display.waitForMenu());
+    display.xdotool({"key", "Up", "Return"}); // "Exit" is the last.
+    EXPECT_EQ(program.waitForExitCode(), 0);
+    EXPECT_FALSE(tools.service().socks.enabled);
+}
+
+} // namespace
+} // namespace veltora::test

@@ -6,14 +6,14 @@
 
 #include "platform/child_process.h"
 #include "platform/system_tools.h"
+#include "sandbox_net/local_proxy.h"
 
 #include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace veltora::test {
 
-/// A port that nothing listens on, and that no other running test is given.
-int freePort();
+using sandbox::freePort;
 
 class OriginServer : public QObject {
 public:
@@ -31,28 +31,12 @@ private:
     QTcpServer m_server;
 };
 
-class UpstreamProxy {
+class UpstreamProxy : public sandbox::LocalProxy {
 public:
-    enum class Kind { socks5, http };
-
-    /// `outgoingAddress` is 127.0.0.2 or above. With a password, the user's name is "user".
-    UpstreamProxy(Kind kind, const QString& outgoingAddress, const QString& password = {});
-
-    int port() const { return m_port; }
-
-    /// An entry of "proxies" as flow YAML. `more` adds fields: "dialer-proxy: Other".
-    QString node(const QString& name, const QString& more = {}) const;
+    using LocalProxy::LocalProxy;
 
     /// Waits until the proxy has logged a client with this address.
     [[nodiscard]] bool sawClient(const QString& address);
-
-private:
-    Kind m_kind;
-    QString m_password;
-    int m_port = freePort();
-    QTemporaryDir m_root;
-    ChildProcess m_process;
-    QString m_log;
 };
 
 /// The output is the body; an HTTP error counts as a failure.

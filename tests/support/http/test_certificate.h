@@ -1,20 +1,12 @@
-// The certificate of the tests' TLS servers, which is made once per test run.
+// Makes the program trust the tests' TLS servers.
 #pragma once
 
 #include "base/subscription.h"
-
-#include <QSslConfiguration>
+#include "sandbox_net/certificate.h"
 
 namespace veltora::test {
 
-/// A self-signed certificate for "localhost" and 127.0.0.1, as a PEM file.
-QString testCertificatePath();
-QString testPrivateKeyPath();
-
-/// Presents that certificate.
-QSslConfiguration testServerTlsConfiguration();
-
-/// Points `SSL_CERT_FILE` at the certificate until the subscription is dropped.
+/// Points `SSL_CERT_FILE` at the servers' certificate until the subscription is dropped.
 Subscription trustTestCertificate();
 
 } // namespace veltora::test

@@ -1,0 +1,52 @@
+// Runs the stand-in panel until it is told to quit, after one line of JSON that says how to reach it.
+// With --internet its nodes carry traffic to anywhere; without, only to loopback.
+#include "platform/quit_signals.h"
+#include "sandbox_net/certificate.h"
+#include "sandbox_panel/panel.h"
+
+#include <QCoreApplication>
+#include <QNetworkProxy>
+
+#include <cstdio>
+
+using namespace veltora;
+using namespace veltora::sandbox;
+
+namespace {
+
+json::object describe(Panel& panel) {
+    json::object exits;
+    for (const QString& name : Nodes::names()) {
+        exits[name.toStdString()] = toJson(Nodes::exitAddressOf(name));
+    }
+    return {{"origin", toJson(panel.origin())},
+            {"certificate", toJson(certificatePath())},
+            {"siteConfig", toJson(jsonText(panel.siteConfig))},
+            {"siteConfigUrl", toJson(panel.siteConfigUrl())},
+            {"email", demoEmail},
+            {"password", demoPassword},
+            {"emailCode", demoEmailCode},
+            {"subscriptionUrl", toJson(panel.subscriptionUrl())},
+            {"latencyTestUrl", toJson(panel.latencyTestUrl())},
+            {"addressUrl", toJson(panel.addressUrl())},
+            {"downloadUrl", toJson(panel.downloadUrl())},
+            {"exitAddresses", exits}};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    try {
+        const Subscription quitting = watchQuitSignals(&QCoreApplication::quit);
+        const SystemClock clock;
+        Panel panel(clock, QCoreApplication::arguments().contains("--internet") ? Reach::internet : Reach::loopback);
+        std::puts(jsonBytes(describe(panel)).constData());
+        std::fflush(stdout);
+        return QCoreApplication::exec();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,110 @@
+#include "sandbox_panel/panel.h"
+
+#include <QUrlQuery>
+
+namespace veltora::sandbox {
+namespace {
+
+ServerResponse jsonResponse(const json::value& body, int status = 200) {
+    return {.status = status, .headers = {{"Content-Type", "application/json"}}, .body = jsonBytes(body)};
+}
+
+ServerResponse failure(int status, const QString& message) {
+    return jsonResponse({{"status", "fail"}, {"message", toJson(message)}, {"data", nullptr}}, status);
+}
+
+json::object fieldsOf(const ReceivedRequest& request) {
+    json::object fields = parseJsonObject(request.body).value_or(json::object());
+    for (const auto& [name, value] : QUrlQuery(QUrl(request.target)).queryItems(QUrl::FullyDecoded)) {
+        fields[name.toStdString()] = toJson(value);
+    }
+    return fields;
+}
+
+QString queryValue(const ReceivedRequest& request, const QString& name) {
+    return QUrlQuery(QUrl(request.target)).queryItemValue(name);
+}
+
+} // namespace
+
+Panel::Panel(const Clock& clock, Reach reach) : LoopbackServer(Tls::on), m_clock(clock), m_nodes(reach) {
+    state = demoState(now());
+    siteConfig = {{"hosts", toJson(QStringList{origin()})},
+                  {"Authentication", "Veltora"},
+                  {"host_source", toJson(origin())},
+                  {"notice", true},
+                  {"exchange", true},
+                  {"TrafficDetails", true},
+                  {"OnlineTicket", true}};
+    fallback = [this](const ReceivedRequest& request) { respond(request); };
+    serveWebPages();
+}
+
+void Panel::fail(const QString& path, int status, const QString& message) {
+    answer(path, failure(status, message));
+}
+
+void Panel::respond(const ReceivedRequest& request) {
+    try {
+        request.answer(responseTo(request));
+    } catch (const Refusal& refusal) {
+        request.answer(failure(refusal.status, errorText(refusal)));
+    } catch (const std::exception& error) {
+        request.answer(failure(500, errorText(error)));
+    }
+}
+
+ServerResponse Panel::responseTo(const ReceivedRequest& request) {
+    static const QList<Endpoint> endpoints = accountEndpoints() + contentEndpoints();
+    const QString path = request.path();
+    if (path == QUrl(siteConfigUrl()).path()) {
+        return jsonResponse(siteConfig);
+    }
+    if (path == subscribePath) {
+        return subscriptionFor(queryValue(request, "token"));
+    }
+    for (const Endpoint& endpoint : endpoints) {
+        if (path == QString(apiPrefix) + endpoint.path) {
+            return callEndpoint(endpoint, request);
+        }
+    }
+    throw Refusal("Not found", 404);
+}
+
+ServerResponse Panel::callEndpoint(const Endpoint& endpoint, const ReceivedRequest& request) {
+    require(request.method == endpoint.method, "Method not allowed", 405);
+    Call call{
+        .state = state, .now = now(), .origin = origin(), .webOrigin = m_web.origin(), .fields = fieldsOf(request)};
+    if (QString(endpoint.path).startsWith("/user/")) {
+        const QString session = request.headers.value("Authorization").value_or(QString());
+        call.user = state.accountWhere([&](const Account& each) { return each.sessions.contains(session); });
+        require(call.user != nullptr, "You are not signed in, or your session has expired", 403);
+    }
+    const json::value data = endpoint.answer(call);
+    return jsonResponse(endpoint.isWrapped ? json::value{{"status", "success"}, {"data", data}} : data);
+}
+
+ServerResponse Panel::subscriptionFor(const QString& token) {
+    const Account* user = state.accountWhere([&](const Account& each) { return each.subscriptionToken == token; });
+    if (user == nullptr) {
+        throw Refusal("The token is not valid", 403);
+    }
+    require(user->planId && !user->isBanned && user->expiredAt.value_or(now()) >= now(), "No active plan", 403);
+    const QString usage = QString("upload=%1; download=%2; total=%3; expire=%4")
+                              .arg(user->upload)
+                              .arg(user->download)
+                              .arg(user->quota)
+                              .arg(user->expiredAt.value_or(0));
+    return {.headers = {{"Content-Type", "text/yaml; charset=utf-8"}, {"subscription-userinfo", usage}},
+            .body = m_nodes.profile()};
+}
+
+void Panel::serveWebPages() {
+    m_web.answer("/generate_204", {.status = 204});
+    m_web.on("/address", [](const ReceivedRequest& request) {
+        request.answer({.body = request.socket->peerAddress().toString().toUtf8()});
+    });
+    m_web.on("/download", [](const ReceivedRequest& request) { request.answer({.body = QByteArray(16 << 20, '.')}); });
+}
+
+} // namespace veltora::sandbox

@@ -2,11 +2,15 @@
 
 #include "core/config/chain_proxy.h"
 #include "core/core_controller.h"
+#include "l10n/messages.h"
+#include "state/actions/profiles_action.h"
+#include "state/actions/setup_action.h"
 #include "state/profiles/profiles.h"
 #include "state/proxies/groups.h"
 #include "state/run_state.h"
 #include "state/services.h"
 #include "state/settings.h"
+#include "state/user_interface.h"
 
 namespace veltora {
 
@@ -51,6 +55,31 @@ Task<> ProxiesAction::refreshProviders() {
     }
 }
 
+void ProxiesAction::selectProxyInGroup(const Group& group, const QString& proxyName) {
+    const bool choosesByItself = isUrlTestOrFallback(group.type);
+    if (!choosesByItself && group.type != GroupType::Selector) {
+        m_container.read(userInterfaceProvider).showMessage(messages::notSelectedTip());
+        return;
+    }
+    const bool releases = choosesByItself && m_container.read(proxyNameProvider(group.name)) == proxyName;
+    const QString chosen = releases ? QString() : proxyName;
+    m_container.read(profilesActionProvider).setProfileSelectedProxy(group.name, chosen);
+    changeProxyDebounced(group.name, chosen);
+}
+
+void ProxiesAction::changeProxyDebounced(const QString& groupName, const QString& proxyName) {
+    // A key per group, so that a choice in one never drops the pending choice in another.
+    const QString key = nameOf(FunctionTag::changeProxy) + ':' + groupName;
+    m_container.read(debouncerProvider).debounce(key, [this, groupName, proxyName] {
+        spawn(changeProxyAndRefresh(groupName, proxyName));
+    });
+}
+
+Task<> ProxiesAction::changeProxyAndRefresh(QString groupName, QString proxyName) {
+    co_await changeProxySelection(groupName, proxyName);
+    debounceUpdateGroups();
+}
+
 Task<> ProxiesAction::changeProxySelection(QString groupName, QString proxyName) {
     CoreController& core = m_container.read(coreControllerProvider);
     const bool isChained = groupName == m_container.read(chainGroupNameProvider);
@@ -62,6 +91,32 @@ Task<> ProxiesAction::changeProxySelection(QString groupName, QString proxyName)
 
 void ProxiesAction::setCurrentGroupName(const QString& groupName) {
     editCurrentProfile(m_container, [&](Profile& profile) { profile.currentGroupName = groupName; });
+}
+
+Task<> ProxiesAction::applyChainProxySettings(ChainProxyProps chain) {
+    const Subscription turn = co_await m_chainChanges.wait();
+    const ChainProxyProps previous = m_container.read(networkSettingProvider).chainProxy;
+    std::exception_ptr failure;
+    try {
+        co_await applyWithChain(chain);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        try {
+            co_await applyWithChain(previous);
+        } catch (const std::exception& error) {
+            writeLog("Restoring the chain proxy failed: " + errorText(error), LogLevel::warning);
+        }
+        std::rethrow_exception(failure);
+    }
+    co_await m_container.read(coreControllerProvider).closeAllConnections();
+    incrementCounter(m_container, checkIpNumProvider);
+}
+
+Task<> ProxiesAction::applyWithChain(ChainProxyProps chain) {
+    m_container.update(networkSettingProvider, [&](NetworkProps& network) { network.chainProxy = chain; });
+    co_await m_container.read(setupActionProvider).applyProfile({.force = true, .silent = true, .rethrow = true});
 }
 
 Task<QList<Group>> ProxiesAction::fetchGroups() {

@@ -1,0 +1,96 @@
+#include "core/core_controller.h"
+#include "proxies/proxies_test.h"
+#include "state/proxies/delay_tests.h"
+#include "state/proxies/groups.h"
+#include "state/proxies/proxies_view.h"
+#include "state/settings.h"
+
+namespace veltora::test {
+namespace {
+
+class DelayTest : public ProxiesTest {
+protected:
+    void SetUp() override { startWithScriptedCore(); }
+
+    void setNodes(int count) {
+        const auto names = mapped(std::views::iota(0, count), [](int number) { return QString::number(number); });
+        container().set(groupsProvider, {groupOf("Main", names)});
+    }
+
+    /// Answers the next test, and gives what it asked for.
+    json::object answerNext(const char* reply = R"({"name":"","url":"","value":40})") {
+        const Action request = core.awaitRequest(ActionMethod::asyncTestDelay);
+        core.reply(request, reply);
+        return parseJson(request.data.as_string().c_str()).as_object();
+    }
+
+    /// A request that is answered proves that the core has had every earlier one.
+    qsizetype testsSentSoFar() {
+        core.answer(ActionMethod::forceGc, true);
+        await(read(coreControllerProvider).forceGc());
+        return requestCount(ActionMethod::asyncTestDelay);
+    }
+
+    std::optional<int> latency(const QString& name) { return read(delayProvider(name, std::nullopt)); }
+};
+
+TEST_F(DelayTest, ALargeGroupIsTestedSixteenAtATimeAndPublishedInBatches) {
+    setNodes(130);
+    int publications = 0;
+    const auto counting = container().listen(delayDataSourceProvider, [&] { ++publications; });
+    auto run = testGroupDelay(&container());
+    EXPECT_EQ(testsSentSoFar(), 16);
+    EXPECT_EQ(latency("129"), 0);
+
+    for (int count = 0; count < 130; ++count) {
+        answerNext();
+    }
+    await(std::move(run));
+    EXPECT_EQ(publications, 4);
+    EXPECT_EQ(latency("129"), 40);
+    EXPECT_EQ(read(sortNumProvider), 1);
+}
+
+TEST_F(DelayTest, BehindAChainOneNodeIsTestedAndPublishedAtATime) {
+    setNodes(3);
+    container().update(networkSettingProvider,
+                       [](NetworkProps& network) { network.chainProxy = {true, "http", "exit.test", 8080}; });
+    spawn(testGroupDelay(&container()));
+    EXPECT_EQ(testsSentSoFar(), 1);
+    answerNext();
+    EXPECT_TRUE(waitUntil([&] { return latency("0") == 40; }));
+    EXPECT_EQ(latency("1"), 0);
+}
+
+TEST_F(DelayTest, AnUnreadableReplyFailsItsNodeAndNoOther) {
+    setNodes(4);
+    auto run = testGroupDelay(&container());
+    answerNext();
+    answerNext("[not json");
+    answerNext(R"({"name":"2","url":""})");
+    answerNext();
+    await(std::move(run));
+    EXPECT_EQ(mapped(QStringList{"0", "1", "2", "3"}, [&](const QString& name) { return latency(name).value_or(0); }),
+              (QList{40, -1, -1, 40}));
+}
+
+TEST_F(DelayTest, MembersThatAreGroupsAreFollowedToTheirNode) {
+    Group inner = groupOf("Auto", {"Tokyo"}, GroupType::URLTest);
+    inner.now = "Tokyo";
+    inner.testUrl = "http://inner.test";
+    container().set(groupsProvider, {groupOf("Main", {"Auto", "Tokyo"}), inner, groupOf("Other", {"Oslo"})});
+
+    auto group = testGroupDelay(&container());
+    EXPECT_EQ(testsSentSoFar(), 1);
+    EXPECT_EQ(answerNext().at("proxy-name"), "Tokyo");
+    await(std::move(group));
+
+    auto single = testNodeDelay(&container(), "Auto", "http://outer.test");
+    EXPECT_EQ(latency("Auto"), 0);
+    EXPECT_EQ(answerNext().at("test-url"), "http://inner.test");
+    await(std::move(single));
+    EXPECT_EQ(latency("Auto"), 40);
+}
+
+} // namespace
+} // namespace veltora::test

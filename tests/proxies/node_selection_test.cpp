@@ -1,0 +1,160 @@
+#include "core/config/chain_proxy.h"
+#include "proxies/proxies_screens.h"
+#include "proxies/proxies_test.h"
+#include "state/actions/proxies_action.h"
+#include "state/actions/setup_action.h"
+#include "state/proxies/groups.h"
+
+#include <QQmlProperty>
+
+namespace veltora::test {
+namespace {
+
+class NodeSelection : public ProxiesTest {
+protected:
+    void openWith(const QList<Group>& groups) {
+        startWithScriptedCore();
+        container().set(groupsProvider, groups);
+        open(openNodeSelection);
+    }
+
+    /// With a real core, and two nodes that carry traffic.
+    void openRunning() {
+        start();
+        addProfile(QString("proxies: [%1, %2, {name: Dead, type: socks5, server: 127.0.0.1, port: %3}]\n"
+                           "proxy-groups:\n"
+                           "- {name: Main, type: select, proxies: [Tokyo, Oslo, Dead]}\n"
+                           "- {name: Video, type: select, proxies: [Tokyo, Main]}\n"
+                           "- {name: Backup, type: fallback, proxies: [Tokyo, Oslo], url: '%4'}\n"
+                           "rules: ['MATCH,Main']\n")
+                       .arg(tokyo.node("Tokyo"), oslo.node("Oslo"), QString::number(freePort()), origin.url()));
+        await(read(setupActionProvider).updateRunState(true));
+        open(openNodeSelection);
+    }
+
+    bool isSelected(const QString& name) {
+        const QQuickItem& tile = screen->get(name);
+        return QQmlProperty::read(&tile, "Accessible.selected", qmlContext(&tile)).toBool();
+    }
+
+    UpstreamProxy tokyo{UpstreamProxy::Kind::socks5, "127.0.0.2"};
+    UpstreamProxy oslo{UpstreamProxy::Kind::socks5, "127.0.0.3"};
+};
+
+TEST_F(NodeSelection, TheTestFindsTheDeadNodeAndAChoiceMovesTheTraffic) {
+    openRunning();
+    screen->click("Delay Test");
+    ASSERT_TRUE(waitUntil([&] { return screen->shows("Timeout") && screen->get("Delay Test").isEnabled(); }));
+    screen->click("Hide unavailable");
+    EXPECT_TRUE(screen->shows("2/3"));
+    EXPECT_FALSE(screen->shows("Dead"));
+
+    EXPECT_TRUE(isSelected("Tokyo"));
+    screen->click("Oslo");
+    EXPECT_TRUE(isSelected("Oslo"));
+    EXPECT_FALSE(isSelected("Tokyo"));
+    EXPECT_EQ(exitAddress(), "127.0.0.2");
+    clock.advance(600ms);
+    EXPECT_TRUE(waitUntil([&] { return exitAddress() == "127.0.0.3"; }));
+}
+
+TEST_F(NodeSelection, ASecondPressReleasesTheFixedNodeOfAnAutomaticGroupOnly) {
+    openRunning();
+    for (const auto& [group, afterSecondPress] : {std::pair("Main", "Oslo"), std::pair("Backup", "")}) {
+        screen->click(group);
+        screen->click("Oslo");
+        EXPECT_EQ(read(proxyNameProvider(group)), "Oslo");
+        screen->click("Oslo");
+        EXPECT_EQ(read(proxyNameProvider(group)), afterSecondPress);
+    }
+}
+
+TEST_F(NodeSelection, TheChainsExitHasAReadableNameAndFollowsTheChosenNode) {
+    openRunning();
+    read(proxiesActionProvider).selectProxyInGroup(groupOf("Video", {}), "Main");
+    await(read(proxiesActionProvider).applyChainProxySettings({true, "socks5", "127.0.0.1", oslo.port()}));
+    screen->settle();
+    EXPECT_TRUE(isSelected("Tokyo → Chain proxy exit"));
+
+    screen->click("Video");
+    EXPECT_TRUE(isSelected("Chain proxy exit"));
+    EXPECT_FALSE(isSelected("Tokyo"));
+    EXPECT_FALSE(screen->visibleNames().join(' ').contains(chainExitName));
+}
+
+TEST_F(NodeSelection, TheLastChoiceOfEachGroupReachesTheCore) {
+    openWith({groupOf("X", {"a", "b"}), groupOf("Y", {"c"}), groupOf("Z", {"d"}, GroupType::LoadBalance)});
+    for (const char* name : {"a", "b", "Z", "d", "Y", "c"}) {
+        screen->click(name);
+    }
+    clock.advance(600ms);
+    for (const auto& [group, node] : {std::pair("X", "b"), std::pair("Y", "c")}) {
+        const Action request = core.awaitRequest(ActionMethod::changeProxy);
+        EXPECT_EQ(fromJson<ChangeProxyParams>(parseJson(request.data.as_string().c_str())),
+                  (ChangeProxyParams{group, node}));
+    }
+    EXPECT_EQ(user.messages, QStringList{"The current proxy group cannot be selected."});
+}
+
+TEST_F(NodeSelection, AnotherGroupClearsTheSearchAndKeepsTheOrderWhichFollowsNewResults) {
+    openWith({groupOf("X", {"a", "b"}), groupOf("Y", {"slow", "fast"})});
+    screen->click("Sort nodes");
+    screen->click("By latency");
+    screen->click("Search nodes");
+    screen->type("zz");
+    EXPECT_TRUE(screen->shows("No nodes match these filters"));
+
+    screen->click("All proxy groups");
+    screen->click("Y");
+    EXPECT_TRUE(screen->shows("2/2"));
+    EXPECT_EQ(screen->get("Search nodes").property("text"), "");
+    EXPECT_LT(screen->get("slow").x(), screen->get("fast").x());
+
+    mergeDelays(container(), {{"slow", origin.url(), 900}, {"fast", origin.url(), 61}});
+    screen->settle();
+    EXPECT_GT(screen->get("slow").x(), screen->get("fast").x());
+    EXPECT_TRUE(screen->get("fast").isAncestorOf(&screen->get("31ms")));
+}
+
+TEST_F(NodeSelection, ItWaitsForGroupsAndReturnsToTheChosenOne) {
+    openWith({});
+    EXPECT_TRUE(screen->shows("No available nodes. Update nodes first."));
+    EXPECT_FALSE(screen->get("Delay Test").isEnabled());
+
+    const QList<Group> both{groupOf("X", {"a"}), groupOf("Y", {"b"})};
+    const auto showsAfter = [&](const QList<Group>& groups, const QString& name) {
+        container().set(groupsProvider, groups);
+        screen->settle();
+        return screen->shows(name);
+    };
+    ASSERT_TRUE(showsAfter(both, "a"));
+    screen->click("Y");
+    EXPECT_TRUE(showsAfter({both.first()}, "a"));
+    EXPECT_TRUE(showsAfter(both, "b"));
+}
+
+TEST_F(NodeSelection, ATestOfOneNodeChoosesNothingAndOutlivesTheDialog) {
+    openWith({groupOf("X", {"a"})});
+    screen->click("Delay Test a");
+    clock.advance(600ms);
+    screen->click("Close");
+    core.reply(core.awaitRequest(ActionMethod::asyncTestDelay), R"({"name":"a","url":"","value":40})");
+    EXPECT_TRUE(waitUntil([&] { return read(delayProvider("a", std::nullopt)) == 40; }));
+    EXPECT_FALSE(screen->shows("a"));
+    EXPECT_EQ(requestCount(ActionMethod::changeProxy), 0);
+}
+
+TEST_F(NodeSelection, OfThousandsOfNodesOnlyThoseInViewExistAndTheArrowsReachTheRest) {
+    openWith({groupOf("X", mapped(std::views::iota(0, 5000), [](int number) { return QString("n%1").arg(number); }))});
+    EXPECT_TRUE(screen->shows("5000/5000"));
+    EXPECT_LT(screen->get("n0").parentItem()->childItems().size(), 40);
+
+    screen->click("n1");
+    for (int row = 0; row < 15; ++row) {
+        screen->press(Qt::Key_Down);
+    }
+    EXPECT_EQ(screen->focusedName(), "n31");
+}
+
+} // namespace
+} // namespace veltora::test

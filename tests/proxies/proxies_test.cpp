@@ -1,0 +1,41 @@
+#include "proxies/proxies_test.h"
+
+#include "state/actions/core_action.h"
+
+#include <QQmlComponent>
+
+namespace veltora::test {
+
+Group groupOf(const QString& name, const QStringList& members, GroupType type) {
+    const auto node = [](const QString& member) { return Proxy{.name = member, .type = "Socks5"}; };
+    return {.type = type, .all = mapped(members, node), .hidden = false, .name = name};
+}
+
+void ProxiesTest::startWithScriptedCore() {
+    installation.corePath = core.path();
+    create();
+    await(read(coreActionProvider).connectCore());
+}
+
+qsizetype ProxiesTest::requestCount(ActionMethod method) const {
+    return std::ranges::count(core.requests, method, &Action::method);
+}
+
+void ProxiesTest::open(Task<> (*opener)(const QObject*), QSize size) {
+    engine = std::make_unique<KitEngine>(container(), windowInterface);
+    QQmlComponent component(engine.get());
+    component.setData("import QtQuick; import Veltora.Kit; Window { AppFrame { anchors.fill: parent; home: Item {} } }",
+                      {});
+    window.reset(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window) << qPrintable(component.errorString());
+    screen = std::make_unique<TestWindow>(*window);
+    window->resize(size);
+    window->show();
+    window->requestActivate();
+    ASSERT_TRUE(waitUntil([this] { return window->isActive(); }));
+    screen->settle();
+    spawn(opener(window.get()));
+    screen->settle();
+}
+
+} // namespace veltora::test

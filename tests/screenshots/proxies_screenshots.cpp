@@ -1,0 +1,64 @@
+#include "l10n/messages.h"
+#include "proxies/proxies_screens.h"
+#include "screenshots/screenshot_test.h"
+#include "state/proxies/groups.h"
+#include "state/settings.h"
+
+namespace veltora::test {
+namespace {
+
+class ProxiesScreens : public ScreenshotTest {
+protected:
+    void addGroups() {
+        const QList<std::pair<QString, std::optional<int>>> nodes{{"Hong Kong 01", 84},
+                                                                  {"Tokyo 02 IPLC", 132},
+                                                                  {"🇸🇬 Singapore Premium", 0},
+                                                                  {"US Los Angeles | streaming and games, 2x", 371},
+                                                                  {"London 01", -1},
+                                                                  {"台湾 家宽", 1260},
+                                                                  {"Frankfurt DE", std::nullopt},
+                                                                  {"Seoul 03", 156},
+                                                                  {"Amsterdam NL", 410},
+                                                                  {"Sydney AU", 520},
+                                                                  {"Toronto CA", 388},
+                                                                  {"Paris FR", 402},
+                                                                  {"Osaka 01", 140},
+                                                                  {"DIRECT", 12}};
+        Group group{.now = "Tokyo 02 IPLC", .hidden = false};
+        for (const auto& [name, latency] : nodes) {
+            group.all.append({.name = name});
+            mergeDelays(container, {{name, container.read(appSettingProvider).testUrl, latency}});
+        }
+        const QStringList names{"Veltora", "Automatic", "🎬 Streaming",   "Messengers",
+                                "Games",   "Work",      "Everything else"};
+        container.set(groupsProvider, mapped(names, [&](const QString& name) {
+                          group.name = name;
+                          return group;
+                      }));
+    }
+
+    void open(Task<> (*opener)(const QObject*)) {
+        spawn(opener(&page()));
+        user->settle();
+    }
+};
+
+TEST_F(ProxiesScreens, NodeSelection) {
+    shoot("node-selection-empty", "Item {}", [&] { open(openNodeSelection); });
+    addGroups();
+    shoot("node-selection", "Item {}", [&] { open(openNodeSelection); });
+    shoot("node-selection-groups", "Item {}", [&] {
+        open(openNodeSelection);
+        user->click(messages::allProxyGroups());
+    });
+}
+
+TEST_F(ProxiesScreens, ChainProxy) {
+    container.update(networkSettingProvider, [](NetworkProps& network) {
+        network.chainProxy = {true, "socks5", "exit.example.com", 1080, "alice", "secret"};
+    });
+    shoot("chain-proxy", "Item {}", [&] { open(openChainProxySettings); });
+}
+
+} // namespace
+} // namespace veltora::test

@@ -52,5 +52,8 @@ json::value pageOf(const json::array& items, const Call& call, qint64 pageSize);
 
 QList<Endpoint> accountEndpoints();
 QList<Endpoint> contentEndpoints();
+QList<Endpoint> orderEndpoints();
+QList<Endpoint> rewardEndpoints();
+QList<Endpoint> ticketEndpoints();
 
 } // namespace veltora::sandbox

@@ -1,5 +1,7 @@
 #include "sandbox_panel/panel.h"
 
+#include "sandbox_panel/orders.h"
+
 #include <QUrlQuery>
 
 namespace veltora::sandbox {
@@ -44,6 +46,10 @@ void Panel::fail(const QString& path, int status, const QString& message) {
     answer(path, failure(status, message));
 }
 
+bool Panel::pay(const QString& tradeNo) {
+    return payOrder(state, tradeNo, now());
+}
+
 void Panel::respond(const ReceivedRequest& request) {
     try {
         request.answer(responseTo(request));
@@ -55,7 +61,8 @@ void Panel::respond(const ReceivedRequest& request) {
 }
 
 ServerResponse Panel::responseTo(const ReceivedRequest& request) {
-    static const QList<Endpoint> endpoints = accountEndpoints() + contentEndpoints();
+    static const QList<Endpoint> endpoints =
+        accountEndpoints() + contentEndpoints() + orderEndpoints() + rewardEndpoints() + ticketEndpoints();
     const QString path = request.path();
     if (path == QUrl(siteConfigUrl()).path()) {
         return jsonResponse(siteConfig);
@@ -103,6 +110,12 @@ void Panel::serveWebPages() {
     m_web.answer("/generate_204", {.status = 204});
     m_web.on("/address", [](const ReceivedRequest& request) {
         request.answer({.body = request.socket->peerAddress().toString().toUtf8()});
+    });
+    m_web.on("/pay", [this](const ReceivedRequest& request) {
+        const bool isPaid = pay(queryValue(request, "trade_no"));
+        request.answer({.status = isPaid ? 200 : 404,
+                        .headers = {{"Content-Type", "text/plain"}},
+                        .body = isPaid ? "Paid. You can return to Veltora." : "No such order is waiting for payment."});
     });
     m_web.on("/download", [](const ReceivedRequest& request) { request.answer({.body = QByteArray(16 << 20, '.')}); });
 }

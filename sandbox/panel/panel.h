@@ -30,6 +30,9 @@ public:
     /// Refuses the requests for a path in the panel's manner, until `restore`.
     void fail(const QString& path, int status, const QString& message);
 
+    /// As opening its payment address does. False unless the order was pending.
+    bool pay(const QString& tradeNo);
+
     /// Carries a request out as usual. A test calls this to release one that it stalled.
     void respond(const ReceivedRequest& request);
 

@@ -52,7 +52,7 @@ public:
     QUrl url(const QString& target = "/") const { return origin() + target; }
 
     /// Sets what happens to the requests for a path, whatever their query.
-    void on(const QString& path, Handler handler) { m_handlers.insert(path, std::move(handler)); }
+    void on(const QString& path, Handler handler) { m_handlers[path] = std::move(handler); }
     void answer(const QString& path, const ServerResponse& response);
     /// Hands the path back to `fallback`.
     void restore(const QString& path) { m_handlers.remove(path); }

@@ -5,6 +5,7 @@
 #include "state/actions/setup_action.h"
 #include "state/proxies/groups.h"
 
+#include <QQmlComponent>
 #include <QQmlProperty>
 
 namespace veltora::test {
@@ -80,6 +81,30 @@ TEST_F(NodeSelection, TheChainsExitHasAReadableNameAndFollowsTheChosenNode) {
     EXPECT_TRUE(isSelected("Chain proxy exit"));
     EXPECT_FALSE(isSelected("Tokyo"));
     EXPECT_FALSE(screen->visibleNames().join(' ').contains(chainExitName));
+}
+
+TEST_F(NodeSelection, ACardDescribesItsNodeAndMarksTheFixedOneUntilItIsReleased) {
+    openRunning();
+    screen->click("Close");
+    QQmlComponent component(engine.get());
+    component.setData(R"(import QtQuick; import Veltora.Proxies
+        Column {
+            ProxyNodeCard { width: 240; groupName: "Video"; nodeName: "Main"; nodeType: "Selector" }
+            ProxyNodeCard { width: 240; groupName: "Backup"; nodeName: "Oslo"; nodeType: "Socks5" }
+        })",
+                      {});
+    const std::unique_ptr<QQuickItem> cards(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(cards) << qPrintable(component.errorString());
+    cards->setParentItem(window->contentItem());
+    mergeDelays(container(), {{"Tokyo", origin.url(), 599}});
+    screen->settle();
+    EXPECT_TRUE(screen->shows("Selector(Tokyo)"));
+    EXPECT_TRUE(screen->shows("300 ms"));
+
+    for (const bool isFixed : {true, false}) {
+        screen->click("Oslo");
+        EXPECT_EQ(screen->shows("fixedChoice"), isFixed);
+    }
 }
 
 TEST_F(NodeSelection, TheLastChoiceOfEachGroupReachesTheCore) {

@@ -53,6 +53,11 @@ TEST_F(ProxiesScreens, NodeSelection) {
     });
 }
 
+TEST_F(ProxiesScreens, NodeCards) {
+    addGroups();
+    shoot("node-cards", "NodeCardsPage {}");
+}
+
 TEST_F(ProxiesScreens, ChainProxy) {
     container.update(networkSettingProvider, [](NetworkProps& network) {
         network.chainProxy = {true, "socks5", "exit.example.com", 1080, "alice", "secret"};

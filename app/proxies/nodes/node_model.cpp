@@ -10,21 +10,25 @@
 namespace veltora {
 namespace {
 
-std::optional<QString> testUrlOf(const QList<Group>& groups, const QString& groupName) {
-    return findBy(groups, &Group::name, groupName).value_or(Group()).testUrl;
-}
+/// As measured, not as shown.
+constexpr int slowLatency = 600;
 
-NodeState nodeState(Ref& ref, const QString& groupName, const QString& nodeName) {
-    const std::optional<QString> selected = ref.watch(selectedProxyNameProvider(groupName));
+NodeState nodeState(Ref& ref, const QString& groupName, const Proxy& node) {
+    const Group group = findBy(ref.watch(groupsProvider), &Group::name, groupName).value_or(Group());
     const std::optional<QString> chainGroup = ref.watch(chainGroupNameProvider);
     // The exit takes the place of the chain's group in every other group, where the stored choice still names that.
-    const bool isSelected = selected == nodeName || (nodeName == chainExitName && chainGroup && selected == chainGroup);
-    return {.latency = ref.watch(delayProvider(nodeName, testUrlOf(ref.watch(groupsProvider), groupName))),
+    const auto isMeantBy = [&](const std::optional<QString>& choice) {
+        return choice == node.name || (node.name == chainExitName && chainGroup && choice == chainGroup);
+    };
+    const bool isSelected = isMeantBy(ref.watch(selectedProxyNameProvider(groupName)));
+    return {.latency = ref.watch(delayProvider(node.name, group.testUrl)),
+            .description = ref.watch(proxyDescProvider(node)),
             .isSelected = isSelected,
+            .isFixed = isUrlTestOrFallback(group.type) && isMeantBy(ref.watch(proxyNameProvider(groupName))),
             .leadsToExit = isSelected && chainGroup == groupName};
 }
 
-const Family<Derived<NodeState>, QString, QString> nodeStateProvider{"nodeStateProvider", nodeState};
+const Family<Derived<NodeState>, QString, Proxy> nodeStateProvider{"nodeStateProvider", nodeState};
 
 } // namespace
 
@@ -34,6 +38,10 @@ QString NodeModel::title() const {
 
 QString NodeModel::flag() const {
     return regionFlagOf(m_nodeName);
+}
+
+QString NodeModel::description() const {
+    return QString(m_state.description).replace(chainExitName, readableNodeName(chainExitName));
 }
 
 NodeModel::Status NodeModel::status() const {
@@ -46,12 +54,16 @@ NodeModel::Status NodeModel::status() const {
     return *m_state.latency > 0 ? Reachable : Unavailable;
 }
 
-QString NodeModel::latencyText() const {
+bool NodeModel::isSlow() const {
+    return m_state.latency >= slowLatency;
+}
+
+QString NodeModel::latencyWithUnit(const QString& unit) const {
     const int latency = m_state.latency.value_or(0);
     if (latency == 0) {
         return {};
     }
-    return latency > 0 ? QString::number(displayMs(latency)) + "ms" : messages::timeout();
+    return latency > 0 ? QString::number(displayMs(latency)) + unit : messages::timeout();
 }
 
 void NodeModel::select() {
@@ -61,8 +73,9 @@ void NodeModel::select() {
 }
 
 void NodeModel::testDelay() {
-    if (status() != Testing) {
-        run(testNodeDelay(&container(), m_nodeName, testUrlOf(container().read(groupsProvider), m_groupName)));
+    const auto group = findBy(container().read(groupsProvider), &Group::name, m_groupName);
+    if (group && status() != Testing) {
+        run(testNodeDelay(&container(), m_nodeName, group->testUrl));
     }
 }
 
@@ -77,7 +90,7 @@ void NodeModel::followMember() {
         m_state = state;
         emit changed();
     };
-    const auto provider = nodeStateProvider(m_groupName, m_nodeName);
+    const auto provider = nodeStateProvider(m_groupName, {.name = m_nodeName, .type = m_nodeType});
     m_onState = container().listen(provider, show);
     show(container().read(provider));
 }

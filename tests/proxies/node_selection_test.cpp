@@ -99,7 +99,7 @@ TEST_F(NodeSelection, ACardDescribesItsNodeAndMarksTheFixedOneUntilItIsReleased)
     mergeDelays(container(), {{"Tokyo", origin.url(), 599}});
     screen->settle();
     EXPECT_TRUE(screen->shows("Selector(Tokyo)"));
-    EXPECT_TRUE(screen->shows("300 ms"));
+    EXPECT_EQ(screen->get("300 ms").property("truncated"), false);
 
     for (const bool isFixed : {true, false}) {
         screen->click("Oslo");
@@ -139,6 +139,7 @@ TEST_F(NodeSelection, AnotherGroupClearsTheSearchAndKeepsTheOrderWhichFollowsNew
     screen->settle();
     EXPECT_GT(screen->get("slow").x(), screen->get("fast").x());
     EXPECT_TRUE(screen->get("fast").isAncestorOf(&screen->get("31ms")));
+    EXPECT_EQ(screen->get("31ms").property("truncated"), false);
 }
 
 TEST_F(NodeSelection, ItWaitsForGroupsAndReturnsToTheChosenOne) {

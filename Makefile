@@ -3,11 +3,14 @@
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 CTEST = ctest --output-on-failure --no-tests=error --timeout 180 --parallel $(JOBS)
 
-.PHONY: build test lint format sanitize screenshots bench packages clean
+.PHONY: build run test lint format sanitize screenshots bench packages clean
 
 build: packages
 	cmake --preset release
 	cmake --build build --parallel $(JOBS)
+
+run: build
+	sandbox/run.py build/bin
 
 test: build
 	$(CTEST) --test-dir build
@@ -25,7 +28,7 @@ sanitize: packages
 
 screenshots: build
 	rm -rf build/screenshots
-	$(CTEST) --test-dir build --tests-regex '^screenshots\.'
+	$(CTEST) --test-dir build --tests-regex '^(screenshots|journeys)\.'
 
 bench: build
 	build/bench/veltora_bench build/bench.json

@@ -10,9 +10,10 @@ class ConnectivityManager : public QObject {
 public:
     ConnectivityManager(Container& container, NetworkMonitor& monitor);
 
+    Task<> refreshLocalIp();
+
 private:
     void onConnectivityChanged(const QList<ConnectionKind>& kinds);
-    Task<> refreshLocalIp();
 
     Container& m_container;
     NetworkMonitor& m_monitor;

@@ -29,6 +29,7 @@ public:
     /// The process ends within three seconds and without a core, whichever step fails or hangs.
     Task<> exitApp() override;
     Task<> onWindowCloseRequest(bool mayExit) override;
+    Task<> refreshLocalIp() override { return m_connectivity.refreshLocalIp(); }
 
 private:
     /// False when they were not, and the program is on its way out.

@@ -14,6 +14,9 @@ public:
 
     /// Exits when it may and the user does not want the program to stay in the tray. Otherwise hides the window.
     virtual Task<> onWindowCloseRequest(bool mayExit) = 0;
+
+    /// Empties `localIpProvider`, and fills it again a moment later.
+    virtual Task<> refreshLocalIp() = 0;
 };
 
 /// Set for as long as there is a main window.

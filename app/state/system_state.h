@@ -16,6 +16,9 @@ struct ProxyState {
     bool systemProxy = false;
     QStringList bassDomain;
     int port = 0;
+
+    /// What the home page means by "connected".
+    bool isConnected() const { return isStart && systemProxy; }
     bool operator==(const ProxyState&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ProxyState, (), (isStart, systemProxy, bassDomain, port))

@@ -10,6 +10,22 @@ Container& ScreenModel::container() const {
     return *m_container;
 }
 
+void ScreenModel::runExclusively(bool& isRunning, const std::function<Task<>()>& operation) {
+    if (!isRunning) {
+        run(holdUp(&isRunning, operation));
+    }
+}
+
+Task<> ScreenModel::holdUp(bool* isRunning, std::function<Task<>()> operation) {
+    const auto lower = finally(this, [this, isRunning] {
+        *isRunning = false;
+        emit changed();
+    });
+    *isRunning = true;
+    emit changed();
+    co_await operation();
+}
+
 void ScreenModel::showMessage(const QString& text) const {
     container().read(userInterfaceProvider).showMessage(text);
 }

@@ -48,9 +48,13 @@ protected:
         spawn(safeRun(&container(), std::move(operation), std::move(options)));
     }
 
+    /// `run` with a flag of the model held up. Does nothing while that is up already.
+    void runExclusively(bool& isRunning, const std::function<Task<>()>& operation);
+
     void showMessage(const QString& text) const;
 
 private:
+    Task<> holdUp(bool* isRunning, std::function<Task<>()> operation);
     void classBegin() override;
     void componentComplete() override;
 

@@ -1,8 +1,7 @@
 #include "proxies/proxies_test.h"
 
 #include "state/actions/core_action.h"
-
-#include <QQmlComponent>
+#include "support/kit/kit_test.h"
 
 namespace veltora::test {
 
@@ -23,17 +22,9 @@ qsizetype ProxiesTest::requestCount(ActionMethod method) const {
 
 void ProxiesTest::open(Task<> (*opener)(const QObject*), QSize size) {
     engine = std::make_unique<KitEngine>(container(), windowInterface);
-    QQmlComponent component(engine.get());
-    component.setData("import QtQuick; import Veltora.Kit; Window { AppFrame { anchors.fill: parent; home: Item {} } }",
-                      {});
-    window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_TRUE(window) << qPrintable(component.errorString());
+    window = makeKitWindow(*engine, {}, "Item {}", size, home.root.path());
     screen = std::make_unique<TestWindow>(*window);
-    window->resize(size);
-    window->show();
-    window->requestActivate();
-    ASSERT_TRUE(waitUntil([this] { return window->isActive(); }));
-    screen->settle();
+    screen->activate();
     spawn(opener(window.get()));
     screen->settle();
 }

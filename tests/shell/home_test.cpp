@@ -25,6 +25,7 @@ protected:
 
 private:
     Task<> exitApp() override { co_return; }
+    Task<> refreshLocalIp() override { co_return; }
     Task<> onWindowCloseRequest(bool mayExit) override {
         closeRequestCount += mayExit ? 1 : 0;
         co_return;

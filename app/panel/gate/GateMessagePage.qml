@@ -5,10 +5,12 @@ import Veltora.Kit
 Item {
     id: page
 
+    /// Below the message.
+    default property alias actions: actions.data
     property alias title: title.text
     property alias message: message.text
 
-    Column {
+    data: Column {
         x: Math.round((page.width - width) / 2)
         y: Math.max(0, Math.round(0.45 * (page.height - height)))
         width: Math.min(460, page.width - 48)
@@ -32,6 +34,9 @@ Item {
             color: Theme.onSurfaceVariant
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            maximumLineCount: 6
         }
+
+        Row { id: actions; anchors.horizontalCenter: parent.horizontalCenter; topPadding: 8 }
     }
 }

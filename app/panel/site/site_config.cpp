@@ -4,6 +4,7 @@
 #include "base/http/http_request_service.h"
 #include "base/record_json.h"
 #include "base/text.h"
+#include "panel/client/panel_json.h"
 #include "state/profiles/mirror_urls.h"
 
 #include <QRegularExpression>
@@ -33,17 +34,6 @@ QStringList parseHostList(const json::value& value) {
         }
     }
     return hosts;
-}
-
-bool parseFlexibleBool(const json::value& value, bool fallback) {
-    if (value.is_bool()) {
-        return value.get_bool();
-    }
-    if (value.is_number()) {
-        return value.to_number<double>() != 0;
-    }
-    const QString text = value.is_string() ? toQString(value.get_string()).toLower() : QString();
-    return text == "1" || text == "true" || (fallback && text != "0" && text != "false");
 }
 
 bool isDnsLabel(const QString& text) {
@@ -88,9 +78,11 @@ std::optional<json::object> parseRemoteConfigText(const QString& text, int depth
     }
     const QString content = text.mid(text.front() == QChar::ByteOrderMark ? 1 : 0).trimmed();
     const json::value value = tryParseJson(content).value_or(nullptr);
-    if (const json::value& data = value.is_object() ? member(value, "data") : value; data.is_string()) {
+    const json::value& data = value.is_object() ? member(value, "data") : value;
+    if (data.is_string()) {
         return parseRemoteConfigText(toQString(data.get_string()), depth + 1);
-    } else if (value.is_object()) {
+    }
+    if (value.is_object()) {
         return data.is_object() ? data.get_object() : value.get_object();
     }
 

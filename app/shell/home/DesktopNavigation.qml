@@ -33,11 +33,12 @@ Rectangle {
         }
     }
 
-    Divider { anchors { bottom: settings.top; bottomMargin: 12 } }
+    Divider { visible: settings.visible; anchors { bottom: settings.top; bottomMargin: 12 } }
 
     IconButton {
         id: settings
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+        visible: Array.from(rail.model.pages).includes("tools")
         text: Messages.settings
         iconName: "settings"
         selected: rail.model.currentPage === "tools"

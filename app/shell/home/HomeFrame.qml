@@ -12,7 +12,7 @@ FocusScope {
     Keys.onEscapePressed: event => event.accepted = shell.back()
     Keys.onBackPressed: if (!shell.back()) window.requestClose(true)
 
-    HomeModel { id: home }
+    HomeModel { id: home; knownPages: Object.keys(frame.pageComponents) }
     WindowModel { id: window }
 
     DesktopNavigation {

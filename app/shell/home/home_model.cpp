@@ -38,6 +38,7 @@ void HomeModel::updatePages() {
     m_shownIndex = 0;
     m_pages = mapped(container().read(currentNavigationItemsStateProvider),
                      [](const NavigationItem& item) { return nameOf(item.label); });
+    m_pages.removeIf([this](const QString& page) { return !m_knownPages.contains(page); });
     follow(container().read(currentPageLabelProvider), true);
     emit pagesChanged();
 }
@@ -48,7 +49,7 @@ void HomeModel::follow(PageLabel label, bool ignoreAnimation) {
         m_shownIndex = static_cast<int>(index);
         emit switchToPage(m_shownIndex,
                           !ignoreAnimation && settings.isAnimateToPage && container().read(isMobileViewProvider));
-    } else if (settings.developerMode) {
+    } else if (settings.developerMode && m_knownPages.contains(nameOf(label))) {
         // It opens above the page that is shown, which therefore stays the current one.
         emit extraPageRequested(nameOf(label));
         setCurrentPageLabel(m_pages.value(m_shownIndex));

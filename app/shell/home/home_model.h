@@ -10,6 +10,8 @@ namespace veltora {
 class HomeModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
+    /// Those that there is a view for. Set once.
+    Q_PROPERTY(QStringList knownPages MEMBER m_knownPages)
     Q_PROPERTY(QStringList pages MEMBER m_pages NOTIFY pagesChanged)
     /// By page: its `icon`, its `title` and whether to `keep` its state.
     Q_PROPERTY(QVariantMap items READ items NOTIFY changed)
@@ -36,6 +38,7 @@ private:
     void updatePages();
     void follow(PageLabel label, bool ignoreAnimation);
 
+    QStringList m_knownPages;
     QStringList m_pages;
     int m_shownIndex = 0;
 };

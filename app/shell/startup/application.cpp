@@ -1,5 +1,6 @@
 #include "shell/startup/application.h"
 
+#include "panel/session/account_session.h"
 #include "shell/root_app.h"
 #include "shell/startup/startup_error_window.h"
 #include "storage/stored_config.h"
@@ -28,6 +29,8 @@ Task<> Application::start() {
         co_await m_site.emplace(*m_siteSources).bootstrapRemotePanelConfig();
         co_await initAppController();
         m_site->publishTo(m_controller->container());
+        m_controller->container().set(accountSourceProvider,
+                                      &m_controller->container().read(accountSessionNotifierProvider));
         m_root = std::make_unique<RootApp>(*m_controller, m_userInterface, m_host, m_environment.platform,
                                            m_environment.endProcess);
     } catch (const std::exception& error) {

@@ -1,7 +1,7 @@
 // The main window.
 import QtQuick
+import Veltora.Dashboard
 import Veltora.Kit
-import Veltora.L10n
 import Veltora.Panel
 import Veltora.Shell
 
@@ -22,7 +22,14 @@ Window {
         width: window.width
         height: window.height
         topInset: Viewport.titleBarInset
-        home: GateMessagePage { title: Messages.xboardNotConfigured; message: Messages.xboardNotConfiguredDesc }
+        home: AccountGate {
+            home: HomeFrame {
+                focus: true
+                pageComponents: ({ dashboard: dashboardPage })
+
+                Component { id: dashboardPage; DashboardPage {} }
+            }
+        }
     }
 
     TitleStrip { window: window; width: window.width; height: Viewport.titleBarInset; visible: height > 0 }

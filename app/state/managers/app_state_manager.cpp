@@ -44,7 +44,7 @@ AppStateManager::AppStateManager(Container& container) : m_container(container) 
 
 Task<> AppStateManager::applySystemProxy(ProxyState state) {
     SystemProxyUpdateQueue& queue = m_container.read(systemProxyQueueProvider);
-    if (!co_await queue.queueSystemProxyUpdate(state.bassDomain, state.isStart && state.systemProxy, state.port)) {
+    if (!co_await queue.queueSystemProxyUpdate(state.bassDomain, state.isConnected(), state.port)) {
         writeLog("update system proxy failed", LogLevel::warning);
     }
 }

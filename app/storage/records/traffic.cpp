@@ -29,6 +29,11 @@ QString trafficShowText(const TrafficShow& show) {
     return show.value + show.unit;
 }
 
+QString formatTrafficAmount(double bytes) {
+    const TrafficShow show = trafficShowOf(bytes);
+    return show.value + ' ' + show.unit;
+}
+
 QString speedText(const Traffic& traffic) {
     return QString("↑ %1/s   ↓ %2/s")
         .arg(trafficShowText(trafficShowOf(traffic.up)), trafficShowText(trafficShowOf(traffic.down)));

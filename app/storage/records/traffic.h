@@ -30,6 +30,9 @@ TrafficShow trafficShowOf(double bytes);
 /// "1.5KB"
 QString trafficShowText(const TrafficShow& show);
 
+/// "1.5 KB"
+QString formatTrafficAmount(double bytes);
+
 /// "↑ 1.5KB/s   ↓ 20MB/s"
 QString speedText(const Traffic& traffic);
 

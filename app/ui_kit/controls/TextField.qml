@@ -20,6 +20,14 @@ FieldFrame {
     signal edited()
     signal accepted()
 
+    // Qt withholds the name of a password input from assistive technology, so a group around it has to carry it.
+    Accessible.ignored: !isPassword
+    Accessible.role: Accessible.Grouping
+    Accessible.name: isPassword ? accessibleName : ""
+
+    // The next password is hidden again.
+    onTextChanged: if (text === "") reveal.isOn = false
+
     Icon { Layout.leftMargin: 12; visible: name !== ""; name: field.iconName; size: 20 }
 
     LineInput {

@@ -1,6 +1,9 @@
 #include "ui_kit/dialogs/dialogs.h"
 
+#include "l10n/messages.h"
+#include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/navigation.h"
+#include "ui_kit/window_user_interface.h"
 
 namespace veltora {
 namespace {
@@ -23,6 +26,13 @@ Task<std::optional<bool>> showConfirmDialog(const QObject* context, Confirmation
         }
     }
     return answerOf<bool>(context, "ConfirmDialog.qml", properties);
+}
+
+Task<> openExternalLinkConfirmed(const QObject* context, QString address) {
+    const Confirmation question{.text = address, .title = messages::externalLink(), .confirmText = messages::go()};
+    if (co_await showConfirmDialog(context, question) == true) {
+        KitEngine::of(context).userInterface().openLinkExternally(address);
+    }
 }
 
 Task<std::optional<QString>> showTextInputDialog(const QObject* context, TextInput input) {

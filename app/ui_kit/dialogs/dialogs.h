@@ -8,6 +8,9 @@ namespace veltora {
 
 Task<std::optional<bool>> showConfirmDialog(const QObject* context, Confirmation confirmation);
 
+/// Shows the address and asks, before it opens it outside the program.
+Task<> openExternalLinkConfirmed(const QObject* context, QString address);
+
 struct TextInput {
     QString title;
     QString text;

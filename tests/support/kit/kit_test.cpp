@@ -17,9 +17,33 @@ std::vector<Override> withDefaultSettings(std::vector<Override> overrides) {
 
 } // namespace
 
+std::unique_ptr<QQuickWindow> makeKitWindow(KitEngine& engine, const QString& imports, const QString& home, QSize size,
+                                            const QString& directory) {
+    const QString qml = QString(R"(
+        import QtQuick
+        import QtQuick.Layouts
+        import Veltora.Kit
+        import Veltora.L10n
+        %1
+        Window {
+            width: %2; height: %3
+            AppFrame { anchors.fill: parent; home: %4 }
+        })")
+                            .arg(imports, QString::number(size.width()), QString::number(size.height()), home);
+    QQmlComponent component(&engine);
+    component.setData(qml.toUtf8(), QUrl::fromLocalFile(directory + "/test.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    if (!window) {
+        throw Error(component.errorString());
+    }
+    return window;
+}
+
 KitTest::KitTest()
-    : container(withDefaultSettings({clockProvider.overrideWith(clock), appPathsProvider.overrideWith(home.paths),
-                                     userInterfaceProvider.overrideWith(userInterface)})) {}
+    : container(withDefaultSettings(
+          {clockProvider.overrideWith(clock), appPathsProvider.overrideWith(home.paths),
+           userInterfaceProvider.overrideWith(userInterface),
+           installationProvider.overrideWith(std::make_shared<Installation>(Installation{.version = "4.0.0"}))})) {}
 
 KitTest::~KitTest() {
     window.reset();
@@ -28,32 +52,10 @@ KitTest::~KitTest() {
 void KitTest::show(const QString& qml, QSize size, const QString& importDirectory) {
     window.reset();
     user.reset();
-    QQmlComponent component(&engine);
-    component.setData(
-        QString(R"(
-        import QtQuick
-        import QtQuick.Layouts
-        import Veltora.Kit
-        import Veltora.L10n
-        Window {
-            width: %1; height: %2
-            AppFrame { anchors.fill: parent; home: %3 }
-        })")
-            .arg(size.width())
-            .arg(size.height())
-            .arg(qml)
-            .toUtf8(),
-        QUrl::fromLocalFile((importDirectory.isEmpty() ? home.root.path() : importDirectory) + "/test.qml"));
-    window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    if (!window) {
-        throw Error(component.errorString());
-    }
+    window = makeKitWindow(engine, {}, qml, size, importDirectory.isEmpty() ? home.root.path() : importDirectory);
     m_page = userInterface.rootNavigator()->currentItem();
     user = std::make_unique<TestWindow>(*window);
-    window->show();
-    window->requestActivate();
-    ASSERT_TRUE(waitUntil([this] { return window->isActive(); }));
-    user->settle();
+    user->activate();
 }
 
 QVariant KitTest::evaluate(const QString& script) {

@@ -8,6 +8,10 @@
 
 namespace veltora::test {
 
+/// A hidden window with the kit's frame around the QML object `home`, which sees the files of `directory`.
+std::unique_ptr<QQuickWindow> makeKitWindow(KitEngine& engine, const QString& imports, const QString& home, QSize size,
+                                            const QString& directory);
+
 class KitTest : public testing::Test {
 protected:
     static constexpr QSize wide{900, 640};

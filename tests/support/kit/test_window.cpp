@@ -55,6 +55,15 @@ TestWindow::TestWindow(QQuickWindow& window) : m_window(window) {
     m_animations.install();
 }
 
+void TestWindow::activate() {
+    m_window.show();
+    m_window.requestActivate();
+    if (!waitUntil([this] { return m_window.isActive(); })) {
+        throw Error("The window never got the focus");
+    }
+    settle();
+}
+
 void TestWindow::settle() {
     // Laying out can start animations, and their end can change the layout.
     for (int round = 0; round < 2; ++round) {

@@ -12,6 +12,9 @@ class TestWindow {
 public:
     explicit TestWindow(QQuickWindow& window);
 
+    /// Shows the window, and waits until it has the focus and has settled.
+    void activate();
+
     /// Runs the animations to their end, or two seconds of those that have none, and lays everything out.
     void settle();
     bool isAnimating() const { return m_animations.isRunning(); }

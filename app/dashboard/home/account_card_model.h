@@ -1,0 +1,42 @@
+// What the account card says about the plan, the traffic and the node.
+#pragma once
+
+#include "ui_kit/screen_model.h"
+
+namespace veltora {
+
+class AccountCardModel : public veltora::ScreenModel {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Empty for a plan that never expires.
+    Q_PROPERTY(QString expiryDate READ expiryDate NOTIFY changed)
+    Q_PROPERTY(QString usage READ usage NOTIFY changed)
+    Q_PROPERTY(double usedRatio READ usedRatio NOTIFY changed)
+    Q_PROPERTY(QString speed READ speed NOTIFY trafficChanged)
+    Q_PROPERTY(QString sessionTraffic READ sessionTraffic NOTIFY trafficChanged)
+    Q_PROPERTY(QString nodeLine READ nodeLine NOTIFY changed)
+    /// As it is shown; 0 unless a test has succeeded.
+    Q_PROPERTY(int nodeLatency READ nodeLatency NOTIFY changed)
+    Q_PROPERTY(bool isGlobal READ isGlobal NOTIFY changed)
+
+public:
+    QString expiryDate() const;
+    QString usage() const;
+    double usedRatio() const;
+    QString speed() const;
+    QString sessionTraffic() const;
+    QString nodeLine() const;
+    int nodeLatency() const;
+    bool isGlobal() const;
+
+    Q_INVOKABLE void setGlobal(bool isGlobal);
+    Q_INVOKABLE void selectNode();
+
+signals:
+    void trafficChanged();
+
+private:
+    void start() override;
+};
+
+} // namespace veltora

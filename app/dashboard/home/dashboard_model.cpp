@@ -1,0 +1,88 @@
+#include "dashboard/home/dashboard_model.h"
+
+#include "base/log.h"
+#include "l10n/messages.h"
+#include "panel/session/account_session.h"
+#include "panel/site/site_bootstrap.h"
+#include "state/actions/core_action.h"
+#include "state/navigation.h"
+#include "state/run_state.h"
+#include "state/services.h"
+#include "state/user_interface.h"
+
+namespace veltora {
+namespace {
+
+// These two belong to the container, so that they finish and report after the user has left the page.
+
+Task<> sync(Container* container, QString url) {
+    UserInterface& user = container->read(userInterfaceProvider);
+    SubscriptionImport request = panelSubscriptionImport(*container, url);
+    request.markUpdating = MarkUpdating::no;
+    try {
+        co_await container->read(profilesActionProvider).importSubscriptionUrl(request);
+        co_await container->read(accountSessionNotifierProvider).refreshAccountSession();
+        user.showMessage(messages::nodesUpdated());
+    } catch (const std::exception& error) {
+        writeLog("Manual subscription sync failed: " + errorText(error), LogLevel::warning);
+        user.showMessage(messages::nodeUpdateFailed());
+    }
+}
+
+Task<> restart(Container* container) {
+    UserInterface& user = container->read(userInterfaceProvider);
+    try {
+        co_await container->read(coreActionProvider).restartCore();
+        user.showMessage(messages::coreRestarted());
+    } catch (const std::exception&) {
+        user.showMessage(messages::coreRestartFailed());
+    }
+}
+
+} // namespace
+
+QString DashboardModel::siteName() const {
+    return container().read(panelSiteConfigProvider)->siteName;
+}
+
+QString DashboardModel::version() const {
+    return container().read(installationProvider).version;
+}
+
+bool DashboardModel::isCoreConnected() const {
+    return container().read(coreStatusProvider) == CoreStatus::connected;
+}
+
+bool DashboardModel::isCoreConnecting() const {
+    return container().read(coreStatusProvider) == CoreStatus::connecting;
+}
+
+bool DashboardModel::hasActivePlan() const {
+    const auto subscription = container().read(panelSubscriptionProvider);
+    return subscription && subscription->active && (subscription->plan || subscription->transferEnable > 0);
+}
+
+void DashboardModel::syncPanelSubscription() {
+    const QString url = container().read(panelSubscriptionProvider).value_or(PanelSubscription()).subscribeUrl;
+    if (url.trimmed().isEmpty()) {
+        openPlansPage();
+    } else {
+        runExclusively(m_isSyncing, [this, url] { return sync(&container(), url); });
+    }
+}
+
+void DashboardModel::restartCoreFromHome() {
+    runExclusively(m_isRestarting, [this] { return restart(&container()); });
+}
+
+void DashboardModel::openPlansPage() {
+    container().set(currentPageLabelProvider, PageLabel::plans);
+}
+
+void DashboardModel::start() {
+    watch(panelSiteConfigProvider);
+    watch(panelSubscriptionProvider);
+    watch(coreStatusProvider);
+}
+
+} // namespace veltora

@@ -1,0 +1,112 @@
+// The one page for signing in, creating an account and resetting a password.
+import QtQuick
+import QtQuick.Layouts
+import Veltora.Kit
+import Veltora.L10n
+import Veltora.Panel
+
+FocusScope {
+    id: page
+
+    readonly property bool isLogin: auth.mode === AuthModel.Login
+    readonly property bool isRegister: auth.mode === AuthModel.Register
+
+    onIsLoginChanged: view.contentY = 0
+
+    AuthModel { id: auth }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.tint(Theme.surface, Qt.alpha(Theme.primary, 0.12)) }
+            GradientStop { position: 0.55; color: Theme.surface }
+        }
+    }
+
+    ScrollColumn {
+        id: view
+        anchors.fill: parent
+        sidePadding: 24
+        maximumContentWidth: 380
+        topPadding: Math.max(24, Math.round(0.45 * (height - column.height)))
+        bottomPadding: 24
+
+        Column {
+            id: column
+            width: parent.width
+            spacing: 6
+
+            PanelLogo { anchors.horizontalCenter: parent.horizontalCenter; url: auth.logoUrl }
+
+            Label {
+                width: parent.width
+                topPadding: 10
+                text: page.isLogin ? Messages.welcomeBack : page.isRegister ? Messages.signUp : Messages.resetPassword
+                font: Theme.headlineSmall
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+            }
+
+            Label {
+                width: parent.width
+                bottomPadding: 16
+                text: auth.needsBrowserVerification ? Messages.nativeRegistrationUnavailable
+                    : page.isLogin ? Messages.welcomeBackSignIn
+                    : page.isRegister ? Messages.createAccountPrompt : Messages.resetPasswordPrompt
+                color: Theme.onSurfaceVariant
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+
+            AuthForm { model: auth; visible: !auth.needsBrowserVerification; width: parent.width; focus: true }
+
+            Item { width: 1; height: 2 }
+
+            GridLayout {
+                id: links
+
+                readonly property bool fitsOneRow: signUp.implicitWidth + forgot.implicitWidth < width
+
+                visible: page.isLogin
+                width: parent.width
+                columns: fitsOneRow ? 2 : 1
+                columnSpacing: 0
+                rowSpacing: 0
+
+                Button {
+                    id: signUp
+                    Layout.alignment: links.fitsOneRow ? Qt.AlignLeft : Qt.AlignHCenter
+                    variant: Button.Plain
+                    text: Messages.signUp
+                    enabled: auth.registrationOpen
+                    onClicked: auth.switchAuthMode(AuthModel.Register)
+                }
+
+                Button {
+                    id: forgot
+                    Layout.alignment: links.fitsOneRow ? Qt.AlignRight : Qt.AlignHCenter
+                    variant: Button.Plain
+                    text: Messages.forgotPassword
+                    onClicked: auth.switchAuthMode(AuthModel.Reset)
+                }
+            }
+
+            Button {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !page.isLogin
+                variant: Button.Plain
+                text: Messages.backToSignIn
+                onClicked: auth.switchAuthMode(AuthModel.Login)
+            }
+
+            Button {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: auth.hasTerms
+                variant: Button.Plain
+                text: Messages.termsOfService
+                onClicked: auth.openTerms()
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#include "panel/client/panel_json.h"
+
+#include <cmath>
+
+namespace veltora {
+
+QString textFormOf(const json::value& value) {
+    return value.is_string() ? toQString(value.get_string()) : value.is_null() ? QString() : jsonText(value);
+}
+
+bool parseFlexibleBool(const json::value& value, bool fallback) {
+    if (value.is_number()) {
+        return value.to_number<double>() != 0;
+    }
+    const QString text = textFormOf(value).toLower();
+    return text == "1" || text == "true" || (fallback && text != "0" && text != "false");
+}
+
+std::optional<qint64> tryFlexibleInt(const json::value& value) {
+    const QString text = textFormOf(value).trimmed();
+    bool isNumber = false;
+    if (const qint64 whole = text.toLongLong(&isNumber); isNumber) {
+        return whole;
+    }
+    const double real = text.toDouble(&isNumber);
+    return isNumber && std::abs(real) < 0x1p63 ? std::optional<qint64>(std::llround(real)) : std::nullopt;
+}
+
+qint64 parseFlexibleInt(const json::value& value, qint64 fallback) {
+    return tryFlexibleInt(value).value_or(fallback);
+}
+
+std::optional<qint64> parseNullableInt(const json::value& value) {
+    return value.is_null() ? std::nullopt : std::optional(parseFlexibleInt(value));
+}
+
+std::optional<QDateTime> parseFlexibleDate(const json::value& value) {
+    constexpr qint64 mostSeconds = 100'000'000'000;
+    constexpr qint64 endOfYear9999 = 253'402'300'799'000;
+    if (const auto count = tryFlexibleInt(value)) {
+        if (*count < 1 || *count > endOfYear9999) {
+            return std::nullopt;
+        }
+        return QDateTime::fromMSecsSinceEpoch(*count <= mostSeconds ? *count * 1000 : *count);
+    }
+    const QDateTime time = QDateTime::fromString(textFormOf(value).trimmed(), Qt::ISODateWithMs);
+    return time.isValid() ? std::optional(time.toLocalTime()) : std::nullopt;
+}
+
+const json::array& asJsonList(const json::value& value) {
+    static const json::array none;
+    return value.is_array() ? value.get_array() : none;
+}
+
+} // namespace veltora

@@ -1,0 +1,29 @@
+// Lenient readers for the panel's JSON, which gives one field now as a number and now as a text. None of them fails.
+#pragma once
+
+#include "base/json.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace veltora {
+
+/// A text as it is, null as the empty text, and anything else as JSON.
+QString textFormOf(const json::value& value);
+
+bool parseFlexibleBool(const json::value& value, bool fallback = false);
+
+/// Rounded, halves away from zero. None for what is no number or too large for one.
+std::optional<qint64> tryFlexibleInt(const json::value& value);
+qint64 parseFlexibleInt(const json::value& value, qint64 fallback = 0);
+/// None only for null.
+std::optional<qint64> parseNullableInt(const json::value& value);
+
+/// A date-time text, or seconds or milliseconds since 1970, as a local time.
+std::optional<QDateTime> parseFlexibleDate(const json::value& value);
+
+/// Empty for what is no list.
+const json::array& asJsonList(const json::value& value);
+
+} // namespace veltora

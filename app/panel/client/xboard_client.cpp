@@ -1,0 +1,168 @@
+#include "panel/client/xboard_client.h"
+
+#include "base/collections.h"
+#include "panel/client/panel_json.h"
+#include "panel/site/site_bootstrap.h"
+#include "state/profiles/mirror_urls.h"
+#include "state/services.h"
+
+#include <QNetworkProxy>
+
+namespace veltora {
+namespace {
+
+QUrl buildXboardUrl(const QString& host, const QString& path) {
+    const QString prefix = "/api/v1";
+    const bool hasOwnPrefix = QUrl(host).path().endsWith("/appconnect", Qt::CaseInsensitive);
+    return host + (hasOwnPrefix && path.startsWith(prefix) ? path.mid(prefix.size()) : path);
+}
+
+bool shouldRetryXboardRequest(const HttpRequest& request, const HttpError& error) {
+    using enum HttpErrorKind;
+    if (request.changesData) {
+        return error.kind == connectTimeout && !error.mayHaveReachedServer;
+    }
+    const int status = error.response ? error.response->status : 0;
+    return error.kind == connectTimeout || error.kind == connectionError || error.kind == receiveTimeout ||
+           status == 404 || status >= 500;
+}
+
+QString xboardErrorMessage(const json::value& body) {
+    if (const json::object* errors = member(body, "errors").if_object()) {
+        for (const auto& [field, value] : *errors) {
+            if (!value.is_null()) {
+                return textFormOf(asJsonList(value).empty() ? value : asJsonList(value).front());
+            }
+        }
+    }
+    const json::value& message = member(body, "message");
+    return message.is_null() ? "Xboard request failed" : textFormOf(message);
+}
+
+XboardException xboardTransportError(const HttpError& error) {
+    if (error.response) {
+        const json::object body = parseJsonObject(error.response->body).value_or(json::object());
+        return XboardException(body.empty() ? errorText(error) : xboardErrorMessage(body), error.response->status);
+    }
+    return XboardException(error.isTimeout()                              ? "Xboard request timed out"
+                           : error.kind == HttpErrorKind::connectionError ? "Unable to connect to Xboard"
+                                                                          : errorText(error));
+}
+
+json::value unwrapped(const HttpResponse& response) {
+    const json::value body = parseJson(response.body);
+    if (member(body, "status") != "success") {
+        throw XboardException(xboardErrorMessage(body), response.status);
+    }
+    return member(body, "data");
+}
+
+std::shared_ptr<XboardClient> makeClient(Ref& ref) {
+    return std::make_shared<XboardClient>(ref.read(clockProvider), *ref.watch(panelSiteConfigProvider),
+                                          std::bind_front(proxyForHttpClient, std::ref(ref.container())));
+}
+
+} // namespace
+
+const Derived<std::shared_ptr<XboardClient>> xboardClientProvider{
+    "xboardClientProvider", makeClient, {.lifetime = Lifetime::kept}};
+
+XboardClient::XboardClient(Clock& clock, const PanelSiteConfig& site, ProxyChooser chooseProxy)
+    : m_clock(clock), m_httpClient(clock,
+                                   {.headers = {{"Accept", "application/json"}, {"Content-Type", "application/json"}},
+                                    .connectTimeout = 15s,
+                                    .receiveTimeout = 30s},
+                                   std::move(chooseProxy)),
+      m_hosts(mapped(QStringList{site.apiBaseUrl} + site.hosts, trimTrailingSlashes)) {
+    m_hosts.removeAll(QString());
+    m_hosts.removeDuplicates();
+}
+
+Task<json::value> XboardClient::xboardRequest(XboardRequest request) {
+    if (m_hosts.size() > 1 && !isHostProbeFresh()) {
+        co_await m_probes.run({}, [this] { return probeXboardHosts(); });
+    }
+    QStringList order = m_lastGoodHost.isEmpty() ? m_hosts : QStringList{m_lastGoodHost} + m_hosts;
+    order.removeDuplicates();
+
+    for (const QString& host : order) {
+        const HttpRequest attempt = httpRequestFor(host, request);
+        try {
+            const HttpResponse response = co_await m_httpClient.send(attempt);
+            rememberHost(host);
+            co_return request.unwrap ? unwrapped(response) : parseJson(response.body);
+        } catch (const HttpError& error) {
+            if (host == order.last() || !shouldRetryXboardRequest(attempt, error)) {
+                throw xboardTransportError(error);
+            }
+            if (m_lastGoodHost == host) {
+                m_lastGoodHost.clear();
+            }
+        }
+    }
+    throw XboardException("Xboard API host is not configured");
+}
+
+QString XboardClient::resolvePanelAssetUrl(const QString& url) const {
+    const QUrl base(m_lastGoodHost.isEmpty() ? m_hosts.value(0) : m_lastGoodHost);
+    return url.isEmpty() || !QUrl(url).isRelative() || !base.isValid() ? url : base.resolved(url).toString();
+}
+
+HttpRequest XboardClient::httpRequestFor(const QString& host, const XboardRequest& request) const {
+    const auto pathEndsWith = [&](const char* end) { return request.path.endsWith(end, Qt::CaseInsensitive); };
+    HttpRequest http{.method = request.method,
+                     .url = buildXboardUrl(host, request.path),
+                     .body = request.data ? jsonBytes(*request.data) : QByteArray(),
+                     .changesData = request.method != "GET" || pathEndsWith("/user/invite/save") ||
+                                    pathEndsWith("/user/resetSecurity")};
+    if (!request.query.isEmpty()) {
+        const auto encode = [](const auto& item) {
+            return QString(item.first + '=' + QUrl::toPercentEncoding(item.second));
+        };
+        http.url.setQuery(mapped(request.query, encode).join('&'));
+    }
+    if (request.authenticated) {
+        if (authData.isEmpty()) {
+            throw XboardException("Missing Xboard authentication data", 401);
+        }
+        http.options.headers.set("Authorization", authData);
+    }
+    return http;
+}
+
+bool XboardClient::isHostProbeFresh() const {
+    return !m_lastGoodHost.isEmpty() && m_lastGoodTime.secsTo(m_clock.now()) < 180;
+}
+
+void XboardClient::rememberHost(const QString& host) {
+    m_lastGoodHost = host;
+    m_lastGoodTime = m_clock.now();
+}
+
+Task<> XboardClient::probeXboardHosts() {
+    const CancelToken race;
+    const Subscription limit = m_clock.after(6s, [race] { race.cancel("Xboard API host probe timed out"); });
+    const Completer<> decided;
+    std::vector<Task<>> probes;
+    for (const QString& host : m_hosts) {
+        probes.push_back(probeXboardHost(host, race, decided));
+    }
+    completeFrom(whenAll(std::move(probes)), decided);
+    co_await decided.task();
+}
+
+Task<> XboardClient::probeXboardHost(QString host, CancelToken race, Completer<> decided) {
+    try {
+        const HttpRequest probe{.url = buildXboardUrl(host, "/api/v1/guest/comm/config"), .cancelToken = race};
+        unwrapped(co_await m_httpClient.send(probe));
+    } catch (const std::exception&) {
+        co_return;
+    }
+    if (!race.reason()) {
+        rememberHost(host);
+        race.cancel("A faster Xboard API host was selected");
+        decided.complete();
+    }
+}
+
+} // namespace veltora

@@ -1,0 +1,64 @@
+// The one way to the panel: it picks the fastest of its hosts, fails over where that is safe, and opens the envelope.
+#pragma once
+
+#include "base/async.h"
+#include "base/http/http_client.h"
+#include "base/http/http_error.h"
+#include "base/provider/container.h"
+#include "panel/site/site_config.h"
+
+namespace veltora {
+
+/// Its text is shown to the user as it is.
+class XboardException : public Error {
+public:
+    explicit XboardException(const QString& message, std::optional<int> statusCode = {})
+        : Error(message), statusCode(statusCode) {}
+
+    std::optional<int> statusCode;
+};
+
+struct XboardRequest {
+    QByteArray method = "GET";
+    QString path;
+    bool authenticated = false;
+    /// Off yields the whole body, whatever its "status" says.
+    bool unwrap = true;
+    std::optional<json::object> data;
+    QList<std::pair<QString, QString>> query;
+};
+
+class XboardClient : public QObject {
+public:
+    XboardClient(Clock& clock, const PanelSiteConfig& site, ProxyChooser chooseProxy = {});
+
+    /// A request that changes data reaches the panel at most once.
+    Task<json::value> xboardRequest(XboardRequest request);
+
+    /// An authenticated GET.
+    Task<json::value> fetch(const QString& path) { return xboardRequest({.path = path, .authenticated = true}); }
+
+    /// Makes an address absolute that is relative to the panel.
+    QString resolvePanelAssetUrl(const QString& url) const;
+
+    QString authData;
+
+private:
+    HttpRequest httpRequestFor(const QString& host, const XboardRequest& request) const;
+    bool isHostProbeFresh() const;
+    void rememberHost(const QString& host);
+    Task<> probeXboardHosts();
+    Task<> probeXboardHost(QString host, CancelToken race, Completer<> decided);
+
+    Clock& m_clock;
+    HttpClient m_httpClient;
+    QStringList m_hosts;
+    QString m_lastGoodHost;
+    QDateTime m_lastGoodTime;
+    SingleFlight<> m_probes;
+};
+
+/// A new one for each site configuration. Hold on to it for as long as a request runs.
+extern const Derived<std::shared_ptr<XboardClient>> xboardClientProvider;
+
+} // namespace veltora

@@ -1,0 +1,40 @@
+// Every screen lies behind it: only a signed-in user gets to `home`.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Veltora.Kit
+import Veltora.L10n
+import Veltora.Panel
+
+FocusScope {
+    id: gate
+
+    required property Component home
+
+    GateModel { id: model }
+
+    FadeSwitcher {
+        anchors.fill: parent
+        content: [loading, failed, notConfigured, signedOut, gate.home][model.face]
+    }
+
+    Component { id: loading; Item { LoadingIndicator { anchors.centerIn: parent; size: 44 } } }
+    Component { id: signedOut; AuthPage { focus: true } }
+
+    Component {
+        id: failed
+
+        GateMessagePage {
+            title: Messages.unknownNetworkError
+            message: model.error
+
+            Button { text: Messages.retry; iconName: "refresh"; busy: model.isRetrying; onClicked: model.retry() }
+        }
+    }
+
+    Component {
+        id: notConfigured
+
+        GateMessagePage { title: Messages.xboardNotConfigured; message: Messages.xboardNotConfiguredDesc }
+    }
+}

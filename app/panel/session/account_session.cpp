@@ -1,0 +1,200 @@
+#include "panel/session/account_session.h"
+
+#include "base/record_json.h"
+#include "panel/client/panel_json.h"
+#include "panel/site/site_bootstrap.h"
+#include "platform/secure_store.h"
+#include "state/profiles/subscription_downloader.h"
+#include "state/services.h"
+
+namespace veltora {
+namespace {
+
+constexpr const char* legacyAuthKey = "xboard_auth_data";
+
+AsyncValue<AccountSession> startLoading(Ref& ref) {
+    ref.watch(xboardClientProvider);
+    spawn(ref.read(accountSessionNotifierProvider).reload());
+    return {.isLoading = true};
+}
+
+std::optional<PanelSubscription> subscriptionOf(Ref& ref) {
+    const auto session = ref.watch(accountSessionProvider).data;
+    return session ? session->subscription : std::nullopt;
+}
+
+} // namespace
+
+const Derived<std::optional<PanelSubscription>> panelSubscriptionProvider{"panelSubscriptionProvider", subscriptionOf};
+const State<AsyncValue<AccountSession>> accountSessionProvider{"accountSessionProvider", startLoading};
+const Service<AccountSessionNotifier> accountSessionNotifierProvider{"accountSessionNotifierProvider",
+                                                                     makeService<AccountSessionNotifier>};
+
+Task<> AccountSessionNotifier::reload() {
+    const int generation = ++m_generation;
+    co_await nextTurn(); // The provider's build step has to return first.
+    try {
+        publish(generation, {.data = co_await buildAccountSession(generation)});
+    } catch (const std::exception&) {
+        publish(generation, {.error = std::current_exception()});
+    }
+}
+
+Task<> AccountSessionNotifier::signInAccount(const QString& email, const QString& password) {
+    return enter("/api/v1/passport/auth/login", {{"email", toJson(email)}, {"password", toJson(password)}});
+}
+
+Task<> AccountSessionNotifier::registerAccount(const QString& email, const QString& password, const QString& emailCode,
+                                               const QString& inviteCode) {
+    json::object data{{"email", toJson(email)}, {"password", toJson(password)}};
+    for (const auto& [key, code] : {std::pair{"email_code", emailCode}, {"invite_code", inviteCode}}) {
+        if (!code.isEmpty()) {
+            data[key] = toJson(code);
+        }
+    }
+    return enter("/api/v1/passport/auth/register", data);
+}
+
+Task<> AccountSessionNotifier::requestPasswordReset(QString email, QString emailCode, QString password) {
+    co_await post("/api/v1/passport/auth/forget",
+                  {{"email", toJson(email)}, {"password", toJson(password)}, {"email_code", toJson(emailCode)}});
+}
+
+Task<> AccountSessionNotifier::sendEmailCode(QString email) {
+    co_await post("/api/v1/passport/comm/sendEmailVerify", {{"email", toJson(email)}});
+}
+
+Task<> AccountSessionNotifier::refreshAccountSession() {
+    const AccountSession current = co_await m_container.fetch(accountSessionProvider);
+    const int generation = m_generation;
+    const QString authData = co_await readAuthData();
+    if (!authData.isEmpty() && generation == m_generation) {
+        publish(generation, {.data = co_await loadAccountSession(authData, current.guestConfig)});
+    }
+}
+
+Task<> AccountSessionNotifier::signOut() {
+    const AccountSession current = co_await m_container.fetch(accountSessionProvider);
+    co_await clearAuthData();
+    publish(++m_generation, {.data = signedOutSession(current.guestConfig)});
+}
+
+Task<std::optional<SubscriptionImport>> AccountSessionNotifier::signedInSubscription() {
+    const AccountSession session = co_await m_container.fetch(accountSessionProvider);
+    if (!session.subscription) {
+        co_return std::nullopt;
+    }
+    co_return panelSubscriptionImport(m_container, session.subscription->subscribeUrl);
+}
+
+Task<json::value> AccountSessionNotifier::post(QString path, json::object data) {
+    const auto client = m_container.read(xboardClientProvider);
+    co_return co_await client->xboardRequest({.method = "POST", .path = path, .data = data});
+}
+
+Task<> AccountSessionNotifier::enter(QString path, json::object credentials) {
+    co_await m_container.fetch(accountSessionProvider);
+    const QString storageKey = authStorageKey();
+    const QString authData = textFormOf(member(co_await post(path, credentials), "auth_data"));
+    if (authData.isEmpty()) {
+        throw XboardException("Xboard returned an empty login token");
+    }
+    co_await m_container.read(secureStoreProvider).write(storageKey, authData);
+
+    // A new site configuration may have come meanwhile. Another site is not to see this one's authorisation.
+    const AccountSession current = co_await m_container.fetch(accountSessionProvider);
+    if (storageKey == authStorageKey()) {
+        const int generation = ++m_generation;
+        publish(generation, {.data = co_await loadAccountSession(authData, current.guestConfig)});
+    }
+}
+
+Task<AccountSession> AccountSessionNotifier::buildAccountSession(int generation) {
+    if (!isSiteConfigUsable(*m_container.read(panelSiteConfigProvider))) {
+        co_return signedOutSession({});
+    }
+    const auto client = m_container.read(xboardClientProvider);
+    GuestConfig guestConfig = readGuestConfig(co_await client->xboardRequest({.path = "/api/v1/guest/comm/config"}));
+    guestConfig.logoUrl = client->resolvePanelAssetUrl(guestConfig.logoUrl);
+
+    const QString authData = co_await readAuthData();
+    if (!authData.isEmpty() && generation == m_generation) {
+        try {
+            co_return co_await loadAccountSession(authData, guestConfig);
+        } catch (const XboardException& error) {
+            if ((error.statusCode != 401 && error.statusCode != 403) || generation != m_generation) {
+                throw;
+            }
+        }
+        co_await clearAuthData();
+    }
+    co_return signedOutSession(guestConfig);
+}
+
+Task<AccountSession> AccountSessionNotifier::loadAccountSession(QString authData, GuestConfig guestConfig) {
+    const auto client = m_container.read(xboardClientProvider);
+    client->authData = authData;
+    auto user = client->fetch("/api/v1/user/info");
+    auto subscription = client->fetch("/api/v1/user/getSubscribe");
+    auto plans = client->fetch("/api/v1/user/plan/fetch");
+
+    AccountSession session = signedOutSession(guestConfig);
+    session.loggedIn = true;
+    session.user = readPanelUserInfo(co_await user);
+    session.subscription = readPanelSubscription(co_await subscription);
+    const json::value planList = co_await plans;
+    session.plans = filtered(mapped(asJsonList(planList), readPanelPlan), &PanelPlan::sell);
+    co_return session;
+}
+
+AccountSession AccountSessionNotifier::signedOutSession(const GuestConfig& guestConfig) const {
+    const auto site = m_container.read(panelSiteConfigProvider);
+    return {.configured = isSiteConfigUsable(*site),
+            .guestConfig = guestConfig,
+            .featureFlags = {site->notice, site->onlineTicket, site->exchange, site->trafficDetails}};
+}
+
+void AccountSessionNotifier::publish(int generation, const AsyncValue<AccountSession>& value) {
+    m_container.read(accountSessionProvider); // Starts the build that a new site configuration has made due.
+    if (generation != m_generation) {
+        return;
+    }
+    if (value.data && value.data->subscription) {
+        m_container.read(subscriptionDownloaderProvider)
+            .setPanelAddresses(
+                {m_container.read(panelSiteConfigProvider)->panelWebUrl, value.data->subscription->subscribeUrl});
+    }
+    m_container.set(accountSessionProvider, value);
+}
+
+Task<QString> AccountSessionNotifier::readAuthData() {
+    SecureStore& store = m_container.read(secureStoreProvider);
+    const QString key = authStorageKey();
+    QString authData = (co_await store.read(key)).value_or(QString());
+    if (authData.isEmpty()) {
+        authData = (co_await store.read(legacyAuthKey)).value_or(QString());
+        if (!authData.isEmpty()) {
+            co_await store.write(key, authData);
+            co_await store.remove(legacyAuthKey);
+        }
+    }
+    co_return authData;
+}
+
+Task<> AccountSessionNotifier::clearAuthData() {
+    co_await m_container.read(secureStoreProvider).remove(authStorageKey());
+    m_container.read(xboardClientProvider)->authData.clear();
+}
+
+QString AccountSessionNotifier::authStorageKey() const {
+    const auto site = m_container.read(panelSiteConfigProvider);
+    const QUrl url(site->panelWebUrl.isEmpty() ? site->apiBaseUrl : site->panelWebUrl);
+    return QString(legacyAuthKey) + "_xboard_" + (url.isValid() ? url.host() : "unconfigured");
+}
+
+SubscriptionImport panelSubscriptionImport(Container& container, const QString& url) {
+    const auto site = container.read(panelSiteConfigProvider);
+    return {.url = url, .hosts = QStringList{site->apiBaseUrl} + site->hosts, .label = site->siteName};
+}
+
+} // namespace veltora

@@ -1,0 +1,167 @@
+"""The main road, walked from outside: things are found by their accessible names, and get real clicks and keys."""
+import json
+import os
+import re
+import struct
+import subprocess
+import time
+import zlib
+
+WIDTH, HEIGHT = 680, 580
+
+
+def wait_for(what, condition):
+    deadline = time.monotonic() + 40
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"never happened: {what}")
+        time.sleep(0.05)
+    return result
+
+
+class User:
+    def __init__(self, sandbox, pictures):
+        server = sandbox.spawn("Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp",
+                               "-noreset", "-nocursor", "-fbdir", sandbox.root, stdout=subprocess.PIPE)
+        os.environ.update(DISPLAY=":" + server.stdout.readline().decode().strip(), QT_QPA_PLATFORM="xcb",
+                          QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8", LANGUAGE="en")
+        import pyatspi  # It connects to the display as it is imported.
+        self.atspi = pyatspi
+        self.screen = sandbox.root / "Xvfb_screen0"
+        self.pictures = pictures
+
+    def shown(self, parent=None):
+        from gi.repository import GLib
+        try:
+            for node in parent if parent is not None else self.atspi.Registry.getDesktop(0):
+                if node is not None:
+                    node.clear_cache()
+                    if parent is None or node.getState().contains(self.atspi.STATE_SHOWING):
+                        yield node.name, node
+                        yield from self.shown(node)
+        except (GLib.Error, IndexError):
+            return  # The tree has changed meanwhile; the caller looks again.
+
+    def find(self, pattern):
+        """The topmost thing whose whole name matches."""
+        return wait_for(pattern, lambda: [node for name, node in self.shown() if re.fullmatch(pattern, name)])[-1]
+
+    def press(self, pattern):
+        self.find(pattern).queryAction().doAction(0)
+
+    def fill(self, field, text):
+        box = self.find(field).queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1",
+                        "key", "ctrl+a", "type", "--file", "-"], input=text.encode(), check=True)
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", name], check=True)
+
+    def photograph(self, name):
+        """Waits a little for the picture to stand still, and saves it."""
+        dump = None
+        for _ in range(10):
+            previous, dump = dump, self.screen.read_bytes()[-4 * WIDTH * HEIGHT:]
+            if dump == previous:
+                break
+            time.sleep(0.15)
+        pixels = bytearray(3 * WIDTH * HEIGHT)
+        pixels[0::3], pixels[1::3], pixels[2::3] = dump[2::4], dump[1::4], dump[0::4]
+        rows = b"".join(b"\0" + pixels[start:start + 3 * WIDTH] for start in range(0, len(pixels), 3 * WIDTH))
+        chunks = (b"IHDR" + struct.pack(">II5B", WIDTH, HEIGHT, 8, 2, 0, 0, 0), b"IDAT" + zlib.compress(rows), b"IEND")
+        self.pictures.mkdir(exist_ok=True)
+        (self.pictures / f"road-{name}.png").write_bytes(b"\x89PNG\r\n\x1a\n" + b"".join(
+            struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk)) for chunk in chunks))
+
+
+def steps(sandbox, user, log):
+    panel = sandbox.panel
+    node, address = list(panel["exitAddresses"].items())[2]
+    node_name = ".*" + re.escape(node.split(" ", 1)[1])
+
+    def is_system_proxy_on():
+        return any(service["socks"]["enabled"] for service in json.loads(tools.read_text())["services"])
+
+    def leaves_through_node():
+        return subprocess.run(sandbox.curl(panel["addressUrl"]), capture_output=True).stdout.decode() == address
+
+    def quit_program():
+        program.terminate()
+        assert program.wait(30) == 0, "the exit status is not 0"
+        assert not is_system_proxy_on(), "the system proxy is still on"
+
+    tools = sandbox.root / "tools.json"
+    program = sandbox.start_program(stdout=log, stderr=log)
+    user.find("Welcome back")
+    yield "start"
+
+    user.fill("Email", panel["email"])
+    user.fill("Password", "not-the-password")
+    user.key("Return")
+    user.find("Incorrect email or password")
+    yield "wrong-password"
+
+    user.fill("Password", panel["password"])
+    user.press("Sign in")
+    user.find("Quick connect")
+    yield "sign-in"
+
+    user.press("Sync")
+    user.find("Not connected")
+    yield "sync"
+
+    user.press("Node selection")
+    user.press("Delay Test")
+    user.find(r"\d+ms")
+    yield "latency-test"
+
+    user.press("(?!Delay)" + node_name)
+    user.key("Escape")
+    yield "node-choice"
+
+    user.press("Quick connect")
+    user.find("Network connected")
+    wait_for("the system proxy is on", is_system_proxy_on)
+    wait_for(f"curl leaves through {node}", leaves_through_node)
+    yield "connect"
+
+    def speed_moves():
+        subprocess.run(sandbox.curl(panel["downloadUrl"]), stdout=subprocess.DEVNULL, check=True)
+        return any(re.search(r"↓ [\d.]+[KMG]B/s", name) for name, _ in user.shown())
+
+    wait_for("the speed moves", speed_moves)
+    yield "speed"
+
+    user.press("Disconnect")
+    user.find("Not connected")
+    wait_for("the system proxy is off", lambda: not is_system_proxy_on())
+    yield "disconnect"
+
+    quit_program()
+    program = sandbox.start_program(stdout=log, stderr=log)
+    user.find("Not connected")
+    user.find(node_name)
+    user.press("Quick connect")
+    wait_for(f"curl still leaves through {node}", leaves_through_node)
+    yield "restart"
+
+    quit_program()
+
+
+def walk(sandbox, pictures):
+    user = User(sandbox, pictures)
+    log_path = sandbox.root / "log.txt"
+    try:
+        with log_path.open("w") as log:
+            for number, step in enumerate(steps(sandbox, user, log), 1):
+                user.photograph(f"{number:02}-{step}")
+                print(f"{number:2}. {step}", flush=True)
+        written = log_path.read_text() + (sandbox.root / "veltora/preferences.json").read_text()
+        for unwanted in (sandbox.panel["password"], sandbox.panel["subscriptionUrl"].split("=")[-1], "exception: "):
+            assert unwanted not in written, f"the log or the preferences hold {unwanted!r}"
+    except Exception:
+        user.photograph("failure")
+        print("On the screen:", [name for name, _ in user.shown()], log_path.read_text(), sep="\n")
+        raise
+    print(f"The main road is open. The pictures are in {pictures}.")
+    return 0

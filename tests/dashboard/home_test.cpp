@@ -1,0 +1,116 @@
+#include "l10n/messages.h"
+#include "state/navigation.h"
+#include "state/run_state.h"
+#include "state/settings.h"
+#include "support/account/account_test.h"
+
+#include <QQuickItem>
+
+namespace veltora::test {
+namespace {
+
+class Dashboard : public AccountTest {
+protected:
+    void showDashboard() {
+        storeAuthorisation();
+        show("Veltora.Dashboard", "DashboardPage {}");
+        session();
+        screen->settle();
+    }
+
+    void showSynced() {
+        showDashboard();
+        screen->click("Sync");
+        ASSERT_TRUE(comesToSay("Nodes updated"));
+        ASSERT_TRUE(comesToShow("Not connected"));
+    }
+
+    QString exitThroughNode() { return fetchThrough(config.patchClashConfig.mixedPort, panel.addressUrl()); }
+};
+
+TEST_F(Dashboard, SyncBringsTheNodesAndQuickConnectCarriesTrafficThroughOne) {
+    panel.demoAccount().upload = 0;
+    panel.demoAccount().download = 51 * sandbox::gibibyte;
+    showDashboard();
+    EXPECT_TRUE(screen->shows("51 GB / 200 GB") && screen->shows("26%"));
+    EXPECT_FALSE(screen->get("Quick connect").isEnabled());
+
+    screen->click("Sync");
+    ASSERT_TRUE(comesToSay("Nodes updated"));
+    ASSERT_TRUE(comesToShow("Not connected"));
+    screen->click("Quick connect");
+    ASSERT_TRUE(comesToShow("Network connected"));
+    EXPECT_TRUE(tools.service().socks.enabled);
+    EXPECT_THAT(mapped(sandbox::Nodes::names(), sandbox::Nodes::exitAddressOf), testing::Contains(exitThroughNode()));
+    clock.advance(61s);
+    EXPECT_TRUE(screen->shows("00:01:01"));
+
+    screen->click("Global proxy");
+    EXPECT_EQ(read(patchClashConfigProvider).mode, Mode::global);
+    screen->click("Disconnect");
+    ASSERT_TRUE(comesToShow("Not connected"));
+    EXPECT_FALSE(tools.service().socks.enabled);
+}
+
+TEST_F(Dashboard, AFailedSyncOrConnectionSaysSoAndLeavesTheButtonsUsable) {
+    showSynced();
+    panel.fail("/api/v1/user/info", 500, "Later");
+    screen->click("Sync");
+    EXPECT_TRUE(comesToSay(messages::nodeUpdateFailed()));
+
+    tools.setFailing({"networksetup -setwebproxy"});
+    screen->click("Quick connect");
+    EXPECT_TRUE(comesToSay("Connection failed. Please try again."));
+    EXPECT_TRUE(comesToShow("Not connected"));
+    EXPECT_FALSE(read(isStartProvider));
+
+    screen->click("Restart the proxy core");
+    EXPECT_TRUE(comesToSay("Core restarted"));
+}
+
+TEST_F(Dashboard, ABannedAccountIsOfferedAPlan) {
+    panel.answer("/api/v1/user/getSubscribe", {.body = R"({"status":"success","data":{"banned":1,"plan":{"id":2}}})"});
+    showDashboard();
+    EXPECT_FALSE(screen->shows("Quick connect"));
+    for (const char* button : {"Purchase a plan now", "Sync"}) {
+        container().set(currentPageLabelProvider, PageLabel::dashboard);
+        screen->click(button);
+        EXPECT_EQ(read(currentPageLabelProvider), PageLabel::plans);
+    }
+}
+
+TEST_F(Dashboard, AFeatureThatIsRefusedGoesBackAndSaysWhy) {
+    showSynced();
+    screen->click("Features");
+    tools.refusePrompt();
+    screen->click("TUN");
+    EXPECT_TRUE(comesToSay(messages::featureApplyFailed()));
+    EXPECT_FALSE(read(patchClashConfigProvider).tun.enable);
+
+    tools.setFailing({"networksetup -setwebproxy"});
+    screen->click("System proxy");
+    EXPECT_TRUE(comesToSay("System proxy update failed"));
+
+    const bool wasProtected = read(networkSettingProvider).dnsHijackProtection;
+    ASSERT_TRUE(QFile::remove(home.paths.coreConfigPath()) && QDir().mkdir(home.paths.coreConfigPath()));
+    screen->click("DNS protection");
+    screen->press(Qt::Key_Escape);
+    EXPECT_TRUE(comesToSay(messages::featureApplyFailed()));
+    EXPECT_EQ(read(networkSettingProvider).dnsHijackProtection, wasProtected);
+}
+
+TEST_F(Dashboard, TheFeaturesPanelCopiesACommandAndGivesWayToTheChainSettings) {
+    showSynced();
+    screen->click("Features");
+    screen->click("Copying environment variables");
+    screen->click("Fish");
+    EXPECT_TRUE(comesToSay("Copy success"));
+    EXPECT_THAT(user.clipboard, HasText("set -x http_proxy"));
+
+    screen->click("Chain proxy");
+    EXPECT_FALSE(screen->shows("DNS protection"));
+    EXPECT_TRUE(screen->shows("Close"));
+}
+
+} // namespace
+} // namespace veltora::test

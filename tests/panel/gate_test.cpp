@@ -1,0 +1,113 @@
+#include "l10n/messages.h"
+#include "panel/site/site_bootstrap.h"
+#include "support/account/account_test.h"
+
+#include <QQuickItem>
+
+namespace veltora::test {
+namespace {
+
+constexpr const char* loginPath = "/api/v1/passport/auth/login";
+
+class Gate : public AccountTest {
+protected:
+    void showGate() { show("Veltora.Panel", R"(AccountGate { home: Label { text: "Inside" } })", {680, 820}); }
+
+    void fill(const QString& field, const QString& text) {
+        screen->click(field);
+        screen->press(Qt::Key_A, Qt::ControlModifier);
+        screen->type(text);
+    }
+
+    QString textIn(const QString& field) const { return screen->get(field).property("text").toString(); }
+};
+
+TEST_F(Gate, AnErrorStaysUntilARetryEndsAndAnUnconfiguredSiteHasNoRetry) {
+    const QString path = "/api/v1/guest/comm/config";
+    panel.fail(path, 500, "Down");
+    showGate();
+    ASSERT_TRUE(comesToShow("Down"));
+
+    panel.stall(path);
+    screen->click("Retry");
+    ASSERT_TRUE(waitUntil([&] { return requestCount(path) == 2; }));
+    EXPECT_TRUE(screen->shows("Down"));
+    panel.respond(panel.requests.last());
+    ASSERT_TRUE(comesToShow("Welcome back"));
+
+    container().set(panelSiteConfigProvider, std::make_shared<const PanelSiteConfig>());
+    ASSERT_TRUE(comesToShow("Loading failed"));
+    EXPECT_FALSE(screen->shows("Retry"));
+}
+
+TEST_F(Gate, SignsInByKeyboardWithOneRequestHoweverOftenEnterIsPressed) {
+    showGate();
+    ASSERT_TRUE(comesToShow("Welcome back"));
+    screen->type(sandbox::demoEmail);
+    screen->press(Qt::Key_Return);
+    screen->type("short");
+    screen->press(Qt::Key_Return);
+    EXPECT_TRUE(screen->shows(messages::passwordAtLeastEight()));
+
+    panel.stall(loginPath);
+    fill("Password", sandbox::demoPassword);
+    for (int count = 0; count < 3; ++count) {
+        screen->press(Qt::Key_Return);
+    }
+    ASSERT_TRUE(waitUntil([this] { return requestCount(loginPath) > 0; }));
+    panel.respond(panel.requests.last());
+    EXPECT_TRUE(comesToShow("Inside"));
+    EXPECT_EQ(requestCount(loginPath), 1);
+
+    await(account().signOut());
+    ASSERT_TRUE(comesToShow("Welcome back"));
+    EXPECT_EQ(textIn("Password"), "");
+}
+
+TEST_F(Gate, RegistersWithAnAllowedDomainACodeAndAnInvitation) {
+    panel.state.guestConfig["is_email_verify"] = panel.state.guestConfig["is_invite_force"] = 1;
+    panel.state.guestConfig["email_whitelist_suffix"] = json::array{"one.test", "two.test", "three.test"};
+    showGate();
+    ASSERT_TRUE(comesToShow("Welcome back"));
+    screen->type("New@Two.test");
+    screen->click("Create account");
+    EXPECT_EQ(textIn("Email"), "New");
+    screen->click("@two.test");
+    screen->click("@three.test");
+
+    fill("Password", "long enough");
+    fill("Confirm password", "another one");
+    screen->press(Qt::Key_Return);
+    EXPECT_TRUE(screen->shows(messages::passwordsDoNotMatch()) && screen->shows(messages::fieldRequired()));
+
+    screen->click("Send code");
+    ASSERT_TRUE(comesToSay("Verification code sent"));
+    fill("Email verification code", sandbox::demoEmailCode);
+    fill("Confirm password", "long enough");
+    fill("Invitation code", " FRIEND01 ");
+    screen->press(Qt::Key_Return);
+    ASSERT_TRUE(comesToShow("Inside"));
+    EXPECT_EQ(session().user->email.toLower(), "new@three.test");
+}
+
+TEST_F(Gate, AResetReturnsToSigningInWithTheAddressAndWithoutThePassword) {
+    showGate();
+    ASSERT_TRUE(comesToShow("Welcome back"));
+    screen->click("Forgot password?");
+    screen->click("Send code");
+    EXPECT_TRUE(screen->shows(messages::emailRequired()));
+
+    fill("Email", sandbox::demoEmail);
+    screen->click("Send code");
+    ASSERT_TRUE(comesToSay("Verification code sent"));
+    fill("Email verification code", sandbox::demoEmailCode);
+    fill("New password", "a new password");
+    screen->press(Qt::Key_Return);
+    ASSERT_TRUE(comesToSay("Password reset successfully"));
+    EXPECT_EQ(panel.demoAccount().password, "a new password");
+    EXPECT_EQ(textIn("Email"), sandbox::demoEmail);
+    EXPECT_EQ(textIn("Password"), "");
+}
+
+} // namespace
+} // namespace veltora::test

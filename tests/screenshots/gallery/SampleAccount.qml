@@ -1,0 +1,4 @@
+import Veltora.Dashboard
+import Veltora.Panel
+
+AccountGate { home: DashboardPage {} }

@@ -1,0 +1,41 @@
+#include "support/account/account_test.h"
+
+#include "panel/site/site_bootstrap.h"
+
+namespace veltora::test {
+
+void AccountTest::startProgram() {
+    config.appSettingProps.testUrl = panel.latencyTestUrl();
+    start();
+    applySiteConfig();
+}
+
+void AccountTest::applySiteConfig() {
+    container().set(panelSiteConfigProvider,
+                    std::make_shared<const PanelSiteConfig>(parseRemoteConfig(panel.siteConfig, {})));
+}
+
+void AccountTest::show(const QString& module, const QString& qml, QSize size) {
+    if (!engine) {
+        startProgram();
+        engine = std::make_unique<KitEngine>(container(), windowInterface);
+    }
+    screen.reset();
+    window.reset();
+    window = makeKitWindow(*engine, "import " + module, qml, size, home.root.path());
+    screen = std::make_unique<TestWindow>(*window);
+    screen->activate();
+}
+
+testing::AssertionResult AccountTest::comesToShow(const QString& name) {
+    const bool isShown = waitUntil([&] { return screen->settle(), screen->shows(name); });
+    return testing::AssertionResult(isShown) << qPrintable(screen->visibleNames().join(" | "));
+}
+
+testing::AssertionResult AccountTest::comesToSay(const QString& message) {
+    const bool isSaid = waitUntil([&] { return user.messages.contains(message); });
+    screen->settle();
+    return testing::AssertionResult(isSaid) << qPrintable(std::exchange(user.messages, {}).join(" | "));
+}
+
+} // namespace veltora::test

@@ -81,8 +81,10 @@ def main():
             signal.signal(signal.SIGINT, lambda *_: None)
             return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=environment).returncode
 
-    signal.signal(signal.SIGTERM, signal.default_int_handler)
-    with contextlib.suppress(KeyboardInterrupt), contextlib.ExitStack() as stack:
+    # Not as a KeyboardInterrupt, after which Python does not wait for the processes to end.
+    for request in (signal.SIGINT, signal.SIGTERM):
+        signal.signal(request, lambda number, _: sys.exit(128 + number))
+    with contextlib.ExitStack() as stack:
         sandbox = Sandbox(stack, programs)
         if PRIVATE_BUS in os.environ:
             sandbox.start_keyring()
@@ -95,7 +97,6 @@ def main():
         print(f"Sign in as {sandbox.panel['email']} with the password {sandbox.panel['password']}, press Sync and\n"
               f"Quick connect, and try:  curl --proxy http://127.0.0.1:{sandbox.port} https://example.com", flush=True)
         return sandbox.start_program().wait()
-    return 130
 
 
 if __name__ == "__main__":

@@ -34,6 +34,12 @@ std::optional<qint64> parseNullableInt(const json::value& value) {
     return value.is_null() ? std::nullopt : std::optional(parseFlexibleInt(value));
 }
 
+double parseFlexibleDouble(const json::value& value, double fallback) {
+    bool isNumber = false;
+    const double real = textFormOf(value).toDouble(&isNumber);
+    return isNumber && std::isfinite(real) ? real : fallback;
+}
+
 std::optional<QDateTime> parseFlexibleDate(const json::value& value) {
     constexpr qint64 mostSeconds = 100'000'000'000;
     constexpr qint64 endOfYear9999 = 253'402'300'799'000;
@@ -45,6 +51,11 @@ std::optional<QDateTime> parseFlexibleDate(const json::value& value) {
     }
     const QDateTime time = QDateTime::fromString(textFormOf(value).trimmed(), Qt::ISODateWithMs);
     return time.isValid() ? std::optional(time.toLocalTime()) : std::nullopt;
+}
+
+json::value firstMember(const json::value& value, std::initializer_list<std::string_view> keys) {
+    const auto* key = std::ranges::find_if(keys, [&](std::string_view name) { return !member(value, name).is_null(); });
+    return key == keys.end() ? json::value() : member(value, *key);
 }
 
 const json::array& asJsonList(const json::value& value) {

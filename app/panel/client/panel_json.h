@@ -20,8 +20,13 @@ qint64 parseFlexibleInt(const json::value& value, qint64 fallback = 0);
 /// None only for null.
 std::optional<qint64> parseNullableInt(const json::value& value);
 
+double parseFlexibleDouble(const json::value& value, double fallback);
+
 /// A date-time text, or seconds or milliseconds since 1970, as a local time.
 std::optional<QDateTime> parseFlexibleDate(const json::value& value);
+
+/// The first of these members that is not null.
+json::value firstMember(const json::value& value, std::initializer_list<std::string_view> keys);
 
 /// Empty for what is no list.
 const json::array& asJsonList(const json::value& value);

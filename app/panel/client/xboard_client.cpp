@@ -49,23 +49,24 @@ XboardException xboardTransportError(const HttpError& error) {
                                                                           : errorText(error));
 }
 
-json::value unwrapped(const HttpResponse& response) {
+json::value answerOf(const HttpResponse& response, bool unwrap) {
     const json::value body = parseJson(response.body);
-    if (member(body, "status") != "success") {
+    if (const json::value& status = member(body, "status"); status != "success" && (unwrap || !status.is_null())) {
         throw XboardException(xboardErrorMessage(body), response.status);
     }
-    return member(body, "data");
+    return unwrap ? member(body, "data") : body;
 }
 
-std::shared_ptr<XboardClient> makeClient(Ref& ref) {
-    return std::make_shared<XboardClient>(ref.read(clockProvider), *ref.watch(panelSiteConfigProvider),
-                                          std::bind_front(proxyForHttpClient, std::ref(ref.container())));
+XboardClient* makeClient(Ref& ref) {
+    auto* client = new XboardClient(ref.read(clockProvider), *ref.watch(panelSiteConfigProvider),
+                                    std::bind_front(proxyForHttpClient, std::ref(ref.container())));
+    client->setParent(&ref.container());
+    return client;
 }
 
 } // namespace
 
-const Derived<std::shared_ptr<XboardClient>> xboardClientProvider{
-    "xboardClientProvider", makeClient, {.lifetime = Lifetime::kept}};
+const Derived<XboardClient*> xboardClientProvider{"xboardClientProvider", makeClient, {.lifetime = Lifetime::kept}};
 
 XboardClient::XboardClient(Clock& clock, const PanelSiteConfig& site, ProxyChooser chooseProxy)
     : m_clock(clock), m_httpClient(clock,
@@ -90,7 +91,7 @@ Task<json::value> XboardClient::xboardRequest(XboardRequest request) {
         try {
             const HttpResponse response = co_await m_httpClient.send(attempt);
             rememberHost(host);
-            co_return request.unwrap ? unwrapped(response) : parseJson(response.body);
+            co_return answerOf(response, request.unwrap);
         } catch (const HttpError& error) {
             if (host == order.last() || !shouldRetryXboardRequest(attempt, error)) {
                 throw xboardTransportError(error);
@@ -154,7 +155,7 @@ Task<> XboardClient::probeXboardHosts() {
 Task<> XboardClient::probeXboardHost(QString host, CancelToken race, Completer<> decided) {
     try {
         const HttpRequest probe{.url = buildXboardUrl(host, "/api/v1/guest/comm/config"), .cancelToken = race};
-        unwrapped(co_await m_httpClient.send(probe));
+        answerOf(co_await m_httpClient.send(probe), true);
     } catch (const std::exception&) {
         co_return;
     }

@@ -19,13 +19,15 @@ public:
 };
 
 struct XboardRequest {
+    using Query = QList<std::pair<QString, QString>>;
+
     QByteArray method = "GET";
     QString path;
     bool authenticated = false;
-    /// Off yields the whole body, whatever its "status" says.
+    /// Off yields the whole body, which then need not have a "status".
     bool unwrap = true;
     std::optional<json::object> data;
-    QList<std::pair<QString, QString>> query;
+    Query query;
 };
 
 class XboardClient : public QObject {
@@ -36,7 +38,9 @@ public:
     Task<json::value> xboardRequest(XboardRequest request);
 
     /// An authenticated GET.
-    Task<json::value> fetch(const QString& path) { return xboardRequest({.path = path, .authenticated = true}); }
+    Task<json::value> fetch(const QString& path, const XboardRequest::Query& query = {}) {
+        return xboardRequest({.path = path, .authenticated = true, .query = query});
+    }
 
     /// Makes an address absolute that is relative to the panel.
     QString resolvePanelAssetUrl(const QString& url) const;
@@ -58,7 +62,8 @@ private:
     SingleFlight<> m_probes;
 };
 
-/// A new one for each site configuration. Hold on to it for as long as a request runs.
-extern const Derived<std::shared_ptr<XboardClient>> xboardClientProvider;
+/// A new one for each site configuration. All of them live as long as the container, so that a request which is under
+/// way gets its answer.
+extern const Derived<XboardClient*> xboardClientProvider;
 
 } // namespace veltora

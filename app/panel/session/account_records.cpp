@@ -26,10 +26,9 @@ QStringList parseEmailWhitelist(const json::value& value) {
 } // namespace
 
 GuestConfig readGuestConfig(const json::value& data) {
-    const json::value& captcha = member(data, "is_captcha");
     return {.emailVerify = parseFlexibleBool(member(data, "is_email_verify")),
             .inviteForce = parseFlexibleBool(member(data, "is_invite_force")),
-            .captcha = parseFlexibleBool(captcha.is_null() ? member(data, "is_recaptcha") : captcha),
+            .captcha = parseFlexibleBool(firstMember(data, {"is_captcha", "is_recaptcha"})),
             .registrationOpen = !parseFlexibleBool(member(data, "stop_register")),
             .appUrl = textFormOf(member(data, "app_url")),
             .tosUrl = textFormOf(member(data, "tos_url")),

@@ -30,6 +30,12 @@ const State<AsyncValue<AccountSession>> accountSessionProvider{"accountSessionPr
 const Service<AccountSessionNotifier> accountSessionNotifierProvider{"accountSessionNotifierProvider",
                                                                      makeService<AccountSessionNotifier>};
 
+const State<int> panelDataVersionProvider{"panelDataVersionProvider", 0};
+
+void invalidatePanelData(Container& container) {
+    incrementCounter(container, panelDataVersionProvider);
+}
+
 Task<> AccountSessionNotifier::reload() {
     const int generation = ++m_generation;
     co_await nextTurn(); // The provider's build step has to return first.
@@ -70,6 +76,7 @@ Task<> AccountSessionNotifier::refreshAccountSession() {
     const QString authData = co_await readAuthData();
     if (!authData.isEmpty() && generation == m_generation) {
         publish(generation, {.data = co_await loadAccountSession(authData, current.guestConfig)});
+        invalidatePanelData(m_container);
     }
 }
 
@@ -77,6 +84,7 @@ Task<> AccountSessionNotifier::signOut() {
     const AccountSession current = co_await m_container.fetch(accountSessionProvider);
     co_await clearAuthData();
     publish(++m_generation, {.data = signedOutSession(current.guestConfig)});
+    invalidatePanelData(m_container);
 }
 
 Task<std::optional<SubscriptionImport>> AccountSessionNotifier::signedInSubscription() {
@@ -87,9 +95,8 @@ Task<std::optional<SubscriptionImport>> AccountSessionNotifier::signedInSubscrip
     co_return panelSubscriptionImport(m_container, session.subscription->subscribeUrl);
 }
 
-Task<json::value> AccountSessionNotifier::post(QString path, json::object data) {
-    const auto client = m_container.read(xboardClientProvider);
-    co_return co_await client->xboardRequest({.method = "POST", .path = path, .data = data});
+Task<json::value> AccountSessionNotifier::post(const QString& path, const json::object& data) {
+    return m_container.read(xboardClientProvider)->xboardRequest({.method = "POST", .path = path, .data = data});
 }
 
 Task<> AccountSessionNotifier::enter(QString path, json::object credentials) {
@@ -113,7 +120,7 @@ Task<AccountSession> AccountSessionNotifier::buildAccountSession(int generation)
     if (!isSiteConfigUsable(*m_container.read(panelSiteConfigProvider))) {
         co_return signedOutSession({});
     }
-    const auto client = m_container.read(xboardClientProvider);
+    XboardClient* client = m_container.read(xboardClientProvider);
     GuestConfig guestConfig = readGuestConfig(co_await client->xboardRequest({.path = "/api/v1/guest/comm/config"}));
     guestConfig.logoUrl = client->resolvePanelAssetUrl(guestConfig.logoUrl);
 
@@ -132,7 +139,7 @@ Task<AccountSession> AccountSessionNotifier::buildAccountSession(int generation)
 }
 
 Task<AccountSession> AccountSessionNotifier::loadAccountSession(QString authData, GuestConfig guestConfig) {
-    const auto client = m_container.read(xboardClientProvider);
+    XboardClient* client = m_container.read(xboardClientProvider);
     client->authData = authData;
     auto user = client->fetch("/api/v1/user/info");
     auto subscription = client->fetch("/api/v1/user/getSubscribe");

@@ -36,6 +36,10 @@ extern const State<AsyncValue<AccountSession>> accountSessionProvider;
 /// None unless somebody is signed in.
 extern const Derived<std::optional<PanelSubscription>> panelSubscriptionProvider;
 
+/// Every `PanelData` is fetched again when this grows.
+extern const State<int> panelDataVersionProvider;
+void invalidatePanelData(Container& container);
+
 /// An operation that fails leaves the session as it was.
 class AccountSessionNotifier : public QObject, public AccountSource {
 public:
@@ -56,7 +60,7 @@ public:
     Task<std::optional<SubscriptionImport>> signedInSubscription() override;
 
 private:
-    Task<json::value> post(QString path, json::object data);
+    Task<json::value> post(const QString& path, const json::object& data);
     Task<> enter(QString path, json::object credentials);
     Task<AccountSession> buildAccountSession(int generation);
     Task<AccountSession> loadAccountSession(QString authData, GuestConfig guestConfig);

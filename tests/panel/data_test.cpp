@@ -1,0 +1,94 @@
+#include "panel/data/panel_providers.h"
+#include "support/account/account_test.h"
+
+namespace veltora::test {
+namespace {
+
+constexpr const char* noticePath = "/api/v1/user/notice/fetch";
+
+class PanelLists : public AccountTest {
+protected:
+    void SetUp() override {
+        storeAuthorisation();
+        startProgram();
+    }
+
+    template <class T>
+    T loaded(const Derived<AsyncValue<T>>& provider) {
+        EXPECT_TRUE(waitUntil([&] { return !read(provider).isLoading; }));
+        return read(provider).dataOrThrow();
+    }
+};
+
+TEST_F(PanelLists, EachIsReadFromItsEndpoint) {
+    EXPECT_EQ(loaded(panelOrdersProvider()).at(0).planName, "Standard");
+    EXPECT_EQ(loaded(panelOrdersProvider()).at(0).status, PanelOrderStatus::completed);
+    EXPECT_EQ(loaded(paymentMethodsProvider()).at(0).feePercent, 2.5);
+    EXPECT_EQ(loaded(inviteOverviewProvider()).invitedCount, 12);
+    EXPECT_EQ(loaded(commissionRecordsPageProvider(2)).records.size(), 2);
+    EXPECT_EQ(loaded(commissionRecordsPageProvider(2)).total, 12);
+    EXPECT_TRUE(loaded(commissionConfigProvider()).withdrawEnabled);
+    EXPECT_EQ(loaded(supportTicketsProvider()).at(0).subject, "Slow in the evening");
+    EXPECT_EQ(mapped(loaded(supportTicketProvider(1)).messages, &TicketMessage::isMe), QList({true, false}));
+    EXPECT_EQ(loaded(knowledgeArticlesProvider()).at(2).category, "Billing");
+    EXPECT_THAT(loaded(knowledgeArticleProvider(3)).body, HasText("WELCOME20"));
+    EXPECT_EQ(loaded(trafficLogProvider()).at(0).download, 2 * sandbox::gibibyte);
+}
+
+TEST_F(PanelLists, AreKeptUntilARefreshAndStayInViewMeanwhile) {
+    const auto orders = loaded(panelOrdersProvider());
+    panel.demoAccount().orders.clear();
+    EXPECT_EQ(loaded(panelOrdersProvider()), orders);
+
+    await(account().refreshAccountSession());
+    EXPECT_EQ(read(panelOrdersProvider()).data, orders);
+    EXPECT_TRUE(loaded(panelOrdersProvider()).isEmpty());
+
+    panel.demoAccount().orders.append({.tradeNo = "new"});
+    panelOrdersProvider.invalidate(container());
+    EXPECT_EQ(loaded(panelOrdersProvider()).size(), 1);
+}
+
+TEST_F(PanelLists, NothingOfOneAccountIsShownToTheNext) {
+    loaded(knowledgeArticleProvider(3));
+    loaded(panelOrdersProvider());
+    await(account().signOut());
+    const auto sent = panel.requests.size();
+    EXPECT_TRUE(loaded(panelOrdersProvider()).isEmpty());
+    EXPECT_EQ(errorOf([this] { loaded(supportTicketProvider(1)); }), "Authentication is required");
+    EXPECT_EQ(panel.requests.size(), sent);
+
+    await(account().registerAccount("next@example.com", "long enough", {}, {}));
+    EXPECT_EQ(read(knowledgeArticleProvider(3)).data, std::nullopt);
+}
+
+TEST_F(PanelLists, NoticesArePagedWithinBoundsAndAFailingStatusIsAnError) {
+    const auto pagesFor = [this](const QByteArray& body) {
+        const auto before = requestCount(noticePath);
+        panel.answer(noticePath, {.body = body});
+        panelNoticesProvider.invalidate(container());
+        loaded(panelNoticesProvider());
+        return requestCount(noticePath) - before;
+    };
+    EXPECT_EQ(pagesFor(R"({"data":[{},7],"total":5})"), 3);
+    EXPECT_EQ(pagesFor(R"({"data":[{}]})"), 1);
+    EXPECT_EQ(pagesFor(R"({"data":[],"total":5})"), 1);
+    EXPECT_EQ(pagesFor(R"({"data":[{}],"total":999})"), 50);
+    EXPECT_EQ(errorOf([&] { pagesFor(R"({"status":"fail","message":"No"})"); }), "No");
+}
+
+TEST(PanelRecords, OddAnswersTakeTheirDefaults) {
+    EXPECT_EQ(readPanelOrder(parseJson(R"({"status":"2"})")).status, PanelOrderStatus::cancelled);
+    EXPECT_EQ(readPanelOrder(parseJson(R"({"status":4,"plan":[]})")), PanelOrder());
+    EXPECT_EQ(readInviteOverview(parseJson(R"({"stat":[1,"2",3]})")), (InviteOverview{1, 2, 3}));
+    EXPECT_EQ(readCommissionPage(parseJson(R"({"data":{"data":[{},{},{}],"total":0}})"), 1).total, 3);
+    EXPECT_EQ(readCommissionConfig(parseJson(R"({"withdraw_methods":"A, ,B,A ","withdraw_close":1})")),
+              (CommissionConfig{false, {"A", "B"}, 20'000}));
+    EXPECT_EQ(readKnowledgeArticles(parseJson(R"({"Key":[{"content":"C"}],"Odd":5})")),
+              QList({KnowledgeArticle{.category = "Key", .body = "C"}}));
+    EXPECT_EQ(readTrafficLogEntry(parseJson(R"({"server_rate":"0.5"})")).rate, 0.5);
+    EXPECT_EQ(readTrafficLogEntry(parseJson(R"({"server_rate":"inf"})")).rate, 1);
+}
+
+} // namespace
+} // namespace veltora::test

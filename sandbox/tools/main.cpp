@@ -34,6 +34,12 @@ QString run(const QString& tool, const QStringList& arguments) {
 
 } // namespace
 
+// Looking for leaks would slow down every one of the many short runs.
+// NOLINTNEXTLINE: the name is LeakSanitizer's.
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
+
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();

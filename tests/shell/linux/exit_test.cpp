@@ -68,9 +68,9 @@ TEST_F(Exit, AStepThatFailsStillTakesTheCoreAlong) {
 }
 
 TEST_F(Exit, AStepThatHangsIsCutOffAfterThreeSecondsWithoutWaitingForTheCore) {
-    const Completer<QVariant> never;
+    const Completer<QVariant> stuck;
     const Subscription stuckTray =
-        context.channels.hostEnd(TrayChannel::channelName).serve([never](const MethodCall&) { return never.task(); });
+        context.channels.hostEnd(TrayChannel::channelName).serve([stuck](const MethodCall&) { return stuck.task(); });
     ::kill(core, SIGSTOP);
     requestQuit();
     ASSERT_TRUE(waitUntil([this] { return clock.hasTimerIn(3s) && !tools.service().socks.enabled; }));
@@ -79,6 +79,7 @@ TEST_F(Exit, AStepThatHangsIsCutOffAfterThreeSecondsWithoutWaitingForTheCore) {
     clock.advance(1ms);
     EXPECT_EQ(endCount, 1);
     EXPECT_TRUE(coreEnds());
+    stuck.complete(QVariant());
 }
 
 } // namespace

@@ -13,15 +13,20 @@ class AsyncResult {
 public:
     explicit AsyncResult(Ref ref) : m_ref(std::move(ref)) { m_ref.currentNode()->keepPreviousSources(); }
 
-    AsyncValue<T> loading() const { return {.data = previousData(), .isLoading = true}; }
+    /// What was there before stays, its error too, so that a screen can go on showing it during a retry.
+    AsyncValue<T> loading() const {
+        AsyncValue<T> value = previous();
+        value.isLoading = true;
+        return value;
+    }
     void deliver(T data) const { publish({.data = std::move(data)}); }
-    void fail(std::exception_ptr error) const { publish({.data = previousData(), .error = std::move(error)}); }
+    void fail(std::exception_ptr error) const { publish({.data = previous().data, .error = std::move(error)}); }
 
 private:
-    std::optional<T> previousData() const {
+    AsyncValue<T> previous() const {
         const auto node = m_ref.currentNode();
-        const auto* previous = node ? static_cast<const AsyncValue<T>*>(node->lastValue().get()) : nullptr;
-        return previous != nullptr ? previous->data : std::nullopt;
+        const auto* value = node ? static_cast<const AsyncValue<T>*>(node->lastValue().get()) : nullptr;
+        return value != nullptr ? *value : AsyncValue<T>();
     }
 
     void publish(AsyncValue<T> value) const {

@@ -10,6 +10,7 @@ template <class T>
 struct AsyncValue {
     /// The latest data. It stays while newer data is loading or has failed.
     std::optional<T> data;
+    /// The latest failure. It stays while another attempt is loading.
     std::exception_ptr error;
     bool isLoading = false;
 

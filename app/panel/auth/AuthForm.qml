@@ -48,7 +48,7 @@ Column {
         trailing: Button {
             variant: Button.Plain
             text: Messages.sendCode
-            enabled: !form.model.isSendingCode
+            enabled: !form.model.isSendingCode && !form.model.notConfigured
             onClicked: form.model.requestEmailCode()
         }
     }
@@ -101,6 +101,7 @@ Column {
             text: form.isRegister ? Messages.signUp : form.isReset ? Messages.resetPassword : Messages.signIn
             iconName: form.isRegister ? "person_add" : form.isReset ? "lock_reset" : "login"
             busy: form.model.isBusy
+            enabled: !form.model.notConfigured
             onClicked: form.model.submitAuthForm()
         }
     }

@@ -8,6 +8,7 @@ import Veltora.Panel
 FocusScope {
     id: page
 
+    property alias notConfigured: auth.notConfigured
     readonly property bool isLogin: auth.mode === AuthModel.Login
     readonly property bool isRegister: auth.mode === AuthModel.Register
 
@@ -59,6 +60,10 @@ FocusScope {
                 wrapMode: Text.Wrap
             }
 
+            NotConfiguredNotice { visible: page.notConfigured; width: parent.width }
+
+            Item { visible: page.notConfigured; width: 1; height: 8 }
+
             AuthForm { model: auth; visible: !auth.needsBrowserVerification; width: parent.width; focus: true }
 
             Item { width: 1; height: 2 }
@@ -79,7 +84,7 @@ FocusScope {
                     Layout.alignment: links.fitsOneRow ? Qt.AlignLeft : Qt.AlignHCenter
                     variant: Button.Plain
                     text: Messages.signUp
-                    enabled: auth.registrationOpen
+                    enabled: auth.registrationOpen && !page.notConfigured
                     onClicked: auth.switchAuthMode(AuthModel.Register)
                 }
 
@@ -88,6 +93,7 @@ FocusScope {
                     Layout.alignment: links.fitsOneRow ? Qt.AlignRight : Qt.AlignHCenter
                     variant: Button.Plain
                     text: Messages.forgotPassword
+                    enabled: !page.notConfigured
                     onClicked: auth.switchAuthMode(AuthModel.Reset)
                 }
             }

@@ -10,7 +10,7 @@
 namespace veltora {
 
 void AuthModel::switchAuthMode(Mode target) {
-    if (target == m_mode) {
+    if (target == m_mode || (m_notConfigured && target != Login)) {
         return;
     }
     m_email = composedEmail();
@@ -27,12 +27,15 @@ void AuthModel::switchAuthMode(Mode target) {
 }
 
 void AuthModel::submitAuthForm() {
-    if (!m_isBusy && checkFields()) {
+    if (!m_isBusy && !m_notConfigured && checkFields()) {
         runExclusively(m_isBusy, [this] { return submit(); });
     }
 }
 
 void AuthModel::requestEmailCode() {
+    if (m_notConfigured) {
+        return;
+    }
     if (hasValidEmail()) {
         runExclusively(m_isSendingCode, [this] { return sendCode(); });
     } else {

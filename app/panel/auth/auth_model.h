@@ -10,6 +10,8 @@ class AuthModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Mode mode MEMBER m_mode NOTIFY changed)
+    /// Without a usable site configuration nothing can be sent, and only the switch back to signing in works.
+    Q_PROPERTY(bool notConfigured MEMBER m_notConfigured NOTIFY changed)
     Q_PROPERTY(bool isBusy MEMBER m_isBusy NOTIFY changed)
     Q_PROPERTY(bool isSendingCode MEMBER m_isSendingCode NOTIFY changed)
 
@@ -60,6 +62,7 @@ private:
 
     GuestConfig m_guest;
     Mode m_mode = Login;
+    bool m_notConfigured = false;
     bool m_isBusy = false;
     bool m_isSendingCode = false;
     QString m_email;

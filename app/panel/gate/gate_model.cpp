@@ -1,5 +1,6 @@
 #include "panel/gate/gate_model.h"
 
+#include "base/text.h"
 #include "panel/session/account_session.h"
 
 namespace veltora {
@@ -15,6 +16,10 @@ GateModel::Face GateModel::face() const {
 QString GateModel::error() const {
     const auto failure = container().read(accountSessionProvider).error;
     return failure ? errorText(failure) : QString();
+}
+
+QString GateModel::plainError() const {
+    return htmlToPlainText(error());
 }
 
 void GateModel::start() {

@@ -9,7 +9,10 @@ class GateModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Face face READ face NOTIFY changed)
+    /// As the panel gave it; the gate shows it so.
     Q_PROPERTY(QString error READ error NOTIFY changed)
+    /// Without markup, for the account pages.
+    Q_PROPERTY(QString plainError READ plainError NOTIFY changed)
     Q_PROPERTY(bool isRetrying MEMBER m_isRetrying NOTIFY changed)
 
 public:
@@ -18,6 +21,7 @@ public:
 
     Face face() const;
     QString error() const;
+    QString plainError() const;
 
     Q_INVOKABLE void retry() {
         runExclusively(m_isRetrying, [this] { return reload(); });

@@ -96,8 +96,11 @@ TEST_F(Executable, AKillLeavesNoCoreAndTheNextStartTurnsTheProxyOff) {
 
     config.appSettingProps.autoRun = false;
     storeConfig();
-    const WatchedProcess next = run();
+    WatchedProcess next = run();
     EXPECT_TRUE(systemProxyBecomes(false));
+    // A kill at the end of the test would leave its core writing into the home that is being removed.
+    next.terminate();
+    EXPECT_EQ(next.waitForExitCode(), 0);
 }
 
 TEST_F(Executable, AHotKeyAndTheTrayMenuWorkByRealKeysAndClicks) {

@@ -1,0 +1,23 @@
+// Renders one provider of a panel page: the loading view at first, the error view with its retry, the empty view, or
+// the page's own content.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Veltora.Kit
+import Veltora.Panel
+
+FadeSwitcher {
+    id: view
+
+    required property PanelViewState state
+    /// Shown with the data.
+    property Component contentView
+    property string emptyIconName
+    property string emptyText
+
+    content: [loading, failed, empty, view.contentView][state.face]
+
+    Component { id: loading; PanelLoadingView {} }
+    Component { id: failed; PanelErrorView { state: view.state } }
+    Component { id: empty; PanelEmptyView { iconName: view.emptyIconName; text: view.emptyText } }
+}

@@ -34,6 +34,8 @@ TEST_F(Dashboard, SyncBringsTheNodesAndQuickConnectCarriesTrafficThroughOne) {
     showDashboard();
     EXPECT_TRUE(screen->shows("51 GB / 200 GB") && screen->shows("26%"));
     EXPECT_FALSE(screen->get("Quick connect").isEnabled());
+    screen->hover("Global proxy");
+    EXPECT_TRUE(comesToShow(messages::globalProxyTooltip()));
 
     screen->click("Sync");
     ASSERT_TRUE(comesToSay("Nodes updated"));

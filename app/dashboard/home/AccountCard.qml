@@ -78,6 +78,8 @@ CommonCard {
             id: modes
             Layout.fillWidth: true
             options: [Messages.smartRouting, Messages.globalProxy]
+            icons: ["auto_awesome", "public"]
+            tooltips: [Messages.smartRoutingTooltip, Messages.globalProxyTooltip]
             currentIndex: account.isGlobal ? 1 : 0
             onPicked: index => account.setGlobal(index === 1)
         }

@@ -8,6 +8,9 @@ Rectangle {
     id: control
 
     property list<string> options
+    /// Optional: a glyph before each option's text, and a hint on each.
+    property list<string> icons
+    property list<string> tooltips
     property int currentIndex: 0
 
     signal picked(int index)
@@ -49,13 +52,37 @@ Rectangle {
                     StateLayer { control: segment; radius: Theme.radiusSmall; ringOffset: 1 }
                 }
 
-                contentItem: Label {
-                    text: segment.text
-                    font: Theme.labelLarge
-                    color: segment.isCurrent ? Theme.onPrimaryContainer : Theme.onSurfaceVariant
-                    horizontalAlignment: Text.AlignHCenter
-                    Accessible.ignored: true
+                contentItem: Item {
+                    readonly property color color: segment.isCurrent ? Theme.onPrimaryContainer : Theme.onSurfaceVariant
+
+                    implicitWidth: content.implicitWidth
+                    implicitHeight: content.implicitHeight
+
+                    RowLayout {
+                        id: content
+                        anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.width)
+                        spacing: 6
+
+                        Icon {
+                            visible: name !== ""
+                            name: control.icons[segment.index] ?? ""
+                            size: 18
+                            color: parent.parent.color
+                        }
+
+                        Label {
+                            Layout.fillWidth: true
+                            text: segment.text
+                            font: Theme.labelLarge
+                            color: parent.parent.color
+                            horizontalAlignment: Text.AlignHCenter
+                            Accessible.ignored: true
+                        }
+                    }
                 }
+
+                Tooltip { target: segment; text: control.tooltips[segment.index] ?? ""; shown: segment.hovered }
             }
         }
     }

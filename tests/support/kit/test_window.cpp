@@ -112,6 +112,11 @@ void TestWindow::clickAt(QPoint position, Qt::MouseButton button) {
     settle();
 }
 
+void TestWindow::hover(const QString& name) {
+    QTest::mouseMove(&m_window, centreOf(get(name)));
+    settle();
+}
+
 void TestWindow::drag(QPoint from, QPoint to) {
     constexpr int steps = 8;
     QTest::mousePress(&m_window, Qt::LeftButton, {}, from);

@@ -31,6 +31,7 @@ public:
     // Each of these settles afterwards.
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton);
     void clickAt(QPoint position, Qt::MouseButton button = Qt::LeftButton);
+    void hover(const QString& name);
     void drag(QPoint from, QPoint to);
     void wheel(const QString& name, int notches);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -64,14 +64,16 @@ Rectangle {
                         width: Math.min(implicitWidth, parent.width)
                         spacing: 6
 
+                        // Where space is short, the text keeps it.
                         Icon {
-                            visible: name !== ""
+                            visible: name !== "" && text.implicitWidth + size + content.spacing <= content.parent.width
                             name: control.icons[segment.index] ?? ""
                             size: 18
                             color: parent.parent.color
                         }
 
                         Label {
+                            id: text
                             Layout.fillWidth: true
                             text: segment.text
                             font: Theme.labelLarge

@@ -5,8 +5,9 @@
 namespace veltora {
 
 Task<> openServiceCenter(const QObject* context, ServiceCenterRequest request) {
-    co_await pushPage(context, {"Panel/service/ServiceCenterPage.qml",
-                                {{"startUrl", request.startUrl}, {"baseUrl", request.baseUrl}, {"title", request.title}}});
+    co_await pushPage(context,
+                      {"Panel/service/ServiceCenterPage.qml",
+                       {{"startUrl", request.startUrl}, {"baseUrl", request.baseUrl}, {"title", request.title}}});
 }
 
 } // namespace veltora

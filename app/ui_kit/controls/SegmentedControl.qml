@@ -53,6 +53,8 @@ Rectangle {
                 }
 
                 contentItem: Item {
+                    id: face
+
                     readonly property color color: segment.isCurrent ? Theme.onPrimaryContainer : Theme.onSurfaceVariant
 
                     implicitWidth: content.implicitWidth
@@ -66,10 +68,10 @@ Rectangle {
 
                         // Where space is short, the text keeps it.
                         Icon {
-                            visible: name !== "" && text.implicitWidth + size + content.spacing <= content.parent.width
+                            visible: name !== "" && text.implicitWidth + size + content.spacing <= face.width
                             name: control.icons[segment.index] ?? ""
                             size: 18
-                            color: parent.parent.color
+                            color: face.color
                         }
 
                         Label {
@@ -77,7 +79,7 @@ Rectangle {
                             Layout.fillWidth: true
                             text: segment.text
                             font: Theme.labelLarge
-                            color: parent.parent.color
+                            color: face.color
                             horizontalAlignment: Text.AlignHCenter
                             Accessible.ignored: true
                         }

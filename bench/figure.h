@@ -24,7 +24,7 @@ constexpr Budget aimedUnder(double limit) {
 
 class Figure {
 public:
-    /// `measure` runs once, on the main thread of a `QCoreApplication`. An exception fails the run.
+    /// `measure` runs once, on the main thread of an offscreen `QGuiApplication`. An exception fails the run.
     Figure(const char* name, Budget budget, std::function<double()> measure);
 };
 

@@ -32,4 +32,8 @@ public:
 /// counts, so that a busy machine changes little.
 double costRatio(const std::function<void()>& work, const std::function<void()>& reference);
 
+/// The same, where each run needs setting up first; the set-up is not counted.
+double costRatio(const std::function<void()>& prepareWork, const std::function<void()>& work,
+                 const std::function<void()>& prepareReference, const std::function<void()>& reference);
+
 } // namespace veltora::bench

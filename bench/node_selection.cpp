@@ -1,4 +1,4 @@
-// What opening the node selection costs with 5000 nodes in the group, against 50: only the tiles in view are to be made.
+// What opening the node selection costs with 5000 nodes in the group, against 50: only tiles in view are to be made.
 #include "figure.h"
 #include "proxies/proxies_screens.h"
 #include "state/actions/core_action.h"

@@ -1,5 +1,5 @@
-// A whole program run offscreen and watched from outside: when it draws a frame, what it logs, how much memory it holds.
-// Qt itself reports each frame that it renders, so the program needs no hook for this.
+// A whole program run offscreen and watched from outside: when it draws, what it logs, how much memory it holds. Qt
+// itself reports each frame that it renders, so the program needs no hook for this.
 #pragma once
 
 #include <QElapsedTimer>

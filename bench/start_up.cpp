@@ -101,7 +101,6 @@ const Figure firstFrame("first_frame_vs_floor", atMost(3), [] {
         best = std::min(best, ProgramRun(programPath, environment).firstFrameMs());
         bestFloor = std::min(bestFloor, ProgramRun(floorPath, environment).firstFrameMs());
     }
-    std::fprintf(stderr, "DEBUG first frame %.1f floor %.1f\n", best, bestFloor);
     return best / bestFloor;
 });
 
@@ -116,9 +115,7 @@ const Figure homeMemory("home_rss_vs_floor", atMost(2), [] {
     }
     ProgramRun floor(floorPath, home.environment());
     floor.firstFrameMs();
-    const double floorResident = floor.settledResidentMiB();
-    std::fprintf(stderr, "DEBUG rss %.1f floor %.1f\n", resident, floorResident);
-    return resident / floorResident;
+    return resident / floor.settledResidentMiB();
 });
 
 const Figure hiddenFrames("hidden_frames", atMost(0), [] {

@@ -16,11 +16,19 @@ double processorTimeOf(const std::function<void()>& work) {
 } // namespace
 
 double costRatio(const std::function<void()>& work, const std::function<void()>& reference) {
+    const auto nothing = [] {};
+    return costRatio(nothing, work, nothing, reference);
+}
+
+double costRatio(const std::function<void()>& prepareWork, const std::function<void()>& work,
+                 const std::function<void()>& prepareReference, const std::function<void()>& reference) {
     constexpr int roundCount = 21;
     double bestWork = INFINITY;
     double bestReference = INFINITY;
     for (int round = 0; round < roundCount; ++round) {
+        prepareWork();
         bestWork = std::min(bestWork, processorTimeOf(work));
+        prepareReference();
         bestReference = std::min(bestReference, processorTimeOf(reference));
     }
     return bestWork / bestReference;

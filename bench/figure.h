@@ -24,12 +24,16 @@ constexpr Budget aimedUnder(double limit) {
 
 class Figure {
 public:
-    /// `measure` runs once, on the main thread of a `QCoreApplication`. An exception fails the run.
+    /// `measure` runs once, on the main thread of an offscreen `QGuiApplication`. An exception fails the run.
     Figure(const char* name, Budget budget, std::function<double()> measure);
 };
 
 /// How many times the processor time of `reference` it takes to do `work`. They take turns, and the best run of each
 /// counts, so that a busy machine changes little.
 double costRatio(const std::function<void()>& work, const std::function<void()>& reference);
+
+/// The same, where each run needs setting up first; the set-up is not counted.
+double costRatio(const std::function<void()>& prepareWork, const std::function<void()>& work,
+                 const std::function<void()>& prepareReference, const std::function<void()>& reference);
 
 } // namespace veltora::bench

@@ -4,7 +4,7 @@
 #include "base/json.h"
 #include "figure.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -63,7 +63,10 @@ Figure::Figure(const char* name, Budget budget, std::function<double()> measure)
 
 int main(int argumentCount, char** arguments) {
     benchmark::Initialize(&argumentCount, arguments);
-    const QCoreApplication application(argumentCount, arguments);
+    // Screens are measured in this process too, and the programs that it starts inherit no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    const QGuiApplication application(argumentCount, arguments);
     if (argumentCount != 2) {
         std::fputs("Usage: veltora_bench <result file> [--benchmark_filter=<pattern>]\n", stderr);
         return EXIT_FAILURE;

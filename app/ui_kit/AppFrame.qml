@@ -25,5 +25,18 @@ FocusScope {
         focus: true
     }
 
-    MessageOverlay {}
+    // Made with the first message: it costs a tenth of the start-up, and most runs show none.
+    Loader {
+        id: messages
+
+        anchors.fill: parent
+        active: MessageManager.text !== ""
+        sourceComponent: MessageOverlay {}
+
+        // Then it stays, to fade out.
+        Connections {
+            target: MessageManager
+            function onCurrentChanged() { messages.active = true }
+        }
+    }
 }

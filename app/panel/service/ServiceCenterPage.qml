@@ -36,7 +36,7 @@ CommonScaffold {
         }
     ]
 
-    ServiceCenterModel { id: center }
+    readonly property ServiceCenterModel model: ServiceCenterModel { id: center }
 
     Item {
         LoadingIndicator {

@@ -10,7 +10,7 @@ CommonScaffold {
 
     title: Messages.accountSettings
 
-    AccountSettingsModel { id: settings }
+    readonly property AccountSettingsModel model: AccountSettingsModel { id: settings }
 
     ScrollColumn {
         sidePadding: 20

@@ -1,6 +1,4 @@
 // The user's support tickets, newest as the panel orders them, and the button that opens a new one.
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Veltora.Kit
@@ -12,7 +10,7 @@ CommonScaffold {
 
     title: Messages.supportTickets
 
-    SupportTicketsModel { id: tickets }
+    readonly property SupportTicketsModel model: SupportTicketsModel { id: tickets }
 
     PanelDataView {
         state: tickets.state

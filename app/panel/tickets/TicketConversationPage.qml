@@ -22,7 +22,7 @@ CommonPage {
         onClicked: conversation.closeTicket()
     }
 
-    TicketConversationModel { id: conversation }
+    readonly property TicketConversationModel model: TicketConversationModel { id: conversation }
 
     PanelDataView {
         implicitHeight: Math.round(0.9 * Viewport.size.height) - 56

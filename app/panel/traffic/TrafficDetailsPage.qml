@@ -1,6 +1,4 @@
 // The account's traffic log: three totals, then one row per record in the panel's order.
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Veltora.Kit
@@ -18,7 +16,7 @@ CommonScaffold {
         onClicked: traffic.refresh()
     }
 
-    TrafficDetailsModel { id: traffic }
+    readonly property TrafficDetailsModel model: TrafficDetailsModel { id: traffic }
 
     PanelDataView {
         state: traffic.state

@@ -142,7 +142,13 @@ TEST_F(AccountPages, QuickSwitchesKeepEachOthersValuesAndASavedChangeSurvivesAFa
     screen->click("Expiration reminder");
     screen->click("Traffic reminder");
     ASSERT_TRUE(waitUntil([this] { return requestCount(updatePath) == 2; }));
-    EXPECT_EQ(lastBodyTo(updatePath), (json::object{{"remind_expire", true}, {"remind_traffic", true}}));
+    // The two may reach the panel in either order; neither sends the expiration reminder's old value.
+    QList<json::value> bodies;
+    for (const ReceivedRequest& request : panel.requestsTo(updatePath)) {
+        bodies << parseJsonObject(request.body).value_or(json::object());
+    }
+    EXPECT_THAT(bodies, testing::UnorderedElementsAre(json::object{{"remind_expire", true}, {"remind_traffic", false}},
+                                                      json::object{{"remind_expire", true}, {"remind_traffic", true}}));
     for (const ReceivedRequest& request : panel.requestsTo(updatePath)) {
         panel.respond(request);
     }

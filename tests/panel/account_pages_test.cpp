@@ -42,9 +42,7 @@ protected:
         return count;
     }
 
-    bool isChecked(const QString& name) {
-        return screen->get(name).property("value").toBool();
-    }
+    bool isChecked(const QString& name) { return screen->get(name).property("value").toBool(); }
 };
 
 TEST_F(AccountPages, ATicketFromOpeningToClosingSendsOneReplyHoweverOftenEnterIsPressed) {

@@ -1,14 +1,13 @@
 #include "l10n/messages.h"
+#include "panel/link_recorder.h"
 #include "panel/service/service_center.h"
 #include "sandbox_panel/endpoint.h"
 #include "state/navigation.h"
 #include "state/profiles/profiles.h"
 #include "support/account/account_test.h"
-#include "panel/link_recorder.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
-
 #include <unistd.h>
 
 namespace veltora::test {

@@ -54,7 +54,7 @@ void AuthModel::openPanelWebAuth() {
         return;
     }
     const auto site = container().read(panelSiteConfigProvider);
-    const QString base = !m_guest.appUrl.isEmpty()        ? m_guest.appUrl
+    const QString base = !m_guest.appUrl.isEmpty()      ? m_guest.appUrl
                          : !site->panelWebUrl.isEmpty() ? site->panelWebUrl
                                                         : site->apiBaseUrl;
     QString start = base;

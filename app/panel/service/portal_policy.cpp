@@ -8,8 +8,8 @@ namespace veltora {
 namespace {
 
 const QSet<QString>& appSchemes() {
-    static const QSet<QString> schemes{"alipay", "alipays", "intent", "mailto", "mqqapi", "sms",
-                                       "tel",    "unionpay", "upwrp", "wechat", "weixin", "wxp"};
+    static const QSet<QString> schemes{"alipay", "alipays",  "intent", "mailto", "mqqapi", "sms",
+                                       "tel",    "unionpay", "upwrp",  "wechat", "weixin", "wxp"};
     return schemes;
 }
 

@@ -265,7 +265,8 @@ Task<std::optional<Profile>> importPanelSubscription(Container* container, QStri
     }
     SubscriptionImport request = panelSubscriptionImport(*container, url);
     request.activate = options.activate;
-    const std::optional<Profile> profile = co_await container->read(profilesActionProvider).importSubscriptionUrl(request);
+    const std::optional<Profile> profile =
+        co_await container->read(profilesActionProvider).importSubscriptionUrl(request);
     if (options.openProfiles && profile) {
         openProfilesPage(*container);
     }

@@ -100,7 +100,8 @@ struct PanelImportOptions {
 };
 
 /// Imports a subscription of this panel into the profiles. A blank address does nothing.
-Task<std::optional<Profile>> importPanelSubscription(Container* container, QString url, PanelImportOptions options = {});
+Task<std::optional<Profile>> importPanelSubscription(Container* container, QString url,
+                                                     PanelImportOptions options = {});
 
 void openProfilesPage(Container& container);
 

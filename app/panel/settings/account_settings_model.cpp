@@ -84,7 +84,8 @@ Task<> AccountSettingsModel::changePassword() {
     if (fields.isEmpty()) {
         co_return;
     }
-    co_await container().read(accountSessionNotifierProvider)
+    co_await container()
+        .read(accountSessionNotifierProvider)
         .changeAccountPassword(fields.value("newPassword").toString(), fields.value("oldPassword").toString());
     showMessage(messages::passwordChanged());
 }

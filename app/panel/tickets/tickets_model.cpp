@@ -48,7 +48,8 @@ Task<> SupportTicketsModel::create() {
     if (subject.isEmpty() || message.isEmpty()) {
         co_return;
     }
-    co_await container().read(accountSessionNotifierProvider)
+    co_await container()
+        .read(accountSessionNotifierProvider)
         .submitTicket(fields.value("level").toInt(), message, subject);
     showMessage(messages::ticketCreated());
 }

@@ -32,8 +32,8 @@ public:
     /// Offers to add the profile that an "install-config" link names. Any other link is only logged.
     Task<> onAppLink(QString link);
 
-    /// Downloads the subscription into the profile that has it, or a new one, and makes that current and applied. Without
-    /// `activate` it is applied only when it is the current profile.
+    /// Downloads the subscription into the profile that has it, or a new one, and makes that current and applied.
+    /// Without `activate` it is applied only when it is the current profile.
     Task<std::optional<Profile>> importSubscriptionUrl(SubscriptionImport request);
 
     /// Downloads the profile again, as it is in the list now.

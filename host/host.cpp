@@ -27,6 +27,8 @@ HostContext Host::contextFor(const QStringList& arguments) {
 int runHost(int& argc, char** argv, const LibraryEntry& startLibrary) {
     QCoreApplication::setApplicationName("Veltora");
     QCoreApplication::setApplicationVersion(build::version);
+    // The service center's web view draws through a context that it shares with the window's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const auto application = makeApplication(argc, argv);
     Host host(HostDevices::native());
     const Subscription reopening = watchReopening([&host] { host.delegate().applicationShouldHandleReopen(); });

@@ -64,7 +64,9 @@ class Sandbox:
         folders = {f"XDG_{kind}_HOME": str(self.root) for kind in ("DATA", "CONFIG")}
         return self.spawn(self.programs / "Veltora", **options, env={
             **os.environ, **folders, "XDG_CACHE_HOME": str(self.root / "cache"),
-            "SSL_CERT_FILE": self.panel["certificate"], "VELTORA_SANDBOX_TOOLS_STATE": str(self.root / "tools.json")})
+            "SSL_CERT_FILE": self.panel["certificate"], "VELTORA_SANDBOX_TOOLS_STATE": str(self.root / "tools.json"),
+            # The web view's own sandbox refuses to run as root.
+            **({"QTWEBENGINE_DISABLE_SANDBOX": "1"} if os.geteuid() == 0 else {})})
 
     def curl(self, url):
         return ["curl", "--silent", "--fail", "--noproxy", "", "--proxy", f"http://127.0.0.1:{self.port}", url]

@@ -118,6 +118,37 @@ void Panel::serveWebPages() {
                         .body = isPaid ? "Paid. You can return to Veltora." : "No such order is waiting for payment."});
     });
     m_web.on("/download", [](const ReceivedRequest& request) { request.answer({.body = QByteArray(16 << 20, '.')}); });
+    m_web.on("/portal", [this](const ReceivedRequest& request) { request.answer(portalPage()); });
+    m_web.answer("/portal/inside", htmlPage("<h1>Inside</h1><p>Another page of the panel's site.</p>"));
+    m_web.answer("/elsewhere", htmlPage("<p>A foreign site</p>"));
+    m_web.on("/portal/frame", [this](const ReceivedRequest& request) {
+        const QString install = "clash://install-config?url=" + QUrl::toPercentEncoding(subscriptionUrl());
+        request.answer(htmlPage("<a id=install href='" + install.toHtmlEscaped() + "'>Import from a frame</a>"));
+    });
+}
+
+ServerResponse Panel::htmlPage(const QString& body) {
+    return {.headers = {{"Content-Type", "text/html; charset=utf-8"}},
+            .body = ("<!doctype html><html><head><meta charset=utf-8><title>Panel</title></head>"
+                     "<body style='font-family:sans-serif;margin:24px'>" +
+                     body + "</body></html>")
+                        .toUtf8()};
+}
+
+ServerResponse Panel::portalPage() {
+    // The same loopback address under another name counts as a foreign site.
+    const QString foreign = QString(m_web.origin()).replace("127.0.0.1", "localhost") + "/elsewhere";
+    const QString install = "clash://install-config?url=" + QUrl::toPercentEncoding(subscriptionUrl());
+    return htmlPage(QString("<h1>Service center</h1>"
+                            "<p><a id=inside href='/portal/inside'>Another page</a></p>"
+                            "<p><a id=inside-window href='/portal/inside' target=_blank>In a new window</a></p>"
+                            "<p><a id=foreign href='%1'>A foreign site</a></p>"
+                            "<p><a id=mail href='mailto:support@example.com'>Write to us</a></p>"
+                            "<p><a id=ftp href='ftp://example.com/file'>An ftp file</a></p>"
+                            "<p><a id=install href='%2'>Import the subscription</a></p>"
+                            "<iframe id=frame src='%1' width=300 height=60></iframe>"
+                            "<iframe id=own-frame src='/portal/frame' width=300 height=60></iframe>")
+                        .arg(foreign, install.toHtmlEscaped()));
 }
 
 } // namespace veltora::sandbox

@@ -26,6 +26,9 @@ public:
     QString latencyTestUrl() const { return m_web.origin() + "/generate_204"; }
     QString addressUrl() const { return m_web.origin() + "/address"; }
     QString downloadUrl() const { return m_web.origin() + "/download"; }
+    /// The panel's web site, as a browser sees it: a page with a link of each kind, and its neighbours.
+    QString portalUrl() const { return m_web.origin() + "/portal"; }
+    const LoopbackServer& webServer() const { return m_web; }
 
     /// Refuses the requests for a path in the panel's manner, until `restore`.
     void fail(const QString& path, int status, const QString& message);
@@ -42,6 +45,8 @@ private:
     ServerResponse callEndpoint(const Endpoint& endpoint, const ReceivedRequest& request);
     ServerResponse subscriptionFor(const QString& token);
     void serveWebPages();
+    static ServerResponse htmlPage(const QString& body);
+    ServerResponse portalPage();
 
     const Clock& m_clock;
     Nodes m_nodes;

@@ -17,10 +17,8 @@ namespace {
 
 Task<> sync(Container* container, QString url) {
     UserInterface& user = container->read(userInterfaceProvider);
-    SubscriptionImport request = panelSubscriptionImport(*container, url);
-    request.markUpdating = MarkUpdating::no;
     try {
-        co_await container->read(profilesActionProvider).importSubscriptionUrl(request);
+        co_await importPanelSubscription(container, url, {.activate = false, .openProfiles = false});
         co_await container->read(accountSessionNotifierProvider).refreshAccountSession();
         user.showMessage(messages::nodesUpdated());
     } catch (const std::exception& error) {

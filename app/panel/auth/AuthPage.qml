@@ -66,6 +66,24 @@ FocusScope {
 
             AuthForm { model: auth; visible: !auth.needsBrowserVerification; width: parent.width; focus: true }
 
+            Column {
+                visible: auth.needsBrowserVerification
+                width: parent.width
+                spacing: 20
+
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "verified_user"; size: 56; color: Theme.primary }
+
+                Button {
+                    width: parent.width
+                    height: 52
+                    radius: Theme.radiusLarge
+                    text: Messages.continueInPanel
+                    iconName: "open_in_browser"
+                    enabled: !page.notConfigured
+                    onClicked: auth.openPanelWebAuth()
+                }
+            }
+
             Item { width: 1; height: 2 }
 
             GridLayout {

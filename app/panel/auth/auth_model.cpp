@@ -1,7 +1,9 @@
 #include "panel/auth/auth_model.h"
 
 #include "l10n/messages.h"
+#include "panel/service/service_center.h"
 #include "panel/session/account_session.h"
+#include "panel/site/site_bootstrap.h"
 #include "state/navigation.h"
 #include "ui_kit/dialogs/dialogs.h"
 
@@ -45,6 +47,27 @@ void AuthModel::requestEmailCode() {
 
 void AuthModel::openTerms() {
     run(openExternalLinkConfirmed(this, m_guest.tosUrl));
+}
+
+void AuthModel::openPanelWebAuth() {
+    if (m_notConfigured) {
+        return;
+    }
+    const auto site = container().read(panelSiteConfigProvider);
+    const QString base = !m_guest.appUrl.isEmpty()      ? m_guest.appUrl
+                         : !site->panelWebUrl.isEmpty() ? site->panelWebUrl
+                                                        : site->apiBaseUrl;
+    QString start = base;
+    while (start.endsWith('/')) {
+        start.chop(1);
+    }
+    start += m_mode == Login ? "/#/login" : m_mode == Register ? "/#/register" : "/#/forget";
+    run(continueOnWeb(start, base));
+}
+
+Task<> AuthModel::continueOnWeb(QString startUrl, QString baseUrl) {
+    co_await openServiceCenter(this, {.startUrl = startUrl, .baseUrl = baseUrl, .title = messages::serviceCenter()});
+    co_await container().read(accountSessionNotifierProvider).reload();
 }
 
 void AuthModel::start() {

@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void requestEmailCode();
     Q_INVOKABLE void chooseSuffix() { run(askForSuffix()); }
     Q_INVOKABLE void openTerms();
+    /// Continues on the panel's web site, for a site that asks for a browser check.
+    Q_INVOKABLE void openPanelWebAuth();
 
 private:
     void start() override;
@@ -59,6 +61,7 @@ private:
     Task<> submit();
     Task<> sendCode();
     Task<> askForSuffix();
+    Task<> continueOnWeb(QString startUrl, QString baseUrl);
 
     GuestConfig m_guest;
     Mode m_mode = Login;

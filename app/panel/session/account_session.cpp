@@ -2,9 +2,13 @@
 
 #include "base/record_json.h"
 #include "panel/client/panel_json.h"
+#include "panel/data/panel_providers.h"
 #include "panel/site/site_bootstrap.h"
 #include "platform/secure_store.h"
+#include "state/actions/profiles_action.h"
+#include "state/navigation.h"
 #include "state/profiles/subscription_downloader.h"
+#include "state/safe_run.h"
 #include "state/services.h"
 
 namespace veltora {
@@ -87,6 +91,44 @@ Task<> AccountSessionNotifier::signOut() {
     invalidatePanelData(m_container);
 }
 
+Task<> AccountSessionNotifier::submitTicket(int level, QString message, QString subject) {
+    co_await postSigned("/api/v1/user/ticket/save",
+                        {{"subject", toJson(subject)}, {"message", toJson(message)}, {"level", level}});
+    supportTicketsProvider.invalidate(m_container);
+}
+
+Task<> AccountSessionNotifier::sendTicketReply(qint64 ticketId, QString message) {
+    co_await postSigned("/api/v1/user/ticket/reply", {{"id", ticketId}, {"message", toJson(message)}});
+    supportTicketsProvider.invalidate(m_container);
+    supportTicketProvider.invalidate(m_container, ticketId);
+}
+
+Task<> AccountSessionNotifier::closeSupportTicket(qint64 ticketId) {
+    co_await postSigned("/api/v1/user/ticket/close", {{"id", ticketId}});
+    supportTicketsProvider.invalidate(m_container);
+    supportTicketProvider.invalidate(m_container, ticketId);
+}
+
+Task<> AccountSessionNotifier::saveReminderSettings(bool remindExpire, bool remindTraffic) {
+    co_await postSigned("/api/v1/user/update", {{"remind_expire", remindExpire}, {"remind_traffic", remindTraffic}});
+    co_await refreshReportingFailure();
+}
+
+Task<> AccountSessionNotifier::changeAccountPassword(QString newPassword, QString oldPassword) {
+    co_await postSigned("/api/v1/user/changePassword",
+                        {{"old_password", toJson(oldPassword)}, {"new_password", toJson(newPassword)}});
+}
+
+Task<QString> AccountSessionNotifier::regenerateSubscriptionUrl() {
+    const QString url =
+        textFormOf(co_await m_container.read(xboardClientProvider)->fetch("/api/v1/user/resetSecurity"));
+    if (url.isEmpty()) {
+        throw XboardException("Xboard returned an empty subscription URL");
+    }
+    co_await refreshReportingFailure();
+    co_return url;
+}
+
 Task<std::optional<SubscriptionImport>> AccountSessionNotifier::signedInSubscription() {
     const AccountSession session = co_await m_container.fetch(accountSessionProvider);
     if (!session.subscription) {
@@ -97,6 +139,19 @@ Task<std::optional<SubscriptionImport>> AccountSessionNotifier::signedInSubscrip
 
 Task<json::value> AccountSessionNotifier::post(const QString& path, const json::object& data) {
     return m_container.read(xboardClientProvider)->xboardRequest({.method = "POST", .path = path, .data = data});
+}
+
+Task<json::value> AccountSessionNotifier::postSigned(const QString& path, const json::object& data) {
+    return m_container.read(xboardClientProvider)
+        ->xboardRequest({.method = "POST", .path = path, .authenticated = true, .data = data});
+}
+
+Task<> AccountSessionNotifier::refreshReportingFailure() {
+    try {
+        co_await refreshAccountSession();
+    } catch (const std::exception& error) {
+        reportFailure(m_container, error);
+    }
 }
 
 Task<> AccountSessionNotifier::enter(QString path, json::object credentials) {
@@ -202,6 +257,24 @@ QString AccountSessionNotifier::authStorageKey() const {
 SubscriptionImport panelSubscriptionImport(Container& container, const QString& url) {
     const auto site = container.read(panelSiteConfigProvider);
     return {.url = url, .hosts = QStringList{site->apiBaseUrl} + site->hosts, .label = site->siteName};
+}
+
+Task<std::optional<Profile>> importPanelSubscription(Container* container, QString url, PanelImportOptions options) {
+    if (url.trimmed().isEmpty()) {
+        co_return std::nullopt;
+    }
+    SubscriptionImport request = panelSubscriptionImport(*container, url);
+    request.activate = options.activate;
+    const std::optional<Profile> profile =
+        co_await container->read(profilesActionProvider).importSubscriptionUrl(request);
+    if (options.openProfiles && profile) {
+        openProfilesPage(*container);
+    }
+    co_return profile;
+}
+
+void openProfilesPage(Container& container) {
+    container.set(currentPageLabelProvider, PageLabel::profiles);
 }
 
 } // namespace veltora

@@ -57,10 +57,22 @@ public:
     /// Tells the panel nothing.
     Task<> signOut();
 
+    // These need a signed-in account. Each reloads what it changed once the panel has taken it; a failure of that
+    // reload is shown apart, since the change itself was made.
+    Task<> submitTicket(int level, QString message, QString subject);
+    Task<> sendTicketReply(qint64 ticketId, QString message);
+    Task<> closeSupportTicket(qint64 ticketId);
+    Task<> saveReminderSettings(bool remindExpire, bool remindTraffic);
+    Task<> changeAccountPassword(QString newPassword, QString oldPassword);
+    /// Answers the new subscription address; the old one stops working.
+    Task<QString> regenerateSubscriptionUrl();
+
     Task<std::optional<SubscriptionImport>> signedInSubscription() override;
 
 private:
     Task<json::value> post(const QString& path, const json::object& data);
+    Task<json::value> postSigned(const QString& path, const json::object& data);
+    Task<> refreshReportingFailure();
     Task<> enter(QString path, json::object credentials);
     Task<AccountSession> buildAccountSession(int generation);
     Task<AccountSession> loadAccountSession(QString authData, GuestConfig guestConfig);
@@ -80,5 +92,17 @@ extern const Service<AccountSessionNotifier> accountSessionNotifierProvider;
 
 /// How the profile store is to fetch a subscription of this panel.
 SubscriptionImport panelSubscriptionImport(Container& container, const QString& url);
+
+struct PanelImportOptions {
+    /// Makes the profile the current one.
+    bool activate = true;
+    bool openProfiles = true;
+};
+
+/// Imports a subscription of this panel into the profiles. A blank address does nothing.
+Task<std::optional<Profile>> importPanelSubscription(Container* container, QString url,
+                                                     PanelImportOptions options = {});
+
+void openProfilesPage(Container& container);
 
 } // namespace veltora

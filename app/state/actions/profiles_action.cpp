@@ -81,7 +81,8 @@ Task<std::optional<Profile>> ProfilesAction::importSubscriptionUrl(SubscriptionI
     }
 
     m_container.read(subscriptionDownloaderProvider).setEmbeddedHosts(request.hosts);
-    const auto profile = co_await m_imports.run(request.url, [&] { return importSubscriptionAndActivate(request); });
+    const QString key = request.url + (request.activate ? " activate" : "");
+    const auto profile = co_await m_imports.run(key, [&] { return importSubscriptionAndActivate(request); });
     if (request.deduplicate && profile) {
         m_deduplicatedImports.insert(request.url, *profile);
     }
@@ -96,7 +97,11 @@ Task<std::optional<Profile>> ProfilesAction::importSubscriptionAndActivate(Subsc
     if (!profile) {
         co_return std::nullopt;
     }
-    m_container.set(currentProfileIdProvider, profile->id);
+    if (request.activate || !m_container.read(currentProfileProvider)) {
+        m_container.set(currentProfileIdProvider, profile->id);
+    } else if (profile->id != m_container.read(currentProfileIdProvider)) {
+        co_return profile;
+    }
 
     const bool isProtected = co_await m_container.read(profileStoreProvider).isProtectedProfileFile(profile->id);
     try {

@@ -15,6 +15,8 @@ struct SubscriptionImport {
     QStringList hosts;
     QString label;
     MarkUpdating markUpdating = MarkUpdating::yes;
+    /// Off keeps the current profile, unless there is none.
+    bool activate = true;
     /// Takes the result of an earlier such import of the address, without a download.
     bool deduplicate = false;
 };
@@ -31,6 +33,7 @@ public:
     Task<> onAppLink(QString link);
 
     /// Downloads the subscription into the profile that has it, or a new one, and makes that current and applied.
+    /// Without `activate` it is applied only when it is the current profile.
     Task<std::optional<Profile>> importSubscriptionUrl(SubscriptionImport request);
 
     /// Downloads the profile again, as it is in the list now.

@@ -1,0 +1,234 @@
+#include "base/record_json.h"
+#include "l10n/messages.h"
+#include "panel/data/panel_providers.h"
+#include "panel/traffic/traffic_details_model.h"
+#include "state/navigation.h"
+#include "state/profiles/profiles.h"
+#include "support/account/account_test.h"
+
+#include <QQuickItem>
+
+namespace veltora::test {
+namespace {
+
+constexpr const char* replyPath = "/api/v1/user/ticket/reply";
+constexpr const char* updatePath = "/api/v1/user/update";
+
+class AccountPages : public AccountTest {
+protected:
+    void showPage(const QString& qml) {
+        storeAuthorisation();
+        show("Veltora.Panel", qml, {760, 640});
+        session();
+        screen->settle();
+    }
+
+    void fill(const QString& field, const QString& text) {
+        screen->click(field);
+        screen->press(Qt::Key_A, Qt::ControlModifier);
+        screen->type(text);
+    }
+
+    json::object lastBodyTo(const QString& path) {
+        return parseJsonObject(panel.requestsTo(path).last().body).value_or(json::object());
+    }
+
+    /// Delegates are no children of the list, only its items.
+    static int visibleDividers(const QQuickItem* item) {
+        int count = item->objectName() == "traffic-day-divider" && item->isVisible() ? 1 : 0;
+        for (const QQuickItem* child : item->childItems()) {
+            count += visibleDividers(child);
+        }
+        return count;
+    }
+
+    bool isChecked(const QString& name) { return screen->get(name).property("value").toBool(); }
+};
+
+TEST_F(AccountPages, ATicketFromOpeningToClosingSendsOneReplyHoweverOftenEnterIsPressed) {
+    showPage("SupportTicketsPage {}");
+    ASSERT_TRUE(comesToShow("Slow in the evening"));
+    EXPECT_TRUE(screen->shows("Awaiting reply") || screen->shows("Open"));
+
+    screen->click("Create ticket");
+    fill("Subject", "   ");
+    fill("Message", "Oslo drops");
+    screen->click("Submit");
+    EXPECT_TRUE(screen->shows("Subject"));
+    EXPECT_EQ(requestCount("/api/v1/user/ticket/save"), 0);
+    fill("Subject", " Oslo ");
+    screen->click("High");
+    screen->click("Submit");
+    ASSERT_TRUE(comesToSay("Ticket created"));
+    EXPECT_EQ(lastBodyTo("/api/v1/user/ticket/save"),
+              (json::object{{"subject", "Oslo"}, {"message", "Oslo drops"}, {"level", 2}}));
+    ASSERT_TRUE(comesToShow("Oslo"));
+
+    screen->click("Oslo");
+    ASSERT_TRUE(comesToShow("Oslo drops"));
+    panel.stall(replyPath);
+    screen->click(messages::replyToTicket());
+    screen->type("Since noon");
+    for (int count = 0; count < 3; ++count) {
+        screen->press(Qt::Key_Return);
+    }
+    ASSERT_TRUE(waitUntil([this] { return requestCount(replyPath) > 0; }));
+    screen->settle();
+    EXPECT_EQ(requestCount(replyPath), 1);
+    panel.respond(panel.requests.last());
+    ASSERT_TRUE(comesToShow("Since noon"));
+    EXPECT_EQ(screen->get(messages::replyToTicket()).property("text").toString(), "");
+    EXPECT_EQ(requestCount(replyPath), 1);
+
+    screen->click("Close ticket");
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Close ticket"); }));
+    EXPECT_FALSE(screen->shows(messages::replyToTicket()));
+    screen->press(Qt::Key_Escape);
+    EXPECT_TRUE(comesToShow("Closed"));
+}
+
+TEST_F(AccountPages, AFailedReplyKeepsItsTextAndAnEmptyListStillOffersANewTicket) {
+    panel.demoAccount().tickets.clear();
+    showPage("SupportTicketsPage {}");
+    ASSERT_TRUE(comesToShow(messages::noTickets()));
+    screen->click("Create ticket");
+    fill("Subject", "Hello");
+    fill("Message", "First");
+    screen->click("Submit");
+    ASSERT_TRUE(comesToShow("Hello"));
+
+    screen->click("Hello");
+    ASSERT_TRUE(comesToShow("First"));
+    panel.fail(replyPath, 400, "The ticket is closed");
+    screen->click(messages::replyToTicket());
+    screen->type("Again");
+    screen->press(Qt::Key_Return);
+    ASSERT_TRUE(comesToSay("The ticket is closed"));
+    EXPECT_EQ(screen->get(messages::replyToTicket()).property("text").toString(), "Again");
+    EXPECT_TRUE(screen->get("Submit").isEnabled());
+}
+
+TEST_F(AccountPages, ChangingThePasswordChecksTheFieldsAndSignsInWithTheNewOne) {
+    showPage("AccountSettingsPage {}");
+    ASSERT_TRUE(comesToShow("Change password"));
+    screen->click("Change password");
+    fill("New password", "long enough");
+    fill("Confirm new password", "long enough");
+    screen->click("Confirm");
+    EXPECT_TRUE(screen->shows(messages::passwordAtLeastEight()));
+    fill("Current password", sandbox::demoPassword);
+    fill("Confirm new password", "long enougH");
+    screen->click("Confirm");
+    EXPECT_TRUE(screen->shows(messages::passwordsDoNotMatch()));
+    EXPECT_EQ(requestCount("/api/v1/user/changePassword"), 0);
+
+    fill("Confirm new password", "long enough");
+    screen->click("Confirm");
+    ASSERT_TRUE(comesToSay("Password changed"));
+    EXPECT_EQ(panel.demoAccount().password, "long enough");
+    await(account().signOut());
+    EXPECT_NO_THROW(await(account().signInAccount(sandbox::demoEmail, "long enough")));
+}
+
+TEST_F(AccountPages, QuickSwitchesKeepEachOthersValuesAndASavedChangeSurvivesAFailedRefresh) {
+    panel.demoAccount().remindExpire = panel.demoAccount().remindTraffic = false;
+    showPage("AccountSettingsPage {}");
+    ASSERT_TRUE(comesToShow("Expiration reminder"));
+    EXPECT_FALSE(isChecked("Expiration reminder"));
+
+    panel.stall(updatePath);
+    screen->click("Expiration reminder");
+    screen->click("Traffic reminder");
+    ASSERT_TRUE(waitUntil([this] { return requestCount(updatePath) == 2; }));
+    // The two may reach the panel in either order; neither sends the expiration reminder's old value.
+    QList<json::value> bodies;
+    for (const ReceivedRequest& request : panel.requestsTo(updatePath)) {
+        bodies << parseJsonObject(request.body).value_or(json::object());
+    }
+    EXPECT_THAT(bodies, testing::UnorderedElementsAre(json::object{{"remind_expire", true}, {"remind_traffic", false}},
+                                                      json::object{{"remind_expire", true}, {"remind_traffic", true}}));
+    for (const ReceivedRequest& request : panel.requestsTo(updatePath)) {
+        panel.respond(request);
+    }
+    ASSERT_TRUE(comesToSay("Reminder settings saved"));
+    EXPECT_TRUE(isChecked("Expiration reminder") && isChecked("Traffic reminder"));
+
+    panel.restore(updatePath);
+    panel.fail("/api/v1/user/info", 500, "Info is down");
+    screen->click("Traffic reminder");
+    ASSERT_TRUE(waitUntil([&] { return user.messages.contains("Info is down"); }));
+    EXPECT_TRUE(comesToSay("Reminder settings saved"));
+    EXPECT_FALSE(panel.demoAccount().remindTraffic);
+    EXPECT_FALSE(isChecked("Traffic reminder"));
+}
+
+TEST_F(AccountPages, AFailedSaveLeavesTheSwitchAndAResetAsksFirst) {
+    showPage("AccountSettingsPage {}");
+    ASSERT_TRUE(comesToShow("Expiration reminder"));
+    EXPECT_TRUE(screen->shows("Account created") && screen->shows("Last login"));
+    panel.fail(updatePath, 500, "Cannot save");
+    screen->click("Expiration reminder");
+    ASSERT_TRUE(comesToSay("Cannot save"));
+    EXPECT_TRUE(isChecked("Expiration reminder"));
+
+    const QString token = panel.demoAccount().subscriptionToken;
+    screen->click("Reset subscription URL");
+    screen->click("Cancel");
+    EXPECT_EQ(requestCount("/api/v1/user/resetSecurity"), 0);
+    screen->click("Reset subscription URL");
+    screen->click("Confirm");
+    ASSERT_TRUE(comesToSay("Subscription URL reset"));
+    EXPECT_NE(panel.demoAccount().subscriptionToken, token);
+    EXPECT_EQ(session().subscription->subscribeUrl, panel.subscriptionUrl());
+}
+
+TEST_F(AccountPages, TrafficDetailsTotalTheLogAndMarkEachNewDay) {
+    const qint64 day = 86'400;
+    const qint64 now = clock.now().toSecsSinceEpoch();
+    panel.demoAccount().trafficLog = json::array{
+        json::object{{"u", 1000}, {"d", 500}, {"server_rate", "1.5"}, {"record_at", now}},
+        json::object{{"u", 512}, {"d", 512}, {"record_at", now}},
+        json::object{{"u", 7}, {"d", 0}, {"server_rate", 1.5}, {"record_at", now - day}},
+        json::object{},
+    };
+    showPage("TrafficDetailsPage {}");
+    ASSERT_TRUE(comesToShow("Rate ×1.50"));
+    EXPECT_TRUE(screen->shows("2.2 KB")); // 1000 + 500 at 1.5
+    EXPECT_TRUE(screen->shows("Unknown"));
+    EXPECT_TRUE(screen->shows("Rate ×1.00"));
+    EXPECT_EQ(visibleDividers(window->contentItem()), 2);
+
+    EXPECT_EQ(billedTraffic({.upload = 7, .download = 0, .rate = 1.5}), 11);
+    EXPECT_EQ(billedTraffic({.upload = 1000, .download = 500, .rate = 1.5}), 2250);
+    EXPECT_TRUE(isSameDay(std::nullopt, std::nullopt));
+    EXPECT_FALSE(isSameDay(std::nullopt, QDateTime::currentDateTime()));
+
+    panel.demoAccount().trafficLog = json::array{};
+    screen->click("Refresh");
+    EXPECT_TRUE(comesToShow(messages::noTrafficRecords()));
+    EXPECT_TRUE(screen->shows("0 B"));
+}
+
+TEST_F(AccountPages, APanelImportActivatesAndOpensTheProfilesOnlyWhenAsked) {
+    storeAuthorisation();
+    startProgram();
+    session();
+    await(importPanelSubscription(&container(), "   "));
+    EXPECT_TRUE(read(profilesProvider).isEmpty());
+    EXPECT_EQ(read(currentPageLabelProvider), PageLabel::dashboard);
+
+    const Profile own = addProfile("proxies: []\nproxy-groups: []\nrules: ['MATCH,DIRECT']\n");
+    container().set(currentPageLabelProvider, PageLabel::dashboard);
+    await(importPanelSubscription(&container(), panel.subscriptionUrl(), {.activate = false, .openProfiles = false}));
+    EXPECT_EQ(read(profilesProvider).size(), 2);
+    EXPECT_EQ(read(currentProfileProvider)->id, own.id);
+    EXPECT_EQ(read(currentPageLabelProvider), PageLabel::dashboard);
+
+    await(importPanelSubscription(&container(), panel.subscriptionUrl()));
+    EXPECT_EQ(read(profilesProvider).size(), 2);
+    EXPECT_EQ(read(currentProfileProvider)->url, panel.subscriptionUrl());
+    EXPECT_EQ(read(currentPageLabelProvider), PageLabel::profiles);
+}
+
+} // namespace
+} // namespace veltora::test

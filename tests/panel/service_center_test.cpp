@@ -1,0 +1,147 @@
+#include "l10n/messages.h"
+#include "panel/link_recorder.h"
+#include "panel/service/service_center.h"
+#include "sandbox_panel/endpoint.h"
+#include "state/navigation.h"
+#include "state/profiles/profiles.h"
+#include "support/account/account_test.h"
+
+#include <QDesktopServices>
+#include <QQuickItem>
+#include <unistd.h>
+
+namespace veltora::test {
+namespace {
+
+// The web view draws through a context shared with the window's, which must be asked for before the application
+// exists. As root, the engine's own sandbox would end the process.
+const bool preparesWebEngine = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    return true;
+}();
+
+QtMessageHandler previousHandler = nullptr;
+
+/// Qt 6.4's web engine warns about its own QML types and about the software renderer, whatever the page does.
+void droppingEngineNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains("is neither a QObject, nor default- and copy-constructible") ||
+        message.contains("No suitable graphics backend found") || message.trimmed().isEmpty()) {
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+class ServiceCenter : public AccountTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(preparesWebEngine);
+        previousHandler = qInstallMessageHandler(droppingEngineNoise);
+        for (const char* scheme : {"http", "https", "mailto"}) {
+            QDesktopServices::setUrlHandler(scheme, &desktop, "open");
+        }
+    }
+
+    void TearDown() override {
+        screen.reset();
+        window.reset();
+        for (const char* scheme : {"http", "https", "mailto"}) {
+            QDesktopServices::unsetUrlHandler(scheme);
+        }
+        qInstallMessageHandler(previousHandler);
+    }
+
+    void openPortal() {
+        storeAuthorisation();
+        show("Veltora.Panel", "Item {}");
+        session();
+        spawn(openServiceCenter(window.get(), {panel.portalUrl(), panel.portalUrl(), messages::serviceCenter()}));
+        ASSERT_TRUE(comesToShow("serviceCenterBrowser"));
+        ASSERT_TRUE(showsPage(panel.portalUrl()));
+    }
+
+    QObject* browser() const { return screen->find("serviceCenterBrowser"); }
+
+    /// Once it has loaded.
+    [[nodiscard]] testing::AssertionResult showsPage(const QString& url) {
+        const bool shows = waitUntil([&] {
+            return browser() != nullptr && browser()->property("url").toUrl() == QUrl(url) &&
+                   !browser()->property("loading").toBool();
+        });
+        return testing::AssertionResult(shows) << (browser() ? qPrintable(browser()->property("url").toString()) : "");
+    }
+
+    void clickLink(const QString& script) {
+        QMetaObject::invokeMethod(browser(), "runJavaScript", Q_ARG(QString, script + ".click()"));
+    }
+
+    void reloadPortal() {
+        const qsizetype loads = webRequestsTo("/portal");
+        browser()->setProperty("url", QUrl(panel.portalUrl()));
+        ASSERT_TRUE(waitUntil([&] { return webRequestsTo("/portal") > loads; }));
+        ASSERT_TRUE(showsPage(panel.portalUrl()));
+    }
+
+    qsizetype webRequestsTo(const QString& path) const { return panel.webServer().requestsTo(path).size(); }
+
+    LinkRecorder desktop;
+};
+
+TEST_F(ServiceCenter, KeepsThePanelsPagesInsideAndHandsTheRestToTheSystem) {
+    openPortal();
+    EXPECT_FALSE(screen->get("Go forward").isEnabled());
+    // A frame of another site loads without a decision.
+    EXPECT_TRUE(waitUntil([&] { return webRequestsTo("/elsewhere") == 1; }));
+
+    clickLink("document.getElementById('inside')");
+    ASSERT_TRUE(showsPage(panel.portalUrl() + "/inside"));
+    screen->click("Open in browser");
+    ASSERT_TRUE(waitUntil([&] { return desktop.links.size() == 1; }));
+    EXPECT_EQ(desktop.links.takeFirst(), QUrl(panel.portalUrl() + "/inside"));
+    // A page that a script opened makes no history that Back could go to, so the test goes back by address.
+    reloadPortal();
+
+    // A new window opens in this one.
+    clickLink("document.getElementById('inside-window')");
+    ASSERT_TRUE(showsPage(panel.portalUrl() + "/inside"));
+    reloadPortal();
+
+    const qsizetype framesLoaded = webRequestsTo("/elsewhere");
+    clickLink("document.getElementById('foreign')");
+    clickLink("document.getElementById('mail')");
+    ASSERT_TRUE(waitUntil([&] { return desktop.links.size() == 2; }));
+    EXPECT_EQ(desktop.links[0].host(), "localhost");
+    EXPECT_EQ(desktop.links[1], QUrl("mailto:support@example.com"));
+    EXPECT_EQ(webRequestsTo("/elsewhere"), framesLoaded);
+
+    clickLink("document.getElementById('ftp')");
+    EXPECT_TRUE(comesToSay(messages::linkNotSupported()));
+    EXPECT_TRUE(showsPage(panel.portalUrl()));
+    EXPECT_EQ(desktop.links.size(), 2);
+}
+
+TEST_F(ServiceCenter, ImportsAnInstallLinkOfItsOwnPageButAsksForOneFromAFrame) {
+    openPortal();
+    clickLink("document.getElementById('own-frame').contentDocument.getElementById('install')");
+    ASSERT_TRUE(comesToShow(messages::addProfile()));
+    screen->click(messages::cancel());
+    EXPECT_TRUE(read(profilesProvider).isEmpty());
+
+    panel.fail(sandbox::subscribePath, 403, "The token is not valid");
+    clickLink("document.getElementById('install')");
+    ASSERT_TRUE(comesToSay("Network exception, please check your connection and try again"));
+    EXPECT_TRUE(showsPage(panel.portalUrl()));
+    EXPECT_TRUE(read(profilesProvider).isEmpty());
+
+    panel.restore(sandbox::subscribePath);
+    clickLink("document.getElementById('install')");
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), browser() == nullptr; }));
+    ASSERT_EQ(read(profilesProvider).size(), 1);
+    EXPECT_EQ(read(currentProfileProvider)->url, panel.subscriptionUrl());
+    EXPECT_EQ(read(currentPageLabelProvider), PageLabel::profiles);
+}
+
+} // namespace
+} // namespace veltora::test

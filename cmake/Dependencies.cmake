@@ -5,6 +5,7 @@ find_package(Qt6Keychain REQUIRED)
 find_package(QCoro6 REQUIRED COMPONENTS Coro)
 find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json)
 find_package(SQLite3 3.35 REQUIRED)
+find_package(ZXing 1.4 REQUIRED CONFIG)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-0.1)

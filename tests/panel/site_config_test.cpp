@@ -48,6 +48,7 @@ TEST(SiteConfig, UnfitValuesLeaveTheBaseAsItIs) {
     EXPECT_EQ(other.userAgent, "base");
     EXPECT_EQ(other.configUrl, "https://own.test");
     EXPECT_EQ(other.inviteLink, "");
+    EXPECT_EQ(read(R"("InviteLink":" https://x.test/r/ ")").inviteLink, "https://x.test/r/");
 
     const auto switches = read(R"("TrafficDetails":"FALSE","notice":" false","exchange":2,"OnlineTicket":0)");
     EXPECT_TRUE(!switches.trafficDetails && switches.notice && switches.exchange && !switches.onlineTicket);

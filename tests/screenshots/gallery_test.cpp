@@ -37,7 +37,7 @@ TEST_F(Gallery, States) {
             }
             left += size.width();
         }
-        save(sheet, "kit-states-" + nameOf(mode));
+        saveScreenshot(sheet, "kit-states-" + nameOf(mode));
     }
 }
 

@@ -10,7 +10,7 @@ void ScreenshotTest::shoot(const QString& name, const QString& qml, const std::f
         showScene(qml, size, mode);
         prepare();
         user->settle();
-        save(window->grabWindow(), name + '-' + variant);
+        saveScreenshot(window->grabWindow(), name + '-' + variant);
     };
     for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
         take("wide-" + nameOf(mode), wide, mode);
@@ -29,7 +29,7 @@ void ScreenshotTest::showScene(const QString& qml, QSize size, ThemeMode mode) {
     show(qml, size, VELTORA_SOURCE_DIR "/tests/screenshots/gallery");
 }
 
-void ScreenshotTest::save(const QImage& picture, const QString& name) {
+void saveScreenshot(const QImage& picture, const QString& name) {
     const QDir folder(VELTORA_BIN_DIR "/../screenshots");
     EXPECT_TRUE(folder.mkpath(".") && picture.save(folder.filePath(name + ".png")));
 }

@@ -6,6 +6,9 @@
 
 namespace veltora::test {
 
+/// Into build/screenshots/, as `name`.png.
+void saveScreenshot(const QImage& picture, const QString& name);
+
 class ScreenshotTest : public KitTest {
 protected:
     /// Shows the scene wide and narrow, light and dark, and at its most cramped: the smallest window, Russian and the
@@ -13,7 +16,6 @@ protected:
     void shoot(const QString& name, const QString& qml, const std::function<void()>& prepare = [] {});
 
     void showScene(const QString& qml, QSize size, ThemeMode mode);
-    static void save(const QImage& picture, const QString& name);
 };
 
 } // namespace veltora::test

@@ -24,6 +24,12 @@ QString httpsUrlOf(const json::value& value) {
     return normalizeHttpsUrl(boundedText(value));
 }
 
+/// An invitation code is glued onto the end of this link, so a final slash is part of it.
+QString prefixUrlOf(const json::value& value) {
+    const QString trimmed = boundedText(value).trimmed();
+    return normalizeHttpsUrl(trimmed).isEmpty() ? QString() : trimmed;
+}
+
 QStringList parseHostList(const json::value& value) {
     QStringList hosts;
     if (const json::array* items = value.if_array()) {
@@ -100,7 +106,7 @@ PanelSiteConfig parseRemoteConfig(const json::object& document, const PanelSiteC
     replaceUnlessEmpty(config.panelWebUrl, httpsUrlOf(at("host_source")));
     replaceUnlessEmpty(config.userAgent, sanitizeHeaderValue(boundedText(at("userAgent"))));
     config.customerServiceUrl = httpsUrlOf(at("Customer"));
-    config.inviteLink = httpsUrlOf(at("InviteLink"));
+    config.inviteLink = prefixUrlOf(at("InviteLink"));
     config.notice = parseFlexibleBool(at("notice"), base.notice);
     config.exchange = parseFlexibleBool(at("exchange"), base.exchange);
     config.trafficDetails = parseFlexibleBool(at("TrafficDetails"), base.trafficDetails);

@@ -56,6 +56,10 @@ Task<QVariant> showSheet(const QObject* context, const View& view, double maxWid
     return openSheet(context, view, maxWidth)->result();
 }
 
+Task<QVariant> showBottomSheet(const QObject* context, const View& view, double maxWidth) {
+    return rootNavigator(context).showSheet(view, maxWidth, true)->result();
+}
+
 Task<QVariant> showExtend(const QObject* context, const View& view) {
     return openExtended(context, view)->result();
 }

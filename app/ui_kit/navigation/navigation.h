@@ -17,6 +17,9 @@ Task<QVariant> pushPage(const QObject* context, const View& view);
 /// A bottom sheet in the mobile layout, else a side sheet.
 Task<QVariant> showSheet(const QObject* context, const View& view, double maxWidth = defaultSheetWidth);
 
+/// A bottom sheet in every layout, for a short form that rises from below as it does on a phone.
+Task<QVariant> showBottomSheet(const QObject* context, const View& view, double maxWidth = 560);
+
 /// A page in the mobile layout, else a side sheet.
 Task<QVariant> showExtend(const QObject* context, const View& view);
 

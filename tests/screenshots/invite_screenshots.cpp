@@ -14,5 +14,15 @@ TEST_F(InviteScreens, InviteAndCommission) {
     });
 }
 
+TEST_F(InviteScreens, GiftCards) {
+    shoot("gift-card", "GiftCardsPage {}", "Gift card code", [this] {
+        session();
+        screen->click(messages::giftCardCode());
+        screen->type("GIFT-2000");
+        screen->press(Qt::Key_Return);
+        ASSERT_TRUE(comesToShow(messages::redeemGiftCard()));
+    });
+}
+
 } // namespace
 } // namespace veltora::test

@@ -63,4 +63,9 @@ const json::array& asJsonList(const json::value& value) {
     return value.is_array() ? value.get_array() : none;
 }
 
+const json::object& asJsonMap(const json::value& value) {
+    static const json::object none;
+    return value.is_object() ? value.get_object() : none;
+}
+
 } // namespace veltora

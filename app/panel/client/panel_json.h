@@ -31,4 +31,7 @@ json::value firstMember(const json::value& value, std::initializer_list<std::str
 /// Empty for what is no list.
 const json::array& asJsonList(const json::value& value);
 
+/// Empty for what is no object.
+const json::object& asJsonMap(const json::value& value);
+
 } // namespace veltora

@@ -149,7 +149,6 @@ void InviteCommissionModel::createInviteCode() {
 }
 
 Task<> InviteCommissionModel::create() {
-    // The message is shown even when the page has closed meanwhile.
     UserInterface& userInterface = container().read(userInterfaceProvider);
     co_await generateInviteCode(&container());
     userInterface.showMessage(messages::inviteCodeCreated());

@@ -37,6 +37,9 @@ Task<> settle(AsyncResult<NoticeReadState> result, Task<NoticeReadState> load) {
 
 AsyncValue<NoticeReadState> buildReadState(Ref& ref) {
     const auto suffix = ref.watch(noticeStorageSuffixProvider);
+    if (!ref.watch(accountSessionProvider, [](const auto& session) { return session.data.has_value(); })) {
+        return {.isLoading = true};
+    }
     if (!suffix) {
         return {.data = NoticeReadState()};
     }

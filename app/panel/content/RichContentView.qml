@@ -84,10 +84,12 @@ Column {
                     color: Theme.onSurface
                     selectionColor: Theme.primaryContainer
                     selectedTextColor: Theme.onPrimaryContainer
-                    font: block.kind !== "heading" ? Theme.bodyMedium
+                    readonly property font style: block.kind !== "heading" ? Theme.bodyMedium
                         : block.level === 1 ? Theme.titleLarge
                         : block.level === 2 ? Theme.titleMedium : Theme.bodyLarge
-                    font.weight: block.kind === "heading" ? Font.Bold : font.weight
+                    font.family: style.family
+                    font.pixelSize: style.pixelSize
+                    font.weight: block.kind === "heading" ? Font.Bold : style.weight
                     text: view.styleSheet + (block.kind === "heading" || block.kind === "table" ? block.text
                         : "<p style='line-height: 155%'>" + block.text + "</p>")
                     onLinkActivated: link => content.openLink(parseInt(link))

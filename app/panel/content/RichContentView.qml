@@ -94,7 +94,7 @@ Column {
                         : "<p style='line-height: 155%'>" + block.text + "</p>")
                     onLinkActivated: link => content.openLink(parseInt(link))
                     Accessible.role: block.kind === "heading" ? Accessible.Heading : Accessible.StaticText
-                    Accessible.name: getText(0, length)
+                    Accessible.name: getText(0, length).trim()
 
                     HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor }
                 }

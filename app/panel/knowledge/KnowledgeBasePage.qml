@@ -9,7 +9,7 @@ import Veltora.Panel
 CommonPage {
     title: Messages.knowledgeBase
 
-    KnowledgeModel { id: knowledge }
+    readonly property KnowledgeModel knowledge: KnowledgeModel {}
 
     PanelDataView {
         state: knowledge.state

@@ -82,7 +82,7 @@ ScrollColumn {
                 subtitle: category
                 onToggled: opened => { if (opened) detail.expand() }
                 body: Component {
-                    LazyEntryDetail {
+                    LazyEntryDetailView {
                         detail: tile.detail
                         contentView: Component {
                             RichContentView { kind: RichContentModel.Article; source: tile.detail.body }

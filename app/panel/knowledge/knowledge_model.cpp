@@ -37,12 +37,7 @@ LazyEntryDetail* KnowledgeModel::detailOf(const QString& id) {
 void KnowledgeModel::start() {
     m_state.follow(
         container(), knowledgeArticlesProvider(), [this] { knowledgeArticlesProvider.invalidate(container()); },
-        // No article, or none that matches, shows the same empty view.
-        [this](const QList<KnowledgeArticle>& articles) {
-            return std::ranges::none_of(articles, [this](const auto& item) {
-                return matchesKnowledgeQuery(item, m_query);
-            });
-        });
+        &QList<KnowledgeArticle>::isEmpty);
     listen(knowledgeArticlesProvider(), [this] { update(); });
     update();
 }

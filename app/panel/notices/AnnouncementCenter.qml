@@ -29,7 +29,7 @@ CommonPage {
         }
     ]
 
-    NoticesModel { id: notices }
+    readonly property NoticesModel notices: NoticesModel {}
 
     FadeSwitcher {
         content: notices.isSignedIn ? list : signedOut

@@ -10,7 +10,7 @@ import Veltora.Panel
 CommonPage {
     title: Messages.notices
 
-    NoticesModel { id: notices }
+    readonly property NoticesModel notices: NoticesModel {}
 
     PanelDataView {
         state: notices.state

@@ -64,10 +64,10 @@ CommonPage {
 
                             delegate: AnnouncementItemCard {
                                 required property string key
-                                required property string date
-                                required property string cover
-                                required property string preview
-                                required property bool unread
+                                required date
+                                required cover
+                                required preview
+                                required unread
                                 required title
 
                                 width: parent?.width ?? 0

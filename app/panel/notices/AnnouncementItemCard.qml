@@ -51,6 +51,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: card.title
+                    font.family: Theme.titleSmall.family
                     font.pixelSize: Theme.titleSmall.pixelSize
                     font.weight: Font.ExtraBold
                     wrapMode: Text.Wrap

@@ -58,7 +58,7 @@ CommonPage {
                         id: row
 
                         required property string key
-                        required property string title
+                        required title
                         required property string date
                         required property bool pinned
                         required property bool unread

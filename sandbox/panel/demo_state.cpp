@@ -45,16 +45,17 @@ json::array notices(qint64 now) {
             {"id", id}, {"title", title}, {"content", content}, {"created_at", now - (daysAgo * secondsPerDay)}};
     };
     json::array list{notice(3, "New nodes in Frankfurt and London", "Sync your subscription to get **both**.", 1),
-            notice(2, "20% off every plan", "<p>Use the coupon <b>WELCOME20</b> at the checkout.</p>", 6),
-            notice(1, "Welcome", "This panel runs on your own computer, and its money is not real.", 30)};
-    json::object maintenance = notice(
-        4, "Maintenance on Sunday night",
-        ("<h3>What changes</h3><p>The nodes in <b>Tokyo</b> restart between 02:00 and 03:00.</p><img alt=\"Map\" src=\"" +
-         banner() +
-         "\"><p>Run <code>&lt;sync&gt;</code> afterwards, or read <a href=\"/knowledge\">the guide</a>.</p>"
-         "<ul><li>No action is needed</li><li>Sessions reconnect by themselves</li></ul>")
-            .c_str(),
-        0);
+                     notice(2, "20% off every plan", "<p>Use the coupon <b>WELCOME20</b> at the checkout.</p>", 6),
+                     notice(1, "Welcome", "This panel runs on your own computer, and its money is not real.", 30)};
+    json::object maintenance =
+        notice(4, "Maintenance on Sunday night",
+               ("<h3>What changes</h3><p>The nodes in <b>Tokyo</b> restart between 02:00 and 03:00.</p><img "
+                "alt=\"Map\" src=\"" +
+                banner() +
+                "\"><p>Run <code>&lt;sync&gt;</code> afterwards, or read <a href=\"/knowledge\">the guide</a>.</p>"
+                "<ul><li>No action is needed</li><li>Sessions reconnect by themselves</li></ul>")
+                   .c_str(),
+               0);
     maintenance["popup"] = 1;
     list.push_back(maintenance);
     return list;

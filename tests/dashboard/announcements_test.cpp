@@ -38,8 +38,8 @@ TEST_F(ContentScreens, AClosedPopupStaysUnreadAndTheNextOneWaitsForTheListAgain)
     show("Veltora.Dashboard", "DashboardPage {}", {760, 720});
     ASSERT_TRUE(comesToShow("Maintenance on Sunday night"));
     screen->click("Close");
-    ASSERT_TRUE(waitUntil([&] { return !screen->shows("Maintenance on Sunday night") ||
-                                       screen->shows("Announcements"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return !screen->shows("Maintenance on Sunday night") || screen->shows("Announcements"); }));
     EXPECT_FALSE(screen->shows("Second pop-up"));
     EXPECT_TRUE(await(container().fetch(noticeReadStateProvider)).readIds.isEmpty());
 

@@ -63,13 +63,14 @@ TEST(RichContent, OnlyWebAddressesAndEmbeddedPicturesAreAccepted) {
 }
 
 TEST(RichContent, BlocksEscapeTheTextAndKeepOnlyAcceptedPictures) {
-    const QString notice = "# Title\n\nSee [the guide](guide) and `<x>`, <u>raw</u> &amp; **bold**\n\n"
-                           "[![Map](map.png)](https://x.io/map) ![](file:///etc/hostname)\n\n"
-                           "> quoted\n\n1. first\n2. second\n\n```\nint x = 1 < 2;\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |";
+    const QString notice =
+        "# Title\n\nSee [the guide](guide) and `<x>`, <u>raw</u> &amp; **bold**\n\n"
+        "[![Map](map.png)](https://x.io/map) ![](file:///etc/hostname)\n\n"
+        "> quoted\n\n1. first\n2. second\n\n```\nint x = 1 < 2;\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |";
     const RenderedContent content = renderRichContent(notice, RichContentModel::Notice, base);
     const auto kinds = mapped(content.blocks, &ContentBlock::kind);
-    EXPECT_EQ(kinds, QStringList({"heading", "paragraph", "image", "paragraph", "paragraph", "paragraph", "code",
-                                  "table"}));
+    EXPECT_EQ(kinds,
+              QStringList({"heading", "paragraph", "image", "paragraph", "paragraph", "paragraph", "code", "table"}));
     EXPECT_EQ(content.links, QStringList({"guide", "https://x.io/map"}));
     EXPECT_EQ(content.blocks[1].text, R"(See <a href="0">the guide</a> and <code>&lt;x&gt;</code>, )"
                                       R"(&lt;u&gt;raw&lt;/u&gt; &amp; <b>bold</b>)");
@@ -83,8 +84,8 @@ TEST(RichContent, BlocksEscapeTheTextAndKeepOnlyAcceptedPictures) {
         EXPECT_FALSE(block.text.contains("<img") || block.imageSource.startsWith("file:")) << block.text.toStdString();
     }
 
-    const RenderedContent article =
-        renderRichContent("![x](data:image/png;base64,AAAA) ![y](https://x.io/y.avif)", RichContentModel::Article, base);
+    const RenderedContent article = renderRichContent("![x](data:image/png;base64,AAAA) ![y](https://x.io/y.avif)",
+                                                      RichContentModel::Article, base);
     EXPECT_EQ(mapped(article.blocks, &ContentBlock::imageSource), QStringList({"https://x.io/y.avif"}));
     EXPECT_TRUE(renderRichContent(" <p> </p> ", RichContentModel::Notice, base).blocks.isEmpty());
 }

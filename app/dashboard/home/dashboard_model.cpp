@@ -104,8 +104,7 @@ Task<> DashboardModel::showAnnouncementPopup(QList<PanelNotice> notices) {
     m_isPopupInProgress = true;
     const auto done = finally(this, [this] { m_isPopupInProgress = false; });
     const NoticeReadState state = co_await container().fetch(noticeReadStateProvider);
-    const auto notice =
-        pickPopupNotice(notices, m_poppedUpNoticeIds, state, container().read(clockProvider).now());
+    const auto notice = pickPopupNotice(notices, m_poppedUpNoticeIds, state, container().read(clockProvider).now());
     if (!notice) {
         co_return;
     }

@@ -241,8 +241,8 @@ private:
 /// An upper bound of how deeply the markup nests, without parsing it.
 int nestingOf(const QString& html) {
     static const QRegularExpression tag(R"(<(/?)([a-z][a-z0-9]*)[^<>]*?(/?)>)", anyCase);
-    static const QStringList empty{"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta",
-                                   "source", "track", "wbr"};
+    static const QStringList empty{"area",  "base", "br",   "col",    "embed", "hr", "img",
+                                   "input", "link", "meta", "source", "track", "wbr"};
     int depth = 0;
     int deepest = 0;
     for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {

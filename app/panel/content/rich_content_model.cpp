@@ -16,9 +16,8 @@ constexpr qsizetype backgroundThreshold = 4000;
 
 RenderedContent renderRichContent(const QString& source, RichContentModel::Kind kind, const QString& baseUrl) {
     if (kind == RichContentModel::Article) {
-        return renderMarkdown(articleBodyText(source), [baseUrl](const QString& address) {
-            return resolveArticleUri(address, baseUrl);
-        });
+        return renderMarkdown(articleBodyText(source),
+                              [baseUrl](const QString& address) { return resolveArticleUri(address, baseUrl); });
     }
     return renderMarkdown(htmlToMarkdown(source),
                           [baseUrl](const QString& address) { return resolveContentUri(address, baseUrl); });

@@ -23,13 +23,12 @@ LazyEntryDetail* KnowledgeModel::detailOf(const QString& id) {
     }
     const QList<KnowledgeArticle> articles = listed();
     const auto article = std::ranges::find(articles, number, &KnowledgeArticle::id);
-    auto* detail = new LazyEntryDetail(
-        article != articles.end() ? article->body : QString(),
-        followDetail<KnowledgeArticle>(
-            container(), knowledgeArticleProvider(number),
-            [this, number] { knowledgeArticleProvider.invalidate(container(), number); },
-            [](const KnowledgeArticle& fetched) { return fetched.body; }),
-        this);
+    auto* detail = new LazyEntryDetail(article != articles.end() ? article->body : QString(),
+                                       followDetail<KnowledgeArticle>(
+                                           container(), knowledgeArticleProvider(number),
+                                           [this, number] { knowledgeArticleProvider.invalidate(container(), number); },
+                                           [](const KnowledgeArticle& fetched) { return fetched.body; }),
+                                       this);
     m_details.insert(number, detail);
     return detail;
 }

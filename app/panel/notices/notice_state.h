@@ -2,11 +2,10 @@
 // preferences, and the rules built on that.
 #pragma once
 
-#include "panel/data/panel_records.h"
-#include "panel/site/site_config.h"
-
 #include "base/provider/async_value.h"
 #include "base/provider/provider.h"
+#include "panel/data/panel_records.h"
+#include "panel/site/site_config.h"
 
 #include <QDateTime>
 #include <QSet>

@@ -10,6 +10,10 @@ find_package(ZXing 1.4 REQUIRED CONFIG)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-0.1)
 pkg_check_modules(Avif REQUIRED IMPORTED_TARGET libavif)
+pkg_check_modules(Gumbo REQUIRED IMPORTED_TARGET gumbo)
+pkg_check_modules(CmarkGfm REQUIRED IMPORTED_TARGET libcmark-gfm)
+# Debian ships no pkg-config file for the extensions of cmark-gfm.
+find_library(CMARK_GFM_EXTENSIONS cmark-gfm-extensions REQUIRED)
 
 if(NOT APPLE)
     find_package(Qt6 REQUIRED COMPONENTS DBus Widgets)

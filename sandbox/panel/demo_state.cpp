@@ -30,14 +30,35 @@ constexpr const char* articles = R"([
     {"id": 3, "category": "Billing", "title": "Coupons and gift cards",
      "body": "<p>Try the coupon <b>WELCOME20</b> or the gift card <b>GIFT-2000</b>.</p>"}])";
 
+/// A banner drawn here, embedded in the notice as a data URL.
+std::string banner() {
+    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="240" viewBox="0 0 640 240">)"
+                           R"(<rect width="640" height="240" rx="24" fill="#2F66E8"/>)"
+                           R"(<circle cx="520" cy="60" r="120" fill="#8FB0FF" opacity="0.5"/>)"
+                           R"(<path d="M60 170 L160 90 L240 150 L330 70 L420 170 Z" fill="#E1EAFF"/></svg>)";
+    return "data:image/svg+xml;base64," + svg.toBase64().toStdString();
+}
+
 json::array notices(qint64 now) {
     const auto notice = [now](int id, const char* title, const char* content, int daysAgo) {
         return json::object{
             {"id", id}, {"title", title}, {"content", content}, {"created_at", now - (daysAgo * secondsPerDay)}};
     };
-    return {notice(3, "New nodes in Frankfurt and London", "Sync your subscription to get **both**.", 1),
-            notice(2, "20% off every plan", "<p>Use the coupon <b>WELCOME20</b> at the checkout.</p>", 6),
-            notice(1, "Welcome", "This panel runs on your own computer, and its money is not real.", 30)};
+    json::array list{notice(3, "New nodes in Frankfurt and London", "Sync your subscription to get **both**.", 1),
+                     notice(2, "20% off every plan", "<p>Use the coupon <b>WELCOME20</b> at the checkout.</p>", 6),
+                     notice(1, "Welcome", "This panel runs on your own computer, and its money is not real.", 30)};
+    json::object maintenance =
+        notice(4, "Maintenance on Sunday night",
+               ("<h3>What changes</h3><p>The nodes in <b>Tokyo</b> restart between 02:00 and 03:00.</p><img "
+                "alt=\"Map\" src=\"" +
+                banner() +
+                "\"><p>Run <code>&lt;sync&gt;</code> afterwards, or read <a href=\"/knowledge\">the guide</a>.</p>"
+                "<ul><li>No action is needed</li><li>Sessions reconnect by themselves</li></ul>")
+                   .c_str(),
+               0);
+    maintenance["popup"] = 1;
+    list.push_back(maintenance);
+    return list;
 }
 
 Account demoAccount(qint64 now) {

@@ -12,6 +12,10 @@ namespace {
 class Dashboard : public AccountTest {
 protected:
     void showDashboard() {
+        // The pop-up notice has tests of its own; here it would stand over the page.
+        for (json::value& notice : panel.state.notices) {
+            notice.as_object().erase("popup");
+        }
         storeAuthorisation();
         show("Veltora.Dashboard", "DashboardPage {}");
         session();

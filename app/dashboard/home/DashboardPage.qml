@@ -11,9 +11,10 @@ FocusScope {
     DashboardModel { id: dashboard }
 
     ScrollColumn {
+        id: column
         anchors.fill: parent
         topPadding: 12
-        spacing: Math.max(12, height - topPadding - bottomPadding - header.height - card.height)
+        spacing: 0
 
         RowLayout {
             id: header
@@ -38,6 +39,41 @@ FocusScope {
                     shown: sync.hovered
                 }
             }
+
+            IconButton {
+                id: bell
+                text: Messages.announcementCenter
+                iconName: "notifications"
+                onClicked: dashboard.openAnnouncements()
+
+                Rectangle {
+                    visible: dashboard.anyUnread
+                    x: parent.width / 2 + 3
+                    y: parent.height / 2 - 10
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: Theme.error
+                }
+
+                Tooltip { target: bell; text: Messages.announcementCenter; shown: bell.hovered }
+            }
+        }
+
+        Item { width: 1; height: 10 }
+
+        AnnouncementsCard {
+            id: announcements
+            width: parent.width
+            title: dashboard.announcementTitle
+            unread: dashboard.anyUnread
+            onClicked: dashboard.openAnnouncements()
+        }
+
+        Item {
+            width: 1
+            height: Math.max(12, column.height - column.topPadding - column.bottomPadding - header.height - 10
+                             - announcements.height - card.height)
         }
 
         FadeSwitcher {

@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 #include "l10n/messages.h"
+#include "panel/data/panel_providers.h"
+#include "panel/notices/notice_state.h"
 #include "panel/session/account_session.h"
 #include "panel/site/site_bootstrap.h"
 #include "state/actions/core_action.h"
@@ -9,6 +11,7 @@
 #include "state/run_state.h"
 #include "state/services.h"
 #include "state/user_interface.h"
+#include "ui_kit/navigation/navigation.h"
 
 namespace veltora {
 namespace {
@@ -77,10 +80,51 @@ void DashboardModel::openPlansPage() {
     container().set(currentPageLabelProvider, PageLabel::plans);
 }
 
+bool DashboardModel::anyUnread() const {
+    const auto state = container().read(noticeReadStateProvider).data;
+    const auto notices = container().read(panelNoticesProvider()).data.value_or(QList<PanelNotice>());
+    return std::ranges::any_of(notices, [&](const PanelNotice& notice) { return isNoticeUnread(state, notice.id); });
+}
+
+QString DashboardModel::announcementTitle() const {
+    const auto notices = container().read(panelNoticesProvider()).data;
+    return notices && !notices->isEmpty() ? notices->first().title : messages::officialClientNotice();
+}
+
+void DashboardModel::openAnnouncements() {
+    spawn(showSheet(this, {"Panel/notices/AnnouncementCenter.qml"}, 420));
+}
+
+Task<> DashboardModel::showAnnouncementPopup(QList<PanelNotice> notices) {
+    if (m_isPopupInProgress || notices.isEmpty()) {
+        co_return;
+    }
+    m_isPopupInProgress = true;
+    const auto done = finally(this, [this] { m_isPopupInProgress = false; });
+    const NoticeReadState state = co_await container().fetch(noticeReadStateProvider);
+    const auto notice = pickPopupNotice(notices, m_poppedUpNoticeIds, state, container().read(clockProvider).now());
+    if (!notice) {
+        co_return;
+    }
+    m_poppedUpNoticeIds.insert(notice->id);
+    co_await nextTurn();
+    co_await showAppDialog(this, {"Panel/notices/AnnouncementPopup.qml",
+                                  {{"noticeId", QString::number(notice->id)}, {"showActions", true}}});
+}
+
 void DashboardModel::start() {
     watch(panelSiteConfigProvider);
     watch(panelSubscriptionProvider);
     watch(coreStatusProvider);
+    watch(panelNoticesProvider());
+    watch(noticeReadStateProvider);
+    const auto offerPopup = [this](const AsyncValue<QList<PanelNotice>>& notices) {
+        if (notices.data && !notices.isLoading) {
+            run(showAnnouncementPopup(*notices.data));
+        }
+    };
+    listen(panelNoticesProvider(), offerPopup);
+    offerPopup(container().read(panelNoticesProvider()));
 }
 
 } // namespace veltora

@@ -249,9 +249,12 @@ Task<> AccountSessionNotifier::clearAuthData() {
 }
 
 QString AccountSessionNotifier::authStorageKey() const {
-    const auto site = m_container.read(panelSiteConfigProvider);
-    const QUrl url(site->panelWebUrl.isEmpty() ? site->apiBaseUrl : site->panelWebUrl);
-    return QString(legacyAuthKey) + "_xboard_" + (url.isValid() ? url.host() : "unconfigured");
+    return QString(legacyAuthKey) + '_' + panelHostKey(*m_container.read(panelSiteConfigProvider));
+}
+
+QString panelHostKey(const PanelSiteConfig& site) {
+    const QUrl url(site.panelWebUrl.isEmpty() ? site.apiBaseUrl : site.panelWebUrl);
+    return "xboard_" + (url.isValid() ? url.host().toLower() : QString("unconfigured"));
 }
 
 SubscriptionImport panelSubscriptionImport(Container& container, const QString& url) {

@@ -90,6 +90,9 @@ private:
 };
 extern const Service<AccountSessionNotifier> accountSessionNotifierProvider;
 
+/// Tells one panel site from another in the names of what is stored for it.
+QString panelHostKey(const PanelSiteConfig& site);
+
 /// How the profile store is to fetch a subscription of this panel.
 SubscriptionImport panelSubscriptionImport(Container& container, const QString& url);
 

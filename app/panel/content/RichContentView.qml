@@ -1,0 +1,145 @@
+// A notice or an article: its blocks in a column, with selectable text, links that go through the model's rules and
+// pictures from the web or embedded.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Veltora.Kit
+import Veltora.Panel
+
+Column {
+    id: view
+
+    property alias source: content.source
+    property alias kind: content.kind
+    property bool selectable: true
+    readonly property bool isEmpty: content.isEmpty
+    /// What every text block reads: the colours of the theme for the markup that the model writes.
+    readonly property string styleSheet: "<style>a { color: " + Theme.primary + "; text-decoration: underline; }"
+        + " code { font-family: '" + Theme.monospace.family + "'; background-color: " + Theme.surfaceContainerHigh
+        + "; } th { font-weight: 700; }</style>"
+
+    spacing: 12
+
+    RichContentModel { id: content }
+
+    Repeater {
+        model: content.blocks
+
+        delegate: Item {
+            id: block
+
+            required property string kind
+            required property string text
+            required property int level
+            required property int indent
+            required property int quoteDepth
+            required property string bullet
+            required property string imageSource
+            required property string imageAlt
+            required property int imageLink
+
+            readonly property real inset: 20 * indent + 14 * quoteDepth
+
+            width: view.width
+            height: body.height
+
+            Rectangle {
+                visible: block.quoteDepth > 0
+                width: 3
+                height: parent.height
+                x: 14 * (block.quoteDepth - 1)
+                radius: 1.5
+                color: Theme.primary
+            }
+
+            Label {
+                visible: block.bullet !== ""
+                x: block.inset - 18
+                width: 16
+                text: block.bullet
+                font: Theme.bodyMedium
+                horizontalAlignment: Text.AlignRight
+                topPadding: 2
+            }
+
+            FadeSwitcher {
+                id: body
+                x: block.inset
+                width: parent.width - x
+                height: implicitHeight
+                content: block.kind === "image" ? picture
+                               : block.kind === "code" ? code
+                               : block.kind === "rule" ? rule : richText
+            }
+
+            Component {
+                id: richText
+
+                TextEdit {
+                    readOnly: true
+                    selectByMouse: view.selectable
+                    activeFocusOnPress: view.selectable
+                    textFormat: TextEdit.RichText
+                    wrapMode: TextEdit.Wrap
+                    color: Theme.onSurface
+                    selectionColor: Theme.primaryContainer
+                    selectedTextColor: Theme.onPrimaryContainer
+                    readonly property font style: block.kind !== "heading" ? Theme.bodyMedium
+                        : block.level === 1 ? Theme.titleLarge
+                        : block.level === 2 ? Theme.titleMedium : Theme.bodyLarge
+                    font.family: style.family
+                    font.pixelSize: style.pixelSize
+                    font.weight: block.kind === "heading" ? Font.Bold : style.weight
+                    text: view.styleSheet + (block.kind === "heading" || block.kind === "table" ? block.text
+                        : "<p style='line-height: 155%'>" + block.text + "</p>")
+                    onLinkActivated: link => content.openLink(parseInt(link))
+                    Accessible.role: block.kind === "heading" ? Accessible.Heading : Accessible.StaticText
+                    Accessible.name: getText(0, length).trim()
+
+                    HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor }
+                }
+            }
+
+            Component {
+                id: code
+
+                Rectangle {
+                    implicitHeight: codeText.height + 24
+                    radius: 10
+                    color: Theme.surfaceContainerLow
+                    border.width: 1
+                    border.color: Theme.hairline
+
+                    TextEdit {
+                        id: codeText
+                        x: 12
+                        y: 12
+                        width: parent.width - 24
+                        readOnly: true
+                        selectByMouse: view.selectable
+                        textFormat: TextEdit.PlainText
+                        wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                        color: Theme.onSurface
+                        font: Theme.monospace
+                        text: block.text
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+
+            Component { id: rule; Item { implicitHeight: 9; Divider { anchors.centerIn: parent; width: parent.width } } }
+
+            Component {
+                id: picture
+
+                ContentImage {
+                    source: block.imageSource
+                    alternativeText: block.imageAlt
+                    linked: block.imageLink >= 0
+                    onClicked: content.openLink(block.imageLink)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,241 @@
+#include "panel/content/content_blocks.h"
+
+#include <cmark-gfm-core-extensions.h>
+#include <cmark-gfm.h>
+
+#include <mutex>
+
+namespace veltora {
+namespace {
+
+constexpr int maxBlocks = 400;
+constexpr qsizetype maxBlockText = 20'000;
+constexpr qsizetype maxTotalText = 120'000;
+/// Beyond this, deeper lists and quotes are drawn at this depth.
+constexpr int maxIndent = 6;
+
+QString literalOf(cmark_node* node) {
+    const char* text = cmark_node_get_literal(node);
+    return text != nullptr ? QString::fromUtf8(text) : QString();
+}
+
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+class BlockWriter {
+public:
+    BlockWriter(cmark_node* document, const PictureResolver& resolvePicture) : m_resolvePicture(resolvePicture) {
+        cmark_iter* iterator = cmark_iter_new(document);
+        for (cmark_event_type event = cmark_iter_next(iterator); event != CMARK_EVENT_DONE && !m_result.isCut;
+             event = cmark_iter_next(iterator)) {
+            visit(cmark_iter_get_node(iterator), event == CMARK_EVENT_ENTER);
+        }
+        cmark_iter_free(iterator);
+    }
+
+    RenderedContent result() { return std::move(m_result); }
+
+private:
+    struct List {
+        bool isOrdered = false;
+        int number = 1;
+    };
+
+    void visit(cmark_node* node, bool isEntering) {
+        const QString type = QString::fromUtf8(cmark_node_get_type_string(node));
+        if (m_altDepth > 0) {
+            collectAlternative(node, isEntering);
+            return;
+        }
+        if (type == "paragraph" || type == "heading" || type == "table_cell") {
+            isEntering ? startText() : endText(type, type == "heading" ? cmark_node_get_heading_level(node) : 0);
+        } else if (type == "text" || type == "html_inline") {
+            // Written HTML is shown as it was written, never read.
+            appendVisible(escaped(literalOf(node)));
+        } else if (type == "softbreak" || type == "linebreak") {
+            appendText("<br/>");
+        } else if (type == "code") {
+            appendVisible("<code>" + escaped(literalOf(node)) + "</code>");
+        } else if (type == "emph") {
+            appendText(isEntering ? "<i>" : "</i>");
+        } else if (type == "strong") {
+            appendText(isEntering ? "<b>" : "</b>");
+        } else if (type == "strikethrough") {
+            appendText(isEntering ? "<s>" : "</s>");
+        } else if (type == "link") {
+            visitLink(node, isEntering);
+        } else if (type == "image") {
+            m_altDepth = 1;
+            m_alternative.clear();
+            m_imageAddress = QString::fromUtf8(cmark_node_get_url(node));
+        } else if (type == "code_block" || type == "html_block") {
+            QString text = literalOf(node);
+            while (text.endsWith('\n')) {
+                text.chop(1);
+            }
+            add({.kind = type == "code_block" ? "code" : "paragraph",
+                 .text = type == "code_block" ? text : escaped(text).replace('\n', "<br/>")});
+        } else if (type == "thematic_break") {
+            add({.kind = "rule"});
+        } else if (type == "block_quote") {
+            m_quoteDepth += isEntering ? 1 : -1;
+        } else if (type == "list") {
+            visitList(node, isEntering);
+        } else if (type == "item") {
+            if (isEntering && !m_lists.empty()) {
+                List& list = m_lists.back();
+                m_bullet = list.isOrdered ? QString::number(list.number++) + '.' : QString("•");
+            }
+        } else if (type == "table") {
+            isEntering ? startTable() : endTable();
+        } else if (type == "table_header" || type == "table_row") {
+            m_table += isEntering ? "<tr>" : "</tr>";
+            m_isHeaderRow = type == "table_header" && isEntering;
+        }
+    }
+
+    void visitLink(cmark_node* node, bool isEntering) {
+        if (isEntering) {
+            m_result.links << QString::fromUtf8(cmark_node_get_url(node));
+            m_linkStack.push_back(static_cast<int>(m_result.links.size() - 1));
+            appendText(QString(R"(<a href="%1">)").arg(m_linkStack.back()));
+        } else {
+            appendText("</a>");
+            if (!m_linkStack.empty()) {
+                m_linkStack.pop_back();
+            }
+        }
+    }
+
+    void visitList(cmark_node* node, bool isEntering) {
+        if (isEntering) {
+            m_lists.push_back({.isOrdered = cmark_node_get_list_type(node) == CMARK_ORDERED_LIST,
+                               .number = cmark_node_get_list_start(node)});
+        } else if (!m_lists.empty()) {
+            m_lists.pop_back();
+        }
+    }
+
+    void collectAlternative(cmark_node* node, bool isEntering) {
+        const QString type = QString::fromUtf8(cmark_node_get_type_string(node));
+        if (type == "image") {
+            m_altDepth += isEntering ? 1 : -1;
+        } else if (type == "text" || type == "code") {
+            m_alternative += literalOf(node);
+        }
+        if (m_altDepth == 0) {
+            addPicture();
+        }
+    }
+
+    void addPicture() {
+        const auto source = m_resolvePicture(m_imageAddress);
+        if (!source) {
+            return;
+        }
+        // A picture breaks the text around it into a block before it and one after it.
+        const QString before = std::exchange(m_text, QString());
+        const bool wasInText = m_isInText;
+        if (wasInText && std::exchange(m_hasVisibleText, false)) {
+            add({.kind = "paragraph", .text = closedTags(before)});
+        }
+        add({.kind = "image",
+             .imageSource = source->toString(QUrl::FullyEncoded),
+             .imageAlt = m_alternative.trimmed(),
+             .imageLink = m_linkStack.empty() ? -1 : m_linkStack.back()});
+        if (wasInText && !m_linkStack.empty()) {
+            m_text = QString(R"(<a href="%1">)").arg(m_linkStack.back());
+        }
+    }
+
+    /// The HTML of a text cut by a picture, with the link that was open closed.
+    QString closedTags(const QString& text) const { return m_linkStack.empty() ? text : text + "</a>"; }
+
+    void startText() {
+        m_isInText = true;
+        m_hasVisibleText = false;
+        m_text.clear();
+    }
+
+    void appendVisible(const QString& html) {
+        m_hasVisibleText = m_hasVisibleText || !html.trimmed().isEmpty();
+        appendText(html);
+    }
+
+    void appendText(const QString& html) {
+        if (m_isInText && m_text.size() < maxBlockText) {
+            m_text += html;
+        }
+    }
+
+    void endText(const QString& type, int level) {
+        m_isInText = false;
+        if (type == "table_cell") {
+            const char* tag = m_isHeaderRow ? "th" : "td";
+            m_table += QString("<%1>%2</%1>").arg(tag, m_text);
+        } else if (m_hasVisibleText) {
+            add({.kind = type, .text = m_text, .level = level});
+        }
+        m_text.clear();
+    }
+
+    void startTable() { m_table = R"(<table border="1" cellspacing="0" cellpadding="6">)"; }
+
+    void endTable() {
+        add({.kind = "table", .text = m_table + "</table>"});
+        m_table.clear();
+    }
+
+    void add(ContentBlock block) {
+        if (m_result.blocks.size() >= maxBlocks || m_totalText + block.text.size() > maxTotalText) {
+            m_result.isCut = true;
+            return;
+        }
+        m_totalText += block.text.size();
+        block.key = QString::number(m_result.blocks.size());
+        block.indent = std::min(static_cast<int>(m_lists.size()), maxIndent);
+        block.quoteDepth = std::min(m_quoteDepth, maxIndent);
+        block.bullet = std::exchange(m_bullet, QString());
+        m_result.blocks << std::move(block);
+    }
+
+    const PictureResolver& m_resolvePicture;
+    RenderedContent m_result;
+    qsizetype m_totalText = 0;
+    bool m_isInText = false;
+    bool m_hasVisibleText = false;
+    QString m_text;
+    QString m_table;
+    bool m_isHeaderRow = false;
+    int m_quoteDepth = 0;
+    std::vector<List> m_lists;
+    QString m_bullet;
+    std::vector<int> m_linkStack;
+    int m_altDepth = 0;
+    QString m_alternative;
+    QString m_imageAddress;
+};
+
+} // namespace
+
+RenderedContent renderMarkdown(const QString& markdown, const PictureResolver& resolvePicture) {
+    static std::once_flag registration;
+    std::call_once(registration, [] { cmark_gfm_core_extensions_ensure_registered(); });
+
+    cmark_parser* parser = cmark_parser_new(CMARK_OPT_DEFAULT);
+    for (const char* name : {"table", "strikethrough", "autolink"}) {
+        if (cmark_syntax_extension* extension = cmark_find_syntax_extension(name)) {
+            cmark_parser_attach_syntax_extension(parser, extension);
+        }
+    }
+    const QByteArray bytes = markdown.toUtf8();
+    cmark_parser_feed(parser, bytes.constData(), bytes.size());
+    cmark_node* document = cmark_parser_finish(parser);
+    RenderedContent result = BlockWriter(document, resolvePicture).result();
+    cmark_node_free(document);
+    cmark_parser_free(parser);
+    return result;
+}
+
+} // namespace veltora

@@ -1,0 +1,91 @@
+#include "panel/content/rich_content_model.h"
+
+#include "base/async.h"
+#include "l10n/messages.h"
+#include "panel/content/rich_content.h"
+#include "panel/site/site_bootstrap.h"
+#include "state/user_interface.h"
+
+namespace veltora {
+namespace {
+
+/// Shorter texts are laid out at once, so that a row that opens does not grow a moment later.
+constexpr qsizetype backgroundThreshold = 4000;
+
+} // namespace
+
+RenderedContent renderRichContent(const QString& source, RichContentModel::Kind kind, const QString& baseUrl) {
+    if (kind == RichContentModel::Article) {
+        return renderMarkdown(articleBodyText(source),
+                              [baseUrl](const QString& address) { return resolveArticleUri(address, baseUrl); });
+    }
+    return renderMarkdown(htmlToMarkdown(source),
+                          [baseUrl](const QString& address) { return resolveContentUri(address, baseUrl); });
+}
+
+void RichContentModel::setSource(const QString& source) {
+    if (source != m_source) {
+        m_source = source;
+        emit sourceChanged();
+        render();
+    }
+}
+
+void RichContentModel::setKind(Kind kind) {
+    if (kind != m_kind) {
+        m_kind = kind;
+        emit sourceChanged();
+        render();
+    }
+}
+
+void RichContentModel::openLink(int index) {
+    const QString address = m_links.value(index);
+    const QString base = baseUrl();
+    const auto url = m_kind == Article ? resolveArticleUri(address, base) : resolveContentUri(address, base);
+    if (url) {
+        container().read(userInterfaceProvider).openLinkExternally(*url);
+    } else {
+        showMessage(messages::linkNotSupported());
+    }
+}
+
+void RichContentModel::start() {
+    m_isStarted = true;
+    listen(panelSiteConfigProvider, [this] { render(); });
+    render();
+}
+
+void RichContentModel::render() {
+    if (!m_isStarted) {
+        return;
+    }
+    const int generation = ++m_generation;
+    if (m_source.size() < backgroundThreshold) {
+        show(renderRichContent(m_source, m_kind, baseUrl()));
+    } else {
+        spawn(renderInBackground(generation, m_source, m_kind, baseUrl()));
+    }
+}
+
+Task<> RichContentModel::renderInBackground(int generation, QString source, Kind kind, QString baseUrl) {
+    RenderedContent content =
+        co_await inBackground([source, kind, baseUrl] { return renderRichContent(source, kind, baseUrl); });
+    if (generation == m_generation) {
+        show(std::move(content));
+    }
+}
+
+void RichContentModel::show(RenderedContent content) {
+    m_links = std::move(content.links);
+    m_isEmpty = content.blocks.isEmpty();
+    m_blocks.setRows(std::move(content.blocks));
+    emit changed();
+}
+
+QString RichContentModel::baseUrl() const {
+    const auto site = container().read(panelSiteConfigProvider);
+    return site->panelWebUrl.isEmpty() ? site->apiBaseUrl : site->panelWebUrl;
+}
+
+} // namespace veltora

@@ -1,0 +1,22 @@
+// Setup guides, usage help and troubleshooting: every article of the panel, found by a search text.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Veltora.Kit
+import Veltora.L10n
+import Veltora.Panel
+
+CommonPage {
+    title: Messages.knowledgeBase
+
+    readonly property KnowledgeModel knowledge: KnowledgeModel {}
+
+    PanelDataView {
+        state: knowledge.state
+        // The search stays above the empty view, so that a query that finds nothing can be cleared.
+        emptyIconName: "menu_book"
+        emptyText: Messages.noKnowledge
+        contentView: page
+        Component { id: page; KnowledgeList { model: knowledge } }
+    }
+}

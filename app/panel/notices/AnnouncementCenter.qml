@@ -1,0 +1,82 @@
+// The side sheet of the home page's announcements: every notice as a card, with Mark all as read and Refresh.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Veltora.Kit
+import Veltora.L10n
+import Veltora.Panel
+
+CommonPage {
+    title: Messages.announcementCenter
+
+    actions: [
+        IconButton {
+            id: markAll
+            text: Messages.markAllAsRead
+            iconName: "done_all"
+            enabled: notices.canMarkAllRead
+            onClicked: notices.markAllRead()
+
+            Tooltip { target: markAll; text: Messages.markAllAsRead; shown: markAll.hovered }
+        },
+        IconButton {
+            id: refresh
+            text: Messages.refresh
+            iconName: "refresh"
+            onClicked: notices.refresh()
+
+            Tooltip { target: refresh; text: Messages.refresh; shown: refresh.hovered }
+        }
+    ]
+
+    readonly property NoticesModel notices: NoticesModel {}
+
+    FadeSwitcher {
+        content: notices.isSignedIn ? list : signedOut
+
+        Component {
+            id: signedOut
+
+            Label {
+                text: Messages.signIn
+                color: Theme.onSurfaceVariant
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        Component {
+            id: list
+
+            PanelDataView {
+                state: notices.state
+                emptyText: Messages.noNotices
+                emptyIconName: "campaign"
+                contentView: Component {
+                    ScrollColumn {
+                        sidePadding: 16
+                        topPadding: 4
+                        bottomPadding: 20
+                        spacing: 12
+
+                        Repeater {
+                            model: notices.notices
+
+                            delegate: AnnouncementItemCard {
+                                required property string key
+                                required date
+                                required cover
+                                required preview
+                                required unread
+                                required title
+
+                                width: parent?.width ?? 0
+                                onOpened: notices.openNotice(key)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

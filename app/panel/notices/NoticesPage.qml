@@ -1,0 +1,79 @@
+// Every notice of the panel, as rows that open to show their content and are then read.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Veltora.Kit
+import Veltora.L10n
+import Veltora.Panel
+
+CommonPage {
+    title: Messages.notices
+
+    readonly property NoticesModel notices: NoticesModel {}
+
+    PanelDataView {
+        state: notices.state
+        emptyIconName: "campaign"
+        emptyText: Messages.noNotices
+        contentView: Component {
+            ScrollColumn {
+                sidePadding: 20
+                topPadding: 20
+                bottomPadding: 20
+                maximumContentWidth: 900
+                spacing: 12
+
+                RowLayout {
+                    width: parent.width
+                    spacing: 8
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: Messages.notices
+                        font: Theme.titleLarge
+                        Accessible.role: Accessible.Heading
+                    }
+
+                    Button {
+                        variant: Button.Tonal
+                        iconName: "done_all"
+                        text: Messages.markAllAsRead
+                        enabled: notices.canMarkAllRead
+                        onClicked: notices.markAllRead()
+                    }
+                }
+
+                Label {
+                    width: parent.width
+                    text: Messages.noticesDescription
+                    color: Theme.onSurfaceVariant
+                    wrapMode: Text.Wrap
+                }
+
+                Repeater {
+                    model: notices.notices
+
+                    delegate: PanelExpansionCard {
+                        id: row
+
+                        required property string key
+                        required title
+                        required property string date
+                        required property bool pinned
+                        required property bool unread
+                        required property string content
+
+                        width: parent?.width ?? 0
+                        iconName: pinned ? "push_pin" : "notifications"
+                        iconColor: Theme.primary
+                        badge: unread
+                        subtitle: date
+                        onToggled: opened => { if (opened) notices.markRead(key) }
+                        body: Component { RichContentView { source: row.content } }
+                    }
+                }
+            }
+        }
+    }
+}

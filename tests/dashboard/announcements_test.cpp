@@ -1,0 +1,52 @@
+#include "panel/notices/notice_state.h"
+#include "support/account/account_test.h"
+
+namespace veltora::test {
+namespace {
+
+class ContentScreens : public AccountTest {
+protected:
+    void SetUp() override { storeAuthorisation(); }
+};
+
+TEST_F(ContentScreens, APopupNoticeShowsOnceOnTheHomePageAndMutingKeepsItAwayAfterARestart) {
+    show("Veltora.Dashboard", "DashboardPage {}", {760, 720});
+    ASSERT_TRUE(comesToShow("Maintenance on Sunday night"));
+    EXPECT_TRUE(screen->shows("Run <sync> afterwards, or read the guide."));
+    EXPECT_TRUE(screen->shows("Map"));
+    screen->click("Don't show popups for 3 days");
+    EXPECT_TRUE(comesToSay("Announcement popups are hidden for 3 days"));
+    ASSERT_TRUE(waitUntil([&] { return !screen->shows("Don't show popups for 3 days"); }));
+    const auto state = await(container().fetch(noticeReadStateProvider));
+    EXPECT_EQ(state.popupsMutedUntil, clock.now().addSecs(popupMuteSeconds));
+    EXPECT_TRUE(state.readIds.isEmpty());
+
+    // The notices stay at hand in the announcement centre, and a card opens its notice without the pop-up's actions.
+    screen->click("Announcements");
+    ASSERT_TRUE(comesToShow("20% off every plan"));
+    screen->click("20% off every plan");
+    ASSERT_TRUE(comesToShow("Use the coupon WELCOME20 at the checkout."));
+    EXPECT_FALSE(screen->shows("Don't show popups for 3 days"));
+    EXPECT_TRUE(await(container().fetch(noticeReadStateProvider)).readIds.contains(2));
+}
+
+TEST_F(ContentScreens, AClosedPopupStaysUnreadAndTheNextOneWaitsForTheListAgain) {
+    json::object second = panel.state.notices.back().as_object();
+    second["id"] = 5;
+    second["title"] = "Second pop-up";
+    panel.state.notices.push_back(second);
+    show("Veltora.Dashboard", "DashboardPage {}", {760, 720});
+    ASSERT_TRUE(comesToShow("Maintenance on Sunday night"));
+    screen->click("Close");
+    ASSERT_TRUE(
+        waitUntil([&] { return !screen->shows("Maintenance on Sunday night") || screen->shows("Announcements"); }));
+    EXPECT_FALSE(screen->shows("Second pop-up"));
+    EXPECT_TRUE(await(container().fetch(noticeReadStateProvider)).readIds.isEmpty());
+
+    screen->click("Announcements");
+    screen->click("Refresh");
+    EXPECT_TRUE(comesToShow("Second pop-up"));
+}
+
+} // namespace
+} // namespace veltora::test

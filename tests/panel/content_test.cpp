@@ -1,0 +1,119 @@
+#include "panel/content/content_blocks.h"
+#include "panel/content/rich_content.h"
+#include "panel/content/rich_content_model.h"
+#include "support/testing.h"
+
+#include <QElapsedTimer>
+
+namespace veltora::test {
+namespace {
+
+constexpr const char* base = "https://panel.example.com/app/";
+
+TEST(RichContent, HtmlBecomesMarkdownAndMarkdownStaysAsItIs) {
+    const std::pair<QString, QString> cases[] = {
+        {"<p>Use <b>WELCOME20</b> now</p><p>Second</p>", "Use **WELCOME20** now\nSecond"},
+        {"<h2 class=x>Main <i>news</i></h2>text", "## Main news\ntext"},
+        {"<ul><li>one</li><li>two</li></ul>", "- one\n- two"},
+        {R"(<p>a<img alt="Map" src=" /m.png ">b<img src="">c</p>)", "a\n![Map](/m.png)\nbc"},
+        {R"(<a href="https://x.io/p"><img src="/i.svg" alt="i"> go <strong>now</strong></a>)",
+         "[![i](/i.svg) go now](https://x.io/p)"},
+        // References are decoded once and last: what they spell stays text, inside code and out.
+        {"<p><code>&lt;id&gt;</code> and &lt;b&gt; &amp;lt;</p>", R"(`<id>` and \<b> \&lt;)"},
+        {"<style>p{}</style><script>x()</script><!-- c --><p>kept</p><hr>after", "kept\n---\nafter"},
+        {"  **Bold** and <u>under</u>  ", "**Bold** and <u>under</u>"},
+        {"", ""},
+    };
+    for (const auto& [html, markdown] : cases) {
+        EXPECT_EQ(htmlToMarkdown(html), markdown) << html.toStdString();
+    }
+    EXPECT_EQ(articleBodyText(" <p>Try <b>this</b></p><img src=x> "), "Try this");
+    EXPECT_EQ(articleBodyText(" ## Title "), "## Title");
+}
+
+TEST(RichContent, OnlyWebAddressesAndEmbeddedPicturesAreAccepted) {
+    struct Case {
+        QString address;
+        std::optional<QString> notice;
+        std::optional<QString> article;
+    };
+    const Case cases[] = {
+        {"https://x.io/a b", "https://x.io/a%20b", "https://x.io/a%20b"},
+        {" guide#step ", "https://panel.example.com/app/guide#step", "https://panel.example.com/app/guide#step"},
+        {"../../../etc/passwd", "https://panel.example.com/etc/passwd", "https://panel.example.com/etc/passwd"},
+        {"data:image/png;base64,AAAA", "data:image/png;base64,AAAA", std::nullopt},
+        {"file:///etc/passwd", std::nullopt, std::nullopt},
+        {"qrc:/qt/qml/Veltora/Kit/Icon.qml", std::nullopt, std::nullopt},
+        {"mailto:a@b.c", std::nullopt, std::nullopt},
+        {"tel:123", std::nullopt, std::nullopt},
+        {"javascript:alert(1)", std::nullopt, std::nullopt},
+        {"https://", std::nullopt, std::nullopt},
+        {"   ", std::nullopt, std::nullopt},
+    };
+    for (const Case& item : cases) {
+        const auto text = [](const std::optional<QUrl>& url) {
+            return url ? std::optional(url->toString(QUrl::FullyEncoded)) : std::nullopt;
+        };
+        EXPECT_EQ(text(resolveContentUri(item.address, base)), item.notice) << item.address.toStdString();
+        EXPECT_EQ(text(resolveArticleUri(item.address, base)), item.article) << item.address.toStdString();
+    }
+    // An article needs a web base for a relative address; a notice takes what parses.
+    EXPECT_EQ(resolveArticleUri("/a", "file:///home/"), std::nullopt);
+    EXPECT_EQ(resolveContentUri("/a", "file:///home/"), std::nullopt);
+}
+
+TEST(RichContent, BlocksEscapeTheTextAndKeepOnlyAcceptedPictures) {
+    const QString notice =
+        "# Title\n\nSee [the guide](guide) and `<x>`, <u>raw</u> &amp; **bold**\n\n"
+        "[![Map](map.png)](https://x.io/map) ![](file:///etc/hostname)\n\n"
+        "> quoted\n\n1. first\n2. second\n\n```\nint x = 1 < 2;\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |";
+    const RenderedContent content = renderRichContent(notice, RichContentModel::Notice, base);
+    const auto kinds = mapped(content.blocks, &ContentBlock::kind);
+    EXPECT_EQ(kinds,
+              QStringList({"heading", "paragraph", "image", "paragraph", "paragraph", "paragraph", "code", "table"}));
+    EXPECT_EQ(content.links, QStringList({"guide", "https://x.io/map"}));
+    EXPECT_EQ(content.blocks[1].text, R"(See <a href="0">the guide</a> and <code>&lt;x&gt;</code>, )"
+                                      R"(&lt;u&gt;raw&lt;/u&gt; &amp; <b>bold</b>)");
+    EXPECT_EQ(content.blocks[2].imageSource, "https://panel.example.com/app/map.png");
+    EXPECT_EQ(content.blocks[2].imageAlt, "Map");
+    EXPECT_EQ(content.blocks[2].imageLink, 1);
+    EXPECT_EQ(content.blocks[3].quoteDepth, 1);
+    EXPECT_EQ(mapped(content.blocks.mid(4, 2), &ContentBlock::bullet), QStringList({"1.", "2."}));
+    EXPECT_EQ(content.blocks[6].text, "int x = 1 < 2;");
+    for (const ContentBlock& block : content.blocks) {
+        EXPECT_FALSE(block.text.contains("<img") || block.imageSource.startsWith("file:")) << block.text.toStdString();
+    }
+
+    const RenderedContent article = renderRichContent("![x](data:image/png;base64,AAAA) ![y](https://x.io/y.avif)",
+                                                      RichContentModel::Article, base);
+    EXPECT_EQ(mapped(article.blocks, &ContentBlock::imageSource), QStringList({"https://x.io/y.avif"}));
+    EXPECT_TRUE(renderRichContent(" <p> </p> ", RichContentModel::Notice, base).blocks.isEmpty());
+}
+
+TEST(RichContent, HostileMarkupEndsSoonWithABoundedResult) {
+    const QString hostile[] = {
+        QString("<div>").repeated(100'000),
+        QString("<b><i>").repeated(40'000) + "x",
+        QString("<a href='x'>").repeated(40'000),
+        QString("<img").repeated(60'000),
+        QString("<code>").repeated(50'000) + "&lt;",
+        QString("> ").repeated(100'000) + "deep",
+        QString("[").repeated(200'000),
+        QString("*a").repeated(150'000),
+        QString("- ").repeated(50'000) + "x",
+        QString("![").repeated(100'000),
+        QString("x\n").repeated(500'000),
+    };
+    for (const QString& text : hostile) {
+        QElapsedTimer timer;
+        timer.start();
+        const RenderedContent notice = renderRichContent(text, RichContentModel::Notice, base);
+        const RenderedContent article = renderRichContent(text, RichContentModel::Article, base);
+        EXPECT_LT(timer.elapsed(), 3000) << text.left(12).toStdString();
+        EXPECT_LE(notice.blocks.size(), 400);
+        EXPECT_LE(article.blocks.size(), 400);
+    }
+}
+
+} // namespace
+} // namespace veltora::test

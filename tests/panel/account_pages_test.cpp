@@ -139,18 +139,18 @@ TEST_F(AccountPages, QuickSwitchesKeepEachOthersValuesAndASavedChangeSurvivesAFa
     panel.stall(updatePath);
     screen->click("Expiration reminder");
     screen->click("Traffic reminder");
+    // The second waits for the first, and then sends both new values.
+    const auto bodyOf = [this](int index) {
+        return parseJsonObject(panel.requestsTo(updatePath).at(index).body).value_or(json::object());
+    };
+    ASSERT_TRUE(waitUntil([this] { return requestCount(updatePath) == 1; }));
+    EXPECT_EQ(bodyOf(0), (json::object{{"remind_expire", true}, {"remind_traffic", false}}));
+    panel.respond(panel.requestsTo(updatePath).at(0));
     ASSERT_TRUE(waitUntil([this] { return requestCount(updatePath) == 2; }));
-    // The two may reach the panel in either order; neither sends the expiration reminder's old value.
-    QList<json::value> bodies;
-    for (const ReceivedRequest& request : panel.requestsTo(updatePath)) {
-        bodies << parseJsonObject(request.body).value_or(json::object());
-    }
-    EXPECT_THAT(bodies, testing::UnorderedElementsAre(json::object{{"remind_expire", true}, {"remind_traffic", false}},
-                                                      json::object{{"remind_expire", true}, {"remind_traffic", true}}));
-    for (const ReceivedRequest& request : panel.requestsTo(updatePath)) {
-        panel.respond(request);
-    }
+    EXPECT_EQ(bodyOf(1), (json::object{{"remind_expire", true}, {"remind_traffic", true}}));
+    panel.respond(panel.requestsTo(updatePath).at(1));
     ASSERT_TRUE(comesToSay("Reminder settings saved"));
+    EXPECT_TRUE(panel.demoAccount().remindExpire && panel.demoAccount().remindTraffic);
     EXPECT_TRUE(isChecked("Expiration reminder") && isChecked("Traffic reminder"));
 
     panel.restore(updatePath);

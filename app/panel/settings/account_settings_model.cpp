@@ -30,13 +30,16 @@ QString AccountSettingsModel::lastLoginAt() const {
 void AccountSettingsModel::applyReminderChange(bool remindExpire, bool remindTraffic) {
     m_asked = {remindExpire, remindTraffic};
     emit changed();
-    run(saveReminders(remindExpire, remindTraffic));
+    // One save at a time, each with the latest values: two at once could reach the panel in either order.
+    if (!m_isSavingReminders) {
+        run(saveReminders());
+    }
 }
 
 void AccountSettingsModel::start() {
     m_openedWith = container().read(accountSessionProvider).data.value_or(AccountSession()).user;
     listen(accountSessionProvider, [this] {
-        if (m_savesRunning == 0) {
+        if (!m_isSavingReminders) {
             m_asked.reset();
         }
         emit changed();
@@ -56,23 +59,21 @@ std::pair<bool, bool> AccountSettingsModel::reminders() const {
     return info ? std::pair(info->remindExpire, info->remindTraffic) : std::pair(false, false);
 }
 
-Task<> AccountSettingsModel::saveReminders(bool remindExpire, bool remindTraffic) {
-    const int save = ++m_reminderSaves;
-    ++m_savesRunning;
-    std::exception_ptr failure;
+Task<> AccountSettingsModel::saveReminders() {
+    m_isSavingReminders = true;
+    std::optional<std::pair<bool, bool>> sent;
     try {
-        co_await container().read(accountSessionNotifierProvider).saveReminderSettings(remindExpire, remindTraffic);
+        while (m_asked && m_asked != sent) {
+            sent = m_asked;
+            co_await container().read(accountSessionNotifierProvider).saveReminderSettings(sent->first, sent->second);
+        }
     } catch (const std::exception&) {
-        failure = std::current_exception();
-    }
-    --m_savesRunning;
-    if (failure && save == m_reminderSaves) {
-        m_asked.reset(); // The switch goes back to what the panel has.
+        m_isSavingReminders = false;
+        m_asked.reset(); // The switches go back to what the panel has.
         emit changed();
+        throw;
     }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    m_isSavingReminders = false;
     showMessage(messages::reminderSettingsSaved());
 }
 

@@ -37,15 +37,14 @@ private:
     /// The current session's, or else the one that the page was opened with.
     std::optional<PanelUserInfo> user() const;
     std::pair<bool, bool> reminders() const;
-    Task<> saveReminders(bool remindExpire, bool remindTraffic);
+    Task<> saveReminders();
     Task<> changePassword();
     Task<> resetSubscriptionUrl();
 
     std::optional<PanelUserInfo> m_openedWith;
     /// What was asked last, shown until the session has it: a second switch must not send the first one's old value.
     std::optional<std::pair<bool, bool>> m_asked;
-    int m_reminderSaves = 0;
-    int m_savesRunning = 0;
+    bool m_isSavingReminders = false;
 };
 
 } // namespace veltora

@@ -1,6 +1,7 @@
 #include "screenshots/panel_screenshot_test.h"
 
 #include "l10n/message_locale.h"
+#include "l10n/messages.h"
 #include "screenshots/screenshot_test.h"
 #include "state/settings.h"
 
@@ -15,6 +16,8 @@ void PanelScreenshotTest::shoot(const QString& name, const QString& qml, const Q
         show("Veltora.Panel", qml, size);
         if (waitsForReady) {
             ASSERT_TRUE(comesToShow(ready));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows(messages::loadingPanelData()); }));
         }
         prepare();
         screen->settle();

@@ -17,16 +17,7 @@ ScrollColumn {
     maximumContentWidth: 900
     spacing: 0
 
-    Label {
-        width: parent.width
-        text: Messages.knowledgeBase
-        font: Theme.titleLarge
-        wrapMode: Text.Wrap
-        Accessible.role: Accessible.Heading
-    }
-
-    Item { width: 1; height: 6 }
-
+    // The title is the page's own, above.
     Label {
         width: parent.width
         text: Messages.knowledgeDescription

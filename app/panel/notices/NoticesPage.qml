@@ -24,31 +24,28 @@ CommonPage {
                 maximumContentWidth: 900
                 spacing: 12
 
-                RowLayout {
+                // The title is the page's own, above; where the row is narrow the button goes below the text.
+                GridLayout {
                     width: parent.width
-                    spacing: 8
+                    columns: width >= 560 ? 2 : 1
+                    columnSpacing: 12
+                    rowSpacing: 8
 
                     Label {
                         Layout.fillWidth: true
-                        text: Messages.notices
-                        font: Theme.titleLarge
-                        Accessible.role: Accessible.Heading
+                        text: Messages.noticesDescription
+                        color: Theme.onSurfaceVariant
+                        wrapMode: Text.Wrap
                     }
 
                     Button {
+                        Layout.alignment: Qt.AlignRight
                         variant: Button.Tonal
                         iconName: "done_all"
                         text: Messages.markAllAsRead
                         enabled: notices.canMarkAllRead
                         onClicked: notices.markAllRead()
                     }
-                }
-
-                Label {
-                    width: parent.width
-                    text: Messages.noticesDescription
-                    color: Theme.onSurfaceVariant
-                    wrapMode: Text.Wrap
                 }
 
                 Repeater {

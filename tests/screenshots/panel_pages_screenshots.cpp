@@ -1,0 +1,32 @@
+// The account's pages, filled by the stand-in panel's demo account.
+#include "l10n/messages.h"
+#include "screenshots/panel_screenshot_test.h"
+
+namespace veltora::test {
+namespace {
+
+class PanelPages : public PanelScreenshotTest {};
+
+TEST_F(PanelPages, Tickets) {
+    shoot("tickets", "SupportTicketsPage {}", "Slow in the evening");
+    shoot("ticket-conversation", "SupportTicketsPage {}", "Slow in the evening", [this] {
+        session();
+        screen->click("Slow in the evening");
+    });
+}
+
+TEST_F(PanelPages, TrafficDetails) {
+    shoot("traffic-details", "TrafficDetailsPage {}", messages::ratedTraffic());
+}
+
+TEST_F(PanelPages, AccountSettings) {
+    shoot("account-settings", "AccountSettingsPage {}", messages::expirationReminder());
+}
+
+TEST_F(PanelPages, NoticesAndKnowledge) {
+    shoot("notices", "NoticesPage {}", "20% off every plan");
+    shoot("knowledge-base", "KnowledgeBasePage {}", "Coupons and gift cards");
+}
+
+} // namespace
+} // namespace veltora::test

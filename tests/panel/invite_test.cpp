@@ -110,6 +110,13 @@ TEST_F(InvitePage, PagesThroughTheCommissionRecords) {
     ASSERT_TRUE(comesToShow("Page 2 of 2"));
     EXPECT_TRUE(screen->shows("T789"));
     EXPECT_FALSE(screen->get("Next page").isEnabled());
+
+    // A pull starts again from the first page.
+    const auto infoRequests = requestCount("/api/v1/user/info");
+    const QPoint top = TestWindow::centreOf(screen->get("Account information"));
+    screen->drag(top, top + QPoint(0, 300));
+    ASSERT_TRUE(waitUntil([&] { return requestCount("/api/v1/user/info") > infoRequests; }));
+    EXPECT_TRUE(comesToShow("Page 1 of 2"));
 }
 
 TEST_F(InvitePage, TransfersTheTypedAmountOnceAndReportsItThoughTheRefreshFails) {

@@ -56,6 +56,8 @@ CommonScaffold {
             }
 
             delegate: TrafficRecordRow { width: list.rowWidth }
+
+            PullToRefresh { target: list; refreshing: traffic.isRefreshing; onRefreshRequested: traffic.refresh() }
         }
     }
 }

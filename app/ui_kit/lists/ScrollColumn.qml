@@ -13,10 +13,9 @@ Flickable {
     property alias bottomPadding: column.bottomPadding
     /// In a wider view the column stands in the middle.
     property real maximumContentWidth: 760
-    /// Pulling the top down past a threshold, or F5, asks for `refreshRequested`; `refreshing` shows that it runs.
+    /// Pulling the top down, or the system's refresh key, asks for `refreshRequested`; `refreshing` shows that it runs.
     property bool refreshable: false
     property bool refreshing: false
-    readonly property real pullThreshold: 72
 
     signal refreshRequested()
 
@@ -26,19 +25,12 @@ Flickable {
 
     implicitHeight: contentHeight
     contentHeight: column.height
-    boundsBehavior: refreshable ? Flickable.DragOverBounds : Flickable.StopAtBounds
-    onDragEnded: if (refreshable && !refreshing && contentY < -pullThreshold) refreshRequested()
+    boundsBehavior: Flickable.StopAtBounds
     clip: true
     // A text that is too long for the view may have no control to take the focus.
     activeFocusOnTab: activeFocus || contentHeight > height + 1
     T.ScrollBar.vertical: CommonScrollbar {}
     Keys.onPressed: event => {
-        if (event.key === Qt.Key_F5 && refreshable) {
-            event.accepted = true
-            if (!refreshing)
-                refreshRequested()
-            return
-        }
         const distance = { [Qt.Key_Up]: -48, [Qt.Key_Down]: 48, [Qt.Key_PageUp]: -height, [Qt.Key_PageDown]: height }[event.key]
         event.accepted = distance !== undefined
         if (event.accepted)
@@ -46,16 +38,14 @@ Flickable {
     }
 
     flickableData: [
-        LoadingIndicator {
-            readonly property real pulled: Math.min(1, -view.contentY / view.pullThreshold)
+        Instantiator {
+            active: view.refreshable
 
-            x: Math.round((view.width - width) / 2)
-            // Above the content while it is pulled, then at the top of the view while the refresh runs.
-            y: view.refreshing ? view.contentY + 8 : -height - 8
-            z: 1
-            visible: view.refreshable && (view.refreshing || pulled > 0)
-            opacity: view.refreshing ? 1 : pulled
-            size: 28
+            PullToRefresh {
+                target: view
+                refreshing: view.refreshing
+                onRefreshRequested: view.refreshRequested()
+            }
         },
         Column {
             id: column

@@ -17,10 +17,10 @@ CommonPage {
 
     title: Messages.orderPayment
 
-    OrderPaymentModel { id: payment; order: page.order; quote: page.quote; planName: page.planName }
-
     ScrollColumn {
         spacing: 12
+
+        OrderPaymentModel { id: payment; order: page.order; quote: page.quote; planName: page.planName }
 
         Rectangle {
             width: parent.width
@@ -65,13 +65,13 @@ CommonPage {
             emptyText: Messages.noPaymentMethods
             contentView: Component {
                 Column {
-                    width: parent.width
+                    id: tiles
                     spacing: 10
 
                     Repeater {
                         model: payment.methods
 
-                        MethodTile { width: parent.width }
+                        MethodTile { width: tiles.width }
                     }
                 }
             }

@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Veltora.Kit
 import Veltora.L10n
 import Veltora.Panel
@@ -16,104 +15,40 @@ CommonPage {
         onClicked: orders.refresh()
     }
 
-    OrdersModel { id: orders }
-
     PanelDataView {
         state: orders.ordersState
-        contentView: Component {
-            CommonListView {
-                maximumContentWidth: 980
-                spacing: 12
-                model: orders.orders
-                header: Column {
-                    width: ListView.view.rowWidth
-                    bottomPadding: 12
-                    spacing: 4
+        contentView: content
 
-                    Label {
-                        width: parent.width
-                        text: Messages.orders
-                        font: Theme.titleLarge
-                        wrapMode: Text.Wrap
-                        Accessible.role: Accessible.Heading
-                    }
+        OrdersModel { id: orders }
 
-                    Label {
-                        width: parent.width
-                        text: Messages.orderHistoryDescription
-                        color: Theme.onSurfaceVariant
-                        wrapMode: Text.Wrap
-                    }
+        Component {
+            id: content
 
-                    PanelEmptyView {
-                        visible: orders.orders.count === 0
-                        width: parent.width
-                        height: visible ? implicitHeight : 0
-                        iconName: "receipt_long"
-                        text: Messages.noOrders
-                    }
+            Item {
+                OrdersHeading {
+                    id: heading
+                    x: orderList.leftMargin
+                    y: 8
+                    width: orderList.rowWidth
+                    isEmpty: orders.orders.count === 0
                 }
 
-                delegate: OrderCard {
-                    onPay: orders.payNowFromOrders(key)
-                    onCancel: orders.confirmCancelOrder(key)
+                CommonListView {
+                    id: orderList
+                    y: heading.y + heading.height
+                    width: parent.width
+                    height: parent.height - y
+                    topMargin: 0
+                    maximumContentWidth: 980
+                    spacing: 12
+                    model: orders.orders
+                    delegate: OrderCard {
+                        width: orderList.rowWidth
+                        onPay: orders.payNowFromOrders(key)
+                        onCancel: orders.confirmCancelOrder(key)
+                    }
                 }
             }
-        }
-    }
-
-    component OrderCard: CommonCard {
-        id: card
-
-        required property string key
-        required property string title
-        required property string date
-        required property string amount
-        required property int status
-        required property string statusText
-
-        signal pay()
-        signal cancel()
-
-        width: ListView.view.rowWidth
-        spacing: 8
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-
-                Label { Layout.fillWidth: true; text: card.title; font: Theme.titleMedium; wrapMode: Text.Wrap }
-                Label {
-                    Layout.fillWidth: true
-                    text: card.key
-                    font: Theme.bodySmall
-                    color: Theme.onSurfaceVariant
-                    elide: Text.ElideRight
-                }
-            }
-
-            OrderStatusChip { Layout.alignment: Qt.AlignTop; status: card.status; text: card.statusText }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Label { Layout.fillWidth: true; text: card.date; color: Theme.onSurfaceVariant }
-            Label { text: card.amount; font: Theme.titleMedium }
-        }
-
-        RowLayout {
-            visible: card.status === OrdersModel.Pending
-            Layout.alignment: Qt.AlignRight
-            spacing: 8
-
-            Button { variant: Button.Plain; text: Messages.cancelOrder; onClicked: card.cancel() }
-            Button { text: Messages.payNow; iconName: "payment"; onClicked: card.pay() }
         }
     }
 }

@@ -16,9 +16,9 @@ CommonPage {
 
     title: Messages.planDetails
 
-    CheckoutModel { id: checkout; plan: page.plan; initialPeriod: page.initialPeriod }
-
     Item {
+        CheckoutModel { id: checkout; plan: page.plan; initialPeriod: page.initialPeriod }
+
         ScrollColumn {
             id: column
             width: parent.width

@@ -12,7 +12,9 @@ CommonPage {
         onClicked: gate.retry()
     }
 
-    GateModel { id: gate }
+    SessionGatedBody {
+        signedIn: Component { PlansPage {} }
 
-    SessionGatedBody { signedIn: Component { PlansPage {} } }
+        GateModel { id: gate }
+    }
 }

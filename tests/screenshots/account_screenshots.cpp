@@ -56,5 +56,27 @@ TEST_F(AccountScreens, Dashboard) {
     });
 }
 
+TEST_F(AccountScreens, PlansAndCheckout) {
+    const auto plan = [](qint64 id, const char* name, const char* content, QList<PlanPrice> prices) {
+        return PanelPlan{.id = id, .name = name, .content = content, .transferEnable = 200, .deviceLimit = 5,
+                         .prices = std::move(prices)};
+    };
+    AccountSession session = signedIn({.transferEnable = 200LL << 30});
+    session.plans = {
+        plan(1, "Lite", "<ul><li>For mail and browsing</li><li>Nodes in six regions</li></ul>",
+             {{"month_price", 990}, {"quarter_price", 2790}, {"year_price", 9900}}),
+        plan(2, "Standard", "<ul><li>For streaming and video calls</li><li>Support within a day</li></ul>",
+             {{"month_price", 1990}, {"quarter_price", 5490}, {"half_year_price", 10500}, {"year_price", 19900}}),
+        plan(3, "Traffic pack", "", {{"onetime_price", 8900}})};
+    const QString page = "SamplePlans {}";
+    await(container.fetch(accountSessionProvider));
+    container.set(accountSessionProvider, {session});
+    shoot("plans", page);
+    shoot("checkout", page, [this] {
+        user->get(messages::purchasePlan() + " Lite").forceActiveFocus();
+        user->press(Qt::Key_Return);
+    });
+}
+
 } // namespace
 } // namespace veltora::test

@@ -78,25 +78,27 @@ CommonPage {
         }
     }
 
-    component InfoLine: RowLayout {
+    component InfoLine: Item {
         id: line
 
         property string label
         property string value
 
         Layout.fillWidth: true
-        spacing: 16
+        implicitHeight: Math.max(name.implicitHeight, amount.implicitHeight)
 
-        Label { Layout.alignment: Qt.AlignTop; text: line.label; color: Qt.alpha(Theme.onPrimary, 0.8) }
+        Label { id: name; text: line.label; color: Qt.alpha(Theme.onPrimary, 0.8) }
+
         Label {
-            Layout.fillWidth: true
+            id: amount
+            x: name.width + 16
+            width: line.width - x
             text: line.value
             color: Theme.onPrimary
             font: Theme.labelLarge
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
             maximumLineCount: 4
-            elide: Text.ElideRight
         }
     }
 

@@ -182,7 +182,7 @@ CommonPage {
         }
     }
 
-    component TotalLine: RowLayout {
+    component TotalLine: Item {
         id: line
 
         property string label
@@ -190,21 +190,22 @@ CommonPage {
         property bool emphasised: false
 
         Layout.fillWidth: true
-        spacing: 12
+        implicitHeight: Math.max(name.implicitHeight, amount.implicitHeight)
 
         Label {
-            Layout.fillWidth: true
+            id: name
+            anchors { left: parent.left; right: amount.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
             text: line.label
             color: line.emphasised ? Theme.onSurface : Theme.onSurfaceVariant
             font: line.emphasised ? Theme.titleMedium : Theme.bodyMedium
-            wrapMode: Text.Wrap
         }
 
         Label {
+            id: amount
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             text: line.value
             font: line.emphasised ? Theme.titleLarge : Theme.bodyMedium
             color: line.emphasised ? Theme.primary : Theme.onSurface
-            horizontalAlignment: Text.AlignRight
         }
     }
 }

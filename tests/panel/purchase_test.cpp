@@ -19,9 +19,12 @@ PanelPlan planWith(const QStringList& periods) {
 TEST(PanelAmounts, AreExactCentsBehindTheSiteCurrency) {
     Container container;
     container.set(panelSiteConfigProvider, std::make_shared<const PanelSiteConfig>());
-    const QList<std::pair<qint64, QString>> cases{
-        {1990, "¥19.90"}, {0, "¥0.00"}, {5, "¥0.05"}, {-150, "¥-1.50"},
-        {900719925474099399, "¥9007199254740993.99"}, {std::numeric_limits<qint64>::min(), "¥-92233720368547758.08"}};
+    const QList<std::pair<qint64, QString>> cases{{1990, "¥19.90"},
+                                                  {0, "¥0.00"},
+                                                  {5, "¥0.05"},
+                                                  {-150, "¥-1.50"},
+                                                  {900719925474099399, "¥9007199254740993.99"},
+                                                  {std::numeric_limits<qint64>::min(), "¥-92233720368547758.08"}};
     for (const auto& [cents, text] : cases) {
         EXPECT_EQ(formatPanelAmount(container, cents), text);
     }
@@ -56,8 +59,8 @@ TEST(PlanOffers, ATrafficResetIsOfferedAboveFourFifthsOfTheAllowance) {
     const auto offer = [&](qint64 used, qint64 planId) {
         PanelPlan subscribed = plan;
         subscribed.id = planId;
-        return trafficResetOffer({.subscription = PanelSubscription{
-                                      .download = used, .transferEnable = 1000, .plan = subscribed}});
+        return trafficResetOffer(
+            {.subscription = PanelSubscription{.download = used, .transferEnable = 1000, .plan = subscribed}});
     };
     EXPECT_FALSE(offer(800, 2));
     EXPECT_EQ(offer(801, 2), PlanPrice({"reset_price", 500}));
@@ -128,10 +131,10 @@ TEST_F(PanelOrders, AQuoteSubtractsTheCouponTheAccountDiscountAndTheBalanceInTha
     panel.state.coupons["TAKE1500"] = {.value = 1500};
     panel.demoAccount().discountPercent = 10;
     panel.demoAccount().balance = 500;
-    EXPECT_EQ(quote("TAKE15"), PriceQuote({.originalPrice = 1000, .amountDue = 250, .discount = 250,
-                                           .balanceDeduction = 500}));
-    EXPECT_EQ(quote(""), PriceQuote({.originalPrice = 1000, .amountDue = 400, .discount = 100,
-                                     .balanceDeduction = 500}));
+    EXPECT_EQ(quote("TAKE15"),
+              PriceQuote({.originalPrice = 1000, .amountDue = 250, .discount = 250, .balanceDeduction = 500}));
+    EXPECT_EQ(quote(""),
+              PriceQuote({.originalPrice = 1000, .amountDue = 400, .discount = 100, .balanceDeduction = 500}));
     panel.demoAccount().discountPercent = 0;
     panel.demoAccount().balance = 300;
     EXPECT_EQ(quote("TAKE1500"), PriceQuote({.originalPrice = 1000, .discount = 1000}));

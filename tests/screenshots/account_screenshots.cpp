@@ -58,7 +58,11 @@ TEST_F(AccountScreens, Dashboard) {
 
 TEST_F(AccountScreens, PlansAndCheckout) {
     const auto plan = [](qint64 id, const char* name, const char* content, QList<PlanPrice> prices) {
-        return PanelPlan{.id = id, .name = name, .content = content, .transferEnable = 200, .deviceLimit = 5,
+        return PanelPlan{.id = id,
+                         .name = name,
+                         .content = content,
+                         .transferEnable = 200,
+                         .deviceLimit = 5,
                          .prices = std::move(prices)};
     };
     AccountSession session = signedIn({.transferEnable = 200LL << 30});

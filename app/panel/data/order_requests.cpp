@@ -30,14 +30,17 @@ Task<qint64> couponDiscount(XboardClient* client, QString code, QString periodKe
     if (code.isEmpty()) {
         co_return 0;
     }
-    const json::value data = co_await post(
-        client, "/api/v1/user/coupon/check",
-        {{"code", toJson(code)}, {"plan_id", planId}, {"period", toJson(periodKey)}});
+    const json::value data =
+        co_await post(client, "/api/v1/user/coupon/check",
+                      {{"code", toJson(code)}, {"plan_id", planId}, {"period", toJson(periodKey)}});
     const qint64 value = parseFlexibleInt(member(data, "value"));
     switch (parseFlexibleInt(member(data, "type"))) {
-    case 1: co_return value;
-    case 2: co_return percentOfCents(amount, value);
-    default: co_return 0;
+    case 1:
+        co_return value;
+    case 2:
+        co_return percentOfCents(amount, value);
+    default:
+        co_return 0;
     }
 }
 
@@ -78,8 +81,7 @@ Task<PriceQuote> quoteCheckout(XboardClient* client, QString couponCode, QString
     const PanelUserInfo user = readPanelUserInfo(co_await client->fetch("/api/v1/user/info"));
     const qint64 account = percentOfCents(amount, user.discount);
     // Each part is within the price already, so the sum cannot overflow.
-    const qint64 discount =
-        clamped(clamped(coupon, -amount, amount) + clamped(account, -amount, amount), 0, amount);
+    const qint64 discount = clamped(clamped(coupon, -amount, amount) + clamped(account, -amount, amount), 0, amount);
     const qint64 balance = clamped(user.balance, 0, amount - discount);
     co_return PriceQuote{.originalPrice = amount,
                          .amountDue = amount - discount - balance,
@@ -108,9 +110,8 @@ Task<PanelOrder> fetchOrderDetail(XboardClient* client, QString tradeNo) {
 }
 
 Task<CheckoutResult> checkoutOrder(XboardClient* client, qint64 methodId, QString tradeNo) {
-    const json::value body =
-        co_await post(client, "/api/v1/user/order/checkout", {{"trade_no", toJson(tradeNo)}, {"method", methodId}},
-                      false);
+    const json::value body = co_await post(client, "/api/v1/user/order/checkout",
+                                           {{"trade_no", toJson(tradeNo)}, {"method", methodId}}, false);
     co_return readCheckoutResult(body.is_object() ? body : json::value(json::object()));
 }
 

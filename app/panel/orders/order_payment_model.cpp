@@ -50,8 +50,9 @@ void OrderPaymentModel::payOrder(const QString& methodId) {
 }
 
 void OrderPaymentModel::start() {
-    m_methodsState.follow(container(), paymentMethodsProvider(),
-                          [this] { paymentMethodsProvider.invalidate(container()); }, &QList<PaymentMethod>::isEmpty);
+    m_methodsState.follow(
+        container(), paymentMethodsProvider(), [this] { paymentMethodsProvider.invalidate(container()); },
+        &QList<PaymentMethod>::isEmpty);
     listen(paymentMethodsProvider(), [this] { updateMethods(); });
     listen(panelSiteConfigProvider, [this] { updateMethods(); });
     updateMethods();

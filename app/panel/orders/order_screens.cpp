@@ -10,10 +10,10 @@
 namespace veltora {
 
 Task<> openOrderPayment(const QObject* context, PanelOrder order, PriceQuote quote, QString planName) {
-    co_await pushPage(context, {"Panel/orders/OrderPaymentPage.qml",
-                                {{"order", QVariant::fromValue(order)},
-                                 {"quote", QVariant::fromValue(quote)},
-                                 {"planName", planName}}});
+    co_await pushPage(
+        context,
+        {"Panel/orders/OrderPaymentPage.qml",
+         {{"order", QVariant::fromValue(order)}, {"quote", QVariant::fromValue(quote)}, {"planName", planName}}});
 }
 
 Task<> openOrders(const QObject* context) {

@@ -10,11 +10,16 @@ namespace veltora {
 
 QString orderStatusText(PanelOrderStatus status) {
     switch (status) {
-    case PanelOrderStatus::pending: return messages::orderPending();
-    case PanelOrderStatus::processing: return messages::orderProcessing();
-    case PanelOrderStatus::cancelled: return messages::orderCancelled();
-    case PanelOrderStatus::completed: return messages::orderCompleted();
-    case PanelOrderStatus::unknown: break;
+    case PanelOrderStatus::pending:
+        return messages::orderPending();
+    case PanelOrderStatus::processing:
+        return messages::orderProcessing();
+    case PanelOrderStatus::cancelled:
+        return messages::orderCancelled();
+    case PanelOrderStatus::completed:
+        return messages::orderCompleted();
+    case PanelOrderStatus::unknown:
+        break;
     }
     return messages::unknown();
 }
@@ -36,8 +41,9 @@ void OrdersModel::confirmCancelOrder(const QString& tradeNo) {
 }
 
 void OrdersModel::start() {
-    m_ordersState.follow(container(), panelOrdersProvider(), [this] { panelOrdersProvider.invalidate(container()); },
-                         &QList<PanelOrder>::isEmpty);
+    m_ordersState.follow(
+        container(), panelOrdersProvider(), [this] { panelOrdersProvider.invalidate(container()); },
+        &QList<PanelOrder>::isEmpty);
     listen(panelOrdersProvider(), [this] { updateOrders(); });
     updateOrders();
 }
@@ -58,8 +64,8 @@ void OrdersModel::updateOrders() {
 }
 
 Task<> OrdersModel::pay(PanelOrder order) {
-    co_await openOrderPayment(this, order,
-                              {.originalPrice = order.totalAmount, .amountDue = order.totalAmount}, order.planName);
+    co_await openOrderPayment(this, order, {.originalPrice = order.totalAmount, .amountDue = order.totalAmount},
+                              order.planName);
 }
 
 Task<> OrdersModel::cancel(QString tradeNo) {

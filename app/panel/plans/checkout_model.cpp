@@ -15,10 +15,10 @@ void CheckoutModel::setPlan(const QVariant& plan) {
 }
 
 QString CheckoutModel::planSummary() const {
-    QStringList parts{messages::trafficUsage() + ": " + QString::number(m_plan.transferEnable) + " GB",
-                      messages::deviceLimit() + ": " +
-                          (m_plan.deviceLimit.value_or(0) != 0 ? QString::number(*m_plan.deviceLimit)
-                                                               : messages::none())};
+    QStringList parts{
+        messages::trafficUsage() + ": " + QString::number(m_plan.transferEnable) + " GB",
+        messages::deviceLimit() + ": " +
+            (m_plan.deviceLimit.value_or(0) != 0 ? QString::number(*m_plan.deviceLimit) : messages::none())};
     if (m_plan.speedLimit.value_or(0) > 0) {
         parts.append(messages::speedLimit() + ": " + QString::number(*m_plan.speedLimit) + " Mbps");
     }
@@ -125,7 +125,9 @@ Task<> CheckoutModel::purchase() {
     XboardClient* client = container().read(xboardClientProvider);
     const QString tradeNo = co_await placeOrder(client, pressed->couponCode, pressed->period.periodKey, m_plan.id);
     panelOrdersProvider.invalidate(container());
-    PanelOrder order{.tradeNo = tradeNo, .planName = m_plan.name, .totalAmount = quote.amountDue,
+    PanelOrder order{.tradeNo = tradeNo,
+                     .planName = m_plan.name,
+                     .totalAmount = quote.amountDue,
                      .status = PanelOrderStatus::pending};
     try {
         order = co_await fetchOrderDetail(client, tradeNo);

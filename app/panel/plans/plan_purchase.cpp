@@ -77,9 +77,9 @@ Task<> openRenewal(const QObject* context, std::function<void()> fallback) {
         co_return;
     }
     const auto& subscribed = session.subscription ? session.subscription->plan : std::nullopt;
-    const qint64 planId = subscribed && subscribed->id >= 1 ? subscribed->id
+    const qint64 planId = subscribed && subscribed->id >= 1           ? subscribed->id
                           : session.user && session.user->planId >= 1 ? *session.user->planId
-                                                                     : 0;
+                                                                      : 0;
     if (planId == 0) {
         fallback();
         co_return;

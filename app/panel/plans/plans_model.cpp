@@ -12,9 +12,12 @@ QList<PanelPlan> visiblePlans(const QList<PanelPlan>& plans, PlansModel::Filter 
         const QList<PlanPrice> periods = purchasablePrices(plan);
         const auto isOneTime = [](const PlanPrice& price) { return price.periodKey == "onetime_price"; };
         switch (filter) {
-        case PlansModel::Recurring: return !std::ranges::all_of(periods, isOneTime);
-        case PlansModel::OneTime: return std::ranges::any_of(periods, isOneTime);
-        case PlansModel::All: break;
+        case PlansModel::Recurring:
+            return !std::ranges::all_of(periods, isOneTime);
+        case PlansModel::OneTime:
+            return std::ranges::any_of(periods, isOneTime);
+        case PlansModel::All:
+            break;
         }
         return !periods.isEmpty();
     });
@@ -49,14 +52,15 @@ void PlansModel::updatePlans() {
     m_onSale = container().read(accountSessionProvider).data.value_or(AccountSession()).plans;
     m_plans.setRows(mapped(visiblePlans(m_onSale, m_filter), [this](const PanelPlan& plan) {
         const QList<PlanPrice> periods = purchasablePrices(plan);
-        return PlanRow{
-            .key = plan.id,
-            .name = plan.name,
-            .features = planFeatureLines(plan),
-            .periodKeys = mapped(periods, [](const PlanPrice& price) { return price.periodKey; }),
-            .periodLabels = mapped(periods, [](const PlanPrice& price) { return planPeriodLabel(price.periodKey); }),
-            .periodPrices =
-                mapped(periods, [this](const PlanPrice& price) { return formatPanelAmount(container(), price.amount); })};
+        return PlanRow{.key = plan.id,
+                       .name = plan.name,
+                       .features = planFeatureLines(plan),
+                       .periodKeys = mapped(periods, [](const PlanPrice& price) { return price.periodKey; }),
+                       .periodLabels =
+                           mapped(periods, [](const PlanPrice& price) { return planPeriodLabel(price.periodKey); }),
+                       .periodPrices = mapped(periods, [this](const PlanPrice& price) {
+                           return formatPanelAmount(container(), price.amount);
+                       })};
     }));
     emit changed();
 }

@@ -1,5 +1,6 @@
 #include "panel/plans/checkout_model.h"
 
+#include "base/log.h"
 #include "l10n/messages.h"
 #include "panel/data/panel_amounts.h"
 #include "panel/data/panel_providers.h"
@@ -131,8 +132,9 @@ Task<> CheckoutModel::purchase() {
                      .status = PanelOrderStatus::pending};
     try {
         order = co_await fetchOrderDetail(client, tradeNo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The order is placed: it is paid at the price that was quoted for it.
+        writeLog("The order detail could not be read: " + errorText(error), LogLevel::warning);
     }
     if (order.totalAmount <= 0) {
         co_await completeFreeOrder(tradeNo);

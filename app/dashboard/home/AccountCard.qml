@@ -44,6 +44,7 @@ CommonCard {
         }
 
         Button {
+            Layout.maximumWidth: Math.round(status.width / 2)
             variant: Button.Plain
             horizontalPadding: 8
             text: account.isSignedIn ? Messages.renewSubscription : Messages.signIn

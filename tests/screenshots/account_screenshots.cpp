@@ -1,9 +1,12 @@
 #include "l10n/messages.h"
+#include "panel/data/panel_providers.h"
 #include "panel/session/account_session.h"
+#include "panel/site/site_bootstrap.h"
 #include "screenshots/screenshot_test.h"
 #include "state/proxies/groups.h"
 #include "state/run_state.h"
 #include "state/settings.h"
+#include "support/panel/test_panel.h"
 
 namespace veltora::test {
 namespace {
@@ -53,6 +56,60 @@ TEST_F(AccountScreens, Dashboard) {
     shootWith("features", {session}, [this] {
         user->wheel(messages::sync(), -20);
         user->click(messages::features());
+    });
+}
+
+TEST_F(AccountScreens, PlansAndCheckout) {
+    const auto plan = [](qint64 id, const char* name, const char* content, QList<PlanPrice> prices) {
+        return PanelPlan{.id = id,
+                         .name = name,
+                         .content = content,
+                         .transferEnable = 200,
+                         .deviceLimit = 5,
+                         .prices = std::move(prices)};
+    };
+    AccountSession session = signedIn({.transferEnable = 200LL << 30});
+    session.plans = {
+        plan(1, "Lite", "<ul><li>For mail and browsing</li><li>Nodes in six regions</li></ul>",
+             {{"month_price", 990}, {"quarter_price", 2790}, {"year_price", 9900}}),
+        plan(2, "Standard", "<ul><li>For streaming and video calls</li><li>Support within a day</li></ul>",
+             {{"month_price", 1990}, {"quarter_price", 5490}, {"half_year_price", 10500}, {"year_price", 19900}}),
+        plan(3, "Traffic pack", "", {{"onetime_price", 8900}})};
+    const QString page = "SamplePlans {}";
+    await(container.fetch(accountSessionProvider));
+    container.set(accountSessionProvider, {session});
+    shoot("plans", page);
+    shoot("checkout", page, [this] {
+        user->get(messages::purchasePlan() + " Lite").forceActiveFocus();
+        user->press(Qt::Key_Return);
+    });
+}
+
+TEST_F(AccountScreens, OrdersAndPayment) {
+    TestPanel panel{clock};
+    const qint64 now = clock.now().toSecsSinceEpoch();
+    panel.demoAccount().orders.prepend(
+        {.tradeNo = "T1001", .planId = 3, .period = "onetime_price", .totalAmount = 8900, .createdAt = now});
+    panel.demoAccount().orders.first().status = sandbox::Order::Status::cancelled;
+    panel.demoAccount().orders.prepend(
+        {.tradeNo = "T1002", .planId = 1, .period = "month_price", .totalAmount = 990, .createdAt = now});
+    container.set(panelSiteConfigProvider,
+                  std::make_shared<const PanelSiteConfig>(parseRemoteConfig(panel.siteConfig, {})));
+    // The session is made here, so the one that the new site would load has to fail first.
+    ASSERT_TRUE(waitUntil([this] { return !container.read(accountSessionProvider).isLoading; }));
+    container.read(xboardClientProvider)->authData = panel.openSession();
+    AccountSession session = signedIn({.transferEnable = 200LL << 30});
+    session.user = PanelUserInfo{.email = sandbox::demoEmail};
+    container.set(accountSessionProvider, {session});
+    const auto loaded = [this] {
+        return waitUntil([this] { return user->settle(), !container.read(panelOrdersProvider()).isLoading; });
+    };
+    shoot("orders", "SampleOrders {}", [&] { ASSERT_TRUE(loaded()); });
+    shoot("order-payment", "SampleOrders {}", [&] {
+        ASSERT_TRUE(loaded());
+        user->get(messages::payNow()).forceActiveFocus();
+        user->press(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([this] { return user->settle(), user->shows(messages::paymentFee() + ": ¥0.00"); }));
     });
 }
 

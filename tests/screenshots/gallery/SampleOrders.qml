@@ -1,0 +1,3 @@
+import Veltora.Panel
+
+OrdersPage {}

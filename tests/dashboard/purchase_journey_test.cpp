@@ -202,7 +202,12 @@ TEST_F(Purchase, OrdersArePaidOrCancelledFromTheirList) {
 
 class Renewal : public Purchase {
 protected:
-    void SetUp() override {}
+    void SetUp() override {
+        // The pop-up notice has tests of its own; here it would stand over the home page.
+        for (json::value& notice : panel.state.notices) {
+            notice.as_object().erase("popup");
+        }
+    }
 };
 
 TEST_F(Renewal, RenewAndResetTrafficOpenTheCheckoutOfTheCurrentPlan) {

@@ -1,6 +1,7 @@
 #include "l10n/messages.h"
 #include "state/navigation.h"
 #include "support/account/account_test.h"
+#include "support/account/web_engine.h"
 
 #include <QQuickItem>
 
@@ -10,6 +11,8 @@ namespace {
 constexpr const char* savePath = "/api/v1/user/order/save";
 constexpr const char* checkoutPath = "/api/v1/user/order/checkout";
 constexpr const char* infoPath = "/api/v1/user/info";
+
+const bool preparesWebEngine = prepareWebEngine();
 
 class Purchase : public AccountTest {
 protected:
@@ -85,6 +88,25 @@ TEST_F(Purchase, BuyingWithACouponAndPayingOnceBringsThePlanToTheHomePage) {
 
     show("Veltora.Dashboard", "DashboardPage {}");
     EXPECT_TRUE(comesToShow(messages::renewSubscription()));
+}
+
+TEST_F(Purchase, PayingByCardGoesThroughTheServiceCenterAndThePollSeesIt) {
+    ASSERT_TRUE(preparesWebEngine);
+    const WebEngineNoiseFilter noise;
+    showPlans();
+    openCheckout();
+    screen->click(messages::purchaseNow());
+    ASSERT_TRUE(comesToShow("Card"));
+    screen->click("Card");
+    // The service center opens the payment page of the panel's site, which takes the payment.
+    ASSERT_TRUE(comesToShow(messages::payment()));
+    ASSERT_TRUE(waitUntil([&] { return newestOrder().status == sandbox::Order::Status::completed; }));
+    screen->click(toolkitMessages::back());
+    ASSERT_TRUE(comesToSay(messages::paymentCompleted()));
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows(messages::orderPayment()); }));
+    EXPECT_TRUE(waitUntil([&] { return session().user->planId == 1; }));
+    screen.reset();
+    window.reset();
 }
 
 TEST_F(Purchase, AFreeOrderIsCompletedAtOnceAndClosesTheCheckout) {

@@ -5,40 +5,21 @@
 #include "state/navigation.h"
 #include "state/profiles/profiles.h"
 #include "support/account/account_test.h"
+#include "support/account/web_engine.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
-#include <unistd.h>
 
 namespace veltora::test {
 namespace {
 
-// The web view draws through a context shared with the window's, which must be asked for before the application
-// exists. As root, the engine's own sandbox would end the process.
-const bool preparesWebEngine = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
-    return true;
-}();
-
-QtMessageHandler previousHandler = nullptr;
-
-/// Qt 6.4's web engine warns about its own QML types and about the software renderer, whatever the page does.
-void droppingEngineNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains("is neither a QObject, nor default- and copy-constructible") ||
-        message.contains("No suitable graphics backend found") || message.trimmed().isEmpty()) {
-        return;
-    }
-    previousHandler(type, context, message);
-}
+const bool preparesWebEngine = prepareWebEngine();
 
 class ServiceCenter : public AccountTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(preparesWebEngine);
-        previousHandler = qInstallMessageHandler(droppingEngineNoise);
+        m_noise.emplace();
         for (const char* scheme : {"http", "https", "mailto"}) {
             QDesktopServices::setUrlHandler(scheme, &desktop, "open");
         }
@@ -50,7 +31,7 @@ protected:
         for (const char* scheme : {"http", "https", "mailto"}) {
             QDesktopServices::unsetUrlHandler(scheme);
         }
-        qInstallMessageHandler(previousHandler);
+        m_noise.reset();
     }
 
     void openPortal() {
@@ -87,6 +68,7 @@ protected:
     qsizetype webRequestsTo(const QString& path) const { return panel.webServer().requestsTo(path).size(); }
 
     LinkRecorder desktop;
+    std::optional<WebEngineNoiseFilter> m_noise;
 };
 
 TEST_F(ServiceCenter, KeepsThePanelsPagesInsideAndHandsTheRestToTheSystem) {

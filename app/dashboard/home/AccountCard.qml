@@ -34,6 +34,7 @@ CommonCard {
         }
 
         Label {
+            id: stateText
             Layout.fillWidth: true
             text: connection.showSpinner ? connectButton.text
                 : connection.shownConnected ? Messages.networkConnected
@@ -43,16 +44,25 @@ CommonCard {
             wrapMode: Text.Wrap
         }
 
-        Button {
-            Layout.maximumWidth: Math.round(status.width / 2)
-            variant: Button.Plain
-            horizontalPadding: 8
-            text: account.isSignedIn ? Messages.renewSubscription : Messages.signIn
-            iconName: account.isSignedIn ? "sync" : "login"
-            busy: account.isRenewing
-            enabled: !account.isRenewing
-            onClicked: account.runPanelAction()
+        RenewButton {
+            id: renewBeside
+            visible: fitsBeside
         }
+    }
+
+    RenewButton { visible: !renewBeside.fitsBeside; Layout.alignment: Qt.AlignRight; Layout.topMargin: -6 }
+
+    // Beside the connection's state where both fit, else below it.
+    component RenewButton: Button {
+        readonly property bool fitsBeside: stateText.implicitWidth + implicitWidth + 26 + 2 * status.spacing <= card.width - 2 * card.padding
+
+        variant: Button.Plain
+        horizontalPadding: 8
+        text: account.isSignedIn ? Messages.renewSubscription : Messages.signIn
+        iconName: account.isSignedIn ? "sync" : "login"
+        busy: account.isRenewing
+        enabled: !account.isRenewing
+        onClicked: account.runPanelAction()
     }
 
     Button {

@@ -21,17 +21,24 @@ FocusScope {
             width: parent.width
             spacing: 8
 
-            CoreStatusChip { model: dashboard; Layout.fillWidth: true; Layout.maximumWidth: implicitWidth }
+            CoreStatusChip { id: chip; model: dashboard; Layout.fillWidth: true; Layout.maximumWidth: implicitWidth }
 
             Item { Layout.fillWidth: true }
 
             Button {
                 id: sync
+
+                readonly property real fullWidth: syncText.advanceWidth + 26 + 2 * horizontalPadding
+
                 variant: Button.Tonal
                 text: Messages.sync
                 iconName: "sync"
+                // Where the site's name would be cut, the button gives up its text.
+                iconOnly: chip.implicitWidth + fullWidth + bell.width + 2 * header.spacing > header.width
                 busy: dashboard.isSyncing
                 onClicked: dashboard.syncPanelSubscription()
+
+                TextMetrics { id: syncText; font: Theme.labelLarge; text: sync.text }
 
                 Tooltip {
                     target: sync

@@ -13,6 +13,8 @@ Pressable {
     property bool danger: false
     /// Shows that its action is running, in place of the icon.
     property bool busy: false
+    /// Shows the icon alone, for where the text does not fit; the text stays its name.
+    property bool iconOnly: false
     property color contentColor: {
         if (!enabled)
             return Theme.onSurface
@@ -57,6 +59,7 @@ Pressable {
             LoadingIndicator { visible: control.busy; size: 18; color: control.contentColor }
             Icon { visible: name !== "" && !control.busy; name: control.iconName; size: 18; color: control.contentColor }
             Label {
+                visible: !control.iconOnly
                 Layout.fillWidth: true
                 text: control.text
                 font: Theme.labelLarge

@@ -37,6 +37,9 @@ Rectangle {
                 readonly property bool isCurrent: index === control.currentIndex
 
                 Layout.fillWidth: true
+                // Where the texts do not all fit, a short one keeps its own width or at least an equal share.
+                Layout.minimumWidth: Math.min(implicitWidth,
+                                              (row.width - (control.options.length - 1) * row.spacing) / control.options.length)
                 text: modelData
                 horizontalPadding: 12
                 verticalPadding: 8

@@ -28,5 +28,28 @@ TEST_F(PanelPages, NoticesAndKnowledge) {
     shoot("knowledge-base", "KnowledgeBasePage {}", "Coupons and gift cards");
 }
 
+TEST_F(PanelPages, Dialogs) {
+    shoot("ticket-create", "SupportTicketsPage {}", "Slow in the evening", [this] {
+        screen->scrollIntoView(messages::createTicket());
+        screen->click(messages::createTicket());
+    });
+    shoot("password-change", "AccountSettingsPage {}", messages::expirationReminder(), [this] {
+        screen->scrollIntoView(messages::changePassword());
+        screen->click(messages::changePassword());
+    });
+    shoot("invite-qr", "InviteCommissionPage {}", messages::invitationStatistics(), [this] {
+        screen->scrollIntoView(messages::qrcode());
+        screen->click(messages::qrcode());
+    });
+    shoot("commission-transfer", "InviteCommissionPage {}", messages::invitationStatistics(), [this] {
+        screen->scrollIntoView(messages::transfer());
+        screen->click(messages::transfer());
+    });
+    shoot("commission-withdrawal", "InviteCommissionPage {}", messages::invitationStatistics(), [this] {
+        screen->scrollIntoView(messages::applyWithdrawal());
+        screen->click(messages::applyWithdrawal());
+    });
+}
+
 } // namespace
 } // namespace veltora::test

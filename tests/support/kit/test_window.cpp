@@ -136,6 +136,19 @@ void TestWindow::wheel(const QString& name, int notches) {
     settle();
 }
 
+void TestWindow::scrollIntoView(const QString& name) {
+    constexpr int mostTurns = 20;
+    const QRect window(QPoint(), m_window.size());
+    for (int turn = 0; turn < mostTurns && !window.contains(centreOf(get(name))); ++turn) {
+        const QPoint middle = window.center();
+        const int notches = centreOf(get(name)).y() > middle.y() ? -5 : 5;
+        QWheelEvent event(middle, m_window.mapToGlobal(middle), {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(&m_window, &event);
+        settle();
+    }
+}
+
 void TestWindow::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(&m_window, key, modifiers);
     settle();

@@ -34,6 +34,8 @@ public:
     void hover(const QString& name);
     void drag(QPoint from, QPoint to);
     void wheel(const QString& name, int notches);
+    /// Turns the wheel in the middle of the window until the item is within it, a few times at most.
+    void scrollIntoView(const QString& name);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
     void resize(QSize size);

@@ -42,6 +42,26 @@ CommonCard {
             color: status.color
             wrapMode: Text.Wrap
         }
+
+        Button {
+            variant: Button.Plain
+            horizontalPadding: 8
+            text: account.isSignedIn ? Messages.renewSubscription : Messages.signIn
+            iconName: account.isSignedIn ? "sync" : "login"
+            busy: account.isRenewing
+            enabled: !account.isRenewing
+            onClicked: account.runPanelAction()
+        }
+    }
+
+    Button {
+        visible: account.offersTrafficReset
+        Layout.alignment: Qt.AlignRight
+        variant: Button.Plain
+        horizontalPadding: 8
+        text: Messages.resetTraffic
+        iconName: "restart_alt"
+        onClicked: account.resetTraffic()
     }
 
     RowLayout {

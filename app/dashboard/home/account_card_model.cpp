@@ -4,10 +4,12 @@
 #include "core/config/chain_proxy.h"
 #include "l10n/message_locale.h"
 #include "l10n/messages.h"
+#include "panel/plans/plan_purchase.h"
 #include "panel/session/account_session.h"
 #include "proxies/nodes/node_texts.h"
 #include "proxies/proxies_screens.h"
 #include "state/actions/setup_action.h"
+#include "state/navigation.h"
 #include "state/proxies/groups.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -81,12 +83,37 @@ void AccountCardModel::setGlobal(bool isGlobal) {
     container().read(setupActionProvider).changeOutboundMode(isGlobal ? Mode::global : Mode::rule);
 }
 
+bool AccountCardModel::isSignedIn() const {
+    const auto session = container().read(accountSessionProvider).data;
+    return session && session->loggedIn;
+}
+
+bool AccountCardModel::offersTrafficReset() const {
+    return trafficResetOffer(container().read(accountSessionProvider).data.value_or(AccountSession())).has_value();
+}
+
 void AccountCardModel::selectNode() {
     run(openNodeSelection(this));
 }
 
+void AccountCardModel::runPanelAction() {
+    if (!isSignedIn()) {
+        openPlansPage();
+        return;
+    }
+    runExclusively(m_isRenewing, [this] { return openRenewal(this, [this] { openPlansPage(); }); });
+}
+
+void AccountCardModel::resetTraffic() {
+    run(buyTrafficReset(this));
+}
+
+void AccountCardModel::openPlansPage() {
+    container().set(currentPageLabelProvider, PageLabel::plans);
+}
+
 void AccountCardModel::start() {
-    watch(panelSubscriptionProvider);
+    watch(accountSessionProvider);
     watch(homeNodeProvider);
     watch(networkSettingProvider);
     watch(patchClashConfigProvider);

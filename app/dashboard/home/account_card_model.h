@@ -18,6 +18,10 @@ class AccountCardModel : public veltora::ScreenModel {
     /// As it is shown; 0 unless a test has succeeded.
     Q_PROPERTY(int nodeLatency READ nodeLatency NOTIFY changed)
     Q_PROPERTY(bool isGlobal READ isGlobal NOTIFY changed)
+    Q_PROPERTY(bool isSignedIn READ isSignedIn NOTIFY changed)
+    /// From a press of Renew until the checkout that it opened has closed.
+    Q_PROPERTY(bool isRenewing MEMBER m_isRenewing NOTIFY changed)
+    Q_PROPERTY(bool offersTrafficReset READ offersTrafficReset NOTIFY changed)
 
 public:
     QString expiryDate() const;
@@ -28,15 +32,23 @@ public:
     QString nodeLine() const;
     int nodeLatency() const;
     bool isGlobal() const;
+    bool isSignedIn() const;
+    bool offersTrafficReset() const;
 
     Q_INVOKABLE void setGlobal(bool isGlobal);
     Q_INVOKABLE void selectNode();
+    /// Renews the plan, or leads to the plans page when there is nothing to renew or nobody is signed in.
+    Q_INVOKABLE void runPanelAction();
+    Q_INVOKABLE void resetTraffic();
 
 signals:
     void trafficChanged();
 
 private:
     void start() override;
+    void openPlansPage();
+
+    bool m_isRenewing = false;
 };
 
 } // namespace veltora

@@ -25,9 +25,10 @@ Window {
         home: AccountGate {
             home: HomeFrame {
                 focus: true
-                pageComponents: ({ dashboard: dashboardPage })
+                pageComponents: ({ dashboard: dashboardPage, plans: plansPage })
 
                 Component { id: dashboardPage; DashboardPage {} }
+                Component { id: plansPage; PlansNavigationPage {} }
             }
         }
     }

@@ -19,58 +19,66 @@ Rectangle {
         width: card.width
         spacing: 0
 
-        RowLayout {
+        // Columns rather than layouts, which keep the height of the address before it wraps.
+        Item {
             Layout.fillWidth: true
-            Layout.margins: 16
-            spacing: 12
+            implicitHeight: Math.max(who.height, expiry.height) + 32
 
-            ColumnLayout {
-                Layout.fillWidth: true
+            Column {
+                id: who
+                x: 16
+                y: 16
+                width: parent.width - 32 - expiry.width - 12
                 spacing: 4
 
                 Label {
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: card.model.email
                     font: Theme.titleMedium
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     maximumLineCount: 2
-                    elide: Text.ElideRight
                 }
 
                 Rectangle {
-                    Layout.maximumWidth: parent.width
-                    implicitWidth: plan.implicitWidth + 20
-                    implicitHeight: plan.implicitHeight + 6
+                    width: Math.min(plan.implicitWidth + 20, parent.width)
+                    height: plan.implicitHeight + 6
                     radius: height / 2
                     color: Theme.secondaryContainer
 
                     Label {
                         id: plan
-                        anchors.centerIn: parent
-                        width: Math.min(implicitWidth, parent.width - 20)
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 20
                         text: card.model.planName
                         font: Theme.labelMedium
                         color: Theme.onSecondaryContainer
-                        elide: Text.ElideRight
                     }
                 }
             }
 
-            ColumnLayout {
-                Layout.alignment: Qt.AlignRight | Qt.AlignTop
+            Column {
+                id: expiry
+                x: parent.width - 16 - width
+                y: 16
+                width: Math.min(Math.max(expiryLabel.implicitWidth, expiryValue.implicitWidth), parent.width / 2)
                 spacing: 2
 
                 Label {
-                    Layout.alignment: Qt.AlignRight
+                    id: expiryLabel
+                    width: parent.width
                     text: card.model.activated ? Messages.expiresOn : Messages.status
                     font: Theme.labelMedium
                     color: Theme.onSurfaceVariant
+                    horizontalAlignment: Text.AlignRight
                 }
                 Label {
-                    Layout.alignment: Qt.AlignRight
+                    id: expiryValue
+                    width: parent.width
                     text: card.model.activated ? card.model.expiryText : Messages.notActivated
                     font: Theme.titleSmall
                     color: Theme.primary
+                    horizontalAlignment: Text.AlignRight
                 }
             }
         }

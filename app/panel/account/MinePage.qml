@@ -15,6 +15,7 @@ ScrollColumn {
     topPadding: 10
     bottomPadding: 24
     maximumContentWidth: 900
+    spacing: 0
 
     AccountOverviewCard { width: parent.width; model: page.model }
 

@@ -1,9 +1,9 @@
 #include "base/text.h"
 #include "l10n/messages.h"
 #include "panel/account/mine_model.h"
+#include "panel/link_recorder.h"
 #include "panel/session/account_session.h"
 #include "panel/site/site_bootstrap.h"
-#include "panel/link_recorder.h"
 #include "state/navigation.h"
 #include "support/account/account_test.h"
 
@@ -105,8 +105,9 @@ TEST_F(AccountTab, EachEntryOpensItsPageAndComesBack) {
          {messages::notices(), messages::usageDocs(), messages::inviteAndCommission(), messages::giftCards()}) {
         visit(entry, "Stand-in");
     }
-    EXPECT_EQ(standIns.asked, (QStringList{"Panel/notices/NoticesPage.qml", "Panel/knowledge/KnowledgeBasePage.qml",
-                                           "Panel/invite/InviteCommissionPage.qml", "Panel/giftcard/GiftCardsPage.qml"}));
+    EXPECT_EQ(standIns.asked,
+              (QStringList{"Panel/notices/NoticesPage.qml", "Panel/knowledge/KnowledgeBasePage.qml",
+                           "Panel/invite/InviteCommissionPage.qml", "Panel/giftcard/GiftCardsPage.qml"}));
 
     screen->click(messages::purchasePlan());
     EXPECT_EQ(read(currentPageLabelProvider), PageLabel::plans);

@@ -60,9 +60,16 @@ TEST_F(Dashboard, SyncBringsTheNodesAndQuickConnectCarriesTrafficThroughOne) {
 
 TEST_F(Dashboard, AFailedSyncOrConnectionSaysSoAndLeavesTheButtonsUsable) {
     showSynced();
-    panel.fail("/api/v1/user/info", 500, "Later");
+    panel.fail(sandbox::subscribePath, 500, "Gone");
     screen->click("Sync");
     EXPECT_TRUE(comesToSay(messages::nodeUpdateFailed()));
+
+    // The nodes came, so only the reload of the account after them is said to have failed.
+    panel.restore(sandbox::subscribePath);
+    panel.fail("/api/v1/user/info", 500, "Later");
+    screen->click("Sync");
+    ASSERT_TRUE(waitUntil([this] { return user.messages.contains("Later"); }));
+    EXPECT_EQ(std::exchange(user.messages, {}), (QStringList{"Nodes updated", "Later"}));
 
     tools.setFailing({"networksetup -setwebproxy"});
     screen->click("Quick connect");

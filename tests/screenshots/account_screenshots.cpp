@@ -17,7 +17,7 @@ protected:
         const QString& name, const AsyncValue<AccountSession>& session, const std::function<void()>& prepare = [] {}) {
         await(container.fetch(accountSessionProvider));
         container.set(accountSessionProvider, session);
-        shoot(name, "SampleAccount {}", prepare);
+        shoot(name, name.startsWith("account-tab") ? "SampleAccountTab {}" : "SampleAccount {}", prepare);
     }
 
     static AccountSession signedIn(const PanelSubscription& subscription) {
@@ -111,6 +111,28 @@ TEST_F(AccountScreens, OrdersAndPayment) {
         user->press(Qt::Key_Return);
         ASSERT_TRUE(waitUntil([this] { return user->settle(), user->shows(messages::paymentFee() + ": ¥0.00"); }));
     });
+}
+
+TEST_F(AccountScreens, AccountTab) {
+    PanelSiteConfig site;
+    site.panelWebUrl = "https://panel.example.com";
+    container.set(panelSiteConfigProvider, std::make_shared<const PanelSiteConfig>(site));
+    const PanelUserInfo demo{.email = "demo@example.com", .balance = 500, .commissionBalance = 23880};
+    const PanelFeatureFlags offers{.notices = true, .supportTickets = true, .giftCards = true, .trafficDetails = true};
+    const PanelPlan plan{.id = 2, .name = "Pro", .prices = {{"month_price", 1990}, {"reset_price", 990}}};
+
+    AccountSession withPlan = signedIn(
+        {.download = 181LL << 30, .transferEnable = 200LL << 30, .expiredAt = clock.now().addDays(76), .plan = plan});
+    withPlan.user = demo;
+    withPlan.featureFlags = offers;
+    shootWith("account-tab", {withPlan});
+    shootWith("account-tab-end", {withPlan}, [this] { user->wheel(messages::quickAccess(), -40); });
+
+    AccountSession withoutPlan = signedIn({});
+    withoutPlan.subscription.reset();
+    withoutPlan.user = demo;
+    shootWith("account-tab-no-plan", {withoutPlan});
+    shootWith("account-tab-signed-out", {AccountSession{.configured = true}});
 }
 
 } // namespace

@@ -20,13 +20,26 @@ namespace {
 
 Task<> sync(Container* container, QString url) {
     UserInterface& user = container->read(userInterfaceProvider);
+    const QString updated = messages::nodesUpdated();
+    const QString failed = messages::nodeUpdateFailed();
     try {
         co_await importPanelSubscription(container, url, {.activate = false, .openProfiles = false});
-        co_await container->read(accountSessionNotifierProvider).refreshAccountSession();
-        user.showMessage(messages::nodesUpdated());
     } catch (const std::exception& error) {
         writeLog("Manual subscription sync failed: " + errorText(error), LogLevel::warning);
-        user.showMessage(messages::nodeUpdateFailed());
+        user.showMessage(failed);
+        co_return;
+    }
+    // The nodes are in by now, so a failed reload of the account is told apart rather than as a failed sync.
+    std::optional<QString> refreshFailure;
+    try {
+        co_await container->read(accountSessionNotifierProvider).refreshAccountSession();
+    } catch (const std::exception& error) {
+        refreshFailure = errorText(error);
+    }
+    user.showMessage(updated);
+    if (refreshFailure) {
+        writeLog("Account refresh after a sync failed: " + *refreshFailure, LogLevel::warning);
+        user.showMessage(*refreshFailure);
     }
 }
 

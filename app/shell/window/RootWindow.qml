@@ -25,10 +25,11 @@ Window {
         home: AccountGate {
             home: HomeFrame {
                 focus: true
-                pageComponents: ({ dashboard: dashboardPage, plans: plansPage })
+                pageComponents: ({ dashboard: dashboardPage, plans: plansPage, account: accountPage })
 
                 Component { id: dashboardPage; DashboardPage {} }
                 Component { id: plansPage; PlansNavigationPage {} }
+                Component { id: accountPage; AccountTabPage {} }
             }
         }
     }

@@ -1,0 +1,195 @@
+#include "base/text.h"
+#include "l10n/messages.h"
+#include "panel/account/mine_model.h"
+#include "panel/link_recorder.h"
+#include "panel/session/account_session.h"
+#include "panel/site/site_bootstrap.h"
+#include "state/navigation.h"
+#include "support/account/account_test.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQuickItem>
+
+namespace veltora::test {
+namespace {
+
+/// Stands in for the account pages that are not there yet, and tells which were asked for.
+class StandInPages : public QQmlAbstractUrlInterceptor {
+public:
+    explicit StandInPages(QString standIn) : m_standIn(std::move(standIn)) {}
+
+    QStringList asked;
+
+    QUrl intercept(const QUrl& url, DataType type) override {
+        static const QString modules = "qrc:/qt/qml/Veltora/";
+        if (type != QmlFile || !url.toString().startsWith(modules) || QFile::exists(':' + url.path())) {
+            return url;
+        }
+        asked << url.toString().mid(modules.size());
+        return QUrl::fromLocalFile(m_standIn);
+    }
+
+private:
+    QString m_standIn;
+};
+
+class AccountTab : public AccountTest {
+protected:
+    AccountTab() {
+        QDesktopServices::setUrlHandler("https", &desktop, "open");
+        panel.siteConfig["Customer"] = "https://community.example.com/join";
+    }
+    ~AccountTab() override {
+        QDesktopServices::unsetUrlHandler("https");
+        if (engine) {
+            engine->removeUrlInterceptor(&standIns);
+        }
+    }
+
+    void showTab(const QString& qml = "AccountTabPage {}") {
+        storeAuthorisation();
+        show("Veltora.Panel", qml, {760, 1000});
+        engine->addUrlInterceptor(&standIns);
+        session();
+        container().set(currentPageLabelProvider, PageLabel::account);
+        ASSERT_TRUE(comesToShow(messages::quickAccess()));
+    }
+
+    /// Opens the entry and goes back from the page it opened.
+    void visit(const QString& entry, const QString& pageShows) {
+        SCOPED_TRACE(entry.toStdString());
+        screen->click(entry);
+        ASSERT_TRUE(comesToShow(pageShows));
+        EXPECT_FALSE(screen->shows(messages::quickAccess()));
+        screen->click("Back");
+        ASSERT_TRUE(comesToShow(messages::quickAccess()));
+    }
+
+    StandInPages standIns{[this] {
+        const QString file = home.root.filePath("StandInPage.qml");
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write("import QtQuick\nimport Veltora.Kit\nCommonPage { title: \"Stand-in\"; Item {} }\n");
+        return file;
+    }()};
+    LinkRecorder desktop;
+};
+
+TEST_F(AccountTab, TheCardTellsThePlanTheMoneyAndTheTraffic) {
+    auto& account = panel.demoAccount();
+    account.upload = 0;
+    account.download = 3 * (sandbox::gibibyte / 2);
+    showTab();
+    for (const QString& text : {QString(sandbox::demoEmail), messages::expiresOn(), QString("¥5.00"),
+                                QString("¥238.80"), QString("1.5 GB / 200 GB"), messages::renewSubscription()}) {
+        EXPECT_TRUE(screen->shows(text)) << qPrintable(text);
+    }
+    EXPECT_FALSE(screen->shows(messages::resetTraffic()) || screen->shows(messages::autoSyncAfterPurchase()));
+
+    // A plan at its limit offers the reset; the refresh brings it without the loading view in between.
+    account.download = 190 * sandbox::gibibyte;
+    screen->click("Refresh");
+    ASSERT_TRUE(comesToShow(messages::resetTraffic()));
+    EXPECT_TRUE(screen->shows("190 GB / 200 GB"));
+}
+
+TEST_F(AccountTab, EachEntryOpensItsPageAndComesBack) {
+    showTab();
+    visit(messages::orders(), "T900");
+    visit(messages::trafficDetails(), messages::ratedTraffic());
+    visit(messages::supportTickets(), "Slow in the evening");
+    visit(messages::accountSettings(), messages::changePassword());
+    for (const QString& entry :
+         {messages::notices(), messages::usageDocs(), messages::inviteAndCommission(), messages::giftCards()}) {
+        visit(entry, "Stand-in");
+    }
+    EXPECT_EQ(standIns.asked,
+              (QStringList{"Panel/notices/NoticesPage.qml", "Panel/knowledge/KnowledgeBasePage.qml",
+                           "Panel/invite/InviteCommissionPage.qml", "Panel/giftcard/GiftCardsPage.qml"}));
+
+    screen->click(messages::purchasePlan());
+    EXPECT_EQ(read(currentPageLabelProvider), PageLabel::plans);
+}
+
+TEST_F(AccountTab, OutsideLinksAskFirstAndAMissingOneCannotBePressed) {
+    showTab();
+    screen->click(messages::joinGroup());
+    ASSERT_TRUE(comesToShow(messages::externalLink()));
+    screen->click(messages::cancel());
+    screen->click(messages::officialWebsite());
+    ASSERT_TRUE(comesToShow(messages::externalLink()));
+    screen->click(messages::go());
+    ASSERT_TRUE(waitUntil([this] { return !desktop.links.isEmpty(); }));
+    EXPECT_EQ(desktop.links, QList{QUrl(panel.origin())});
+
+    panel.siteConfig["Customer"] = "";
+    applySiteConfig();
+    ASSERT_TRUE(comesToShow(messages::quickAccess()));
+    EXPECT_FALSE(screen->get(messages::joinGroup()).isEnabled());
+}
+
+TEST_F(AccountTab, EntriesFollowTheSitesSwitches) {
+    const QString website = "https://panel.example.com";
+    struct Case {
+        PanelFeatureFlags offers;
+        QString websiteUrl;
+        QStringList keys;
+    };
+    const QStringList always = {"purchasePlan", "orders"};
+    const QStringList rest = {"usageDocs", "inviteAndCommission"};
+    for (const auto& [offers, websiteUrl, keys] : {
+             Case{{}, "", always + rest + QStringList{"officialWebsite", "joinGroup", "accountSettings"}},
+             Case{{.notices = true, .supportTickets = true, .giftCards = true, .trafficDetails = true},
+                  website,
+                  always + QStringList{"trafficDetails", "supportTickets", "notices"} + rest +
+                      QStringList{"giftCards", "officialWebsite", "joinGroup", "accountSettings"}},
+         }) {
+        const auto entries = quickAccessEntries({.featureFlags = offers}, websiteUrl, "");
+        EXPECT_EQ(mapped(entries, &QuickAccessEntry::key), keys);
+        EXPECT_EQ(findBy(entries, &QuickAccessEntry::key, QString("officialWebsite"))->isAvailable,
+                  !websiteUrl.isEmpty());
+        EXPECT_FALSE(findBy(entries, &QuickAccessEntry::key, QString("joinGroup"))->isAvailable);
+    }
+}
+
+TEST_F(AccountTab, AnAccountIsActivatedByAWorkingPlanOrAllowance) {
+    const PanelPlan plan{.id = 2, .name = "Pro"};
+    for (const auto& [subscription, activated] : {
+             std::pair{std::optional<PanelSubscription>(), false},
+             {PanelSubscription{.transferEnable = 0, .plan = plan}, true},
+             {PanelSubscription{.transferEnable = 1}, true},
+             {PanelSubscription{}, false},
+             {PanelSubscription{.transferEnable = 1, .plan = plan, .active = false}, false},
+         }) {
+        EXPECT_EQ(isActivated({.subscription = subscription}), activated);
+    }
+}
+
+TEST_F(AccountTab, WithoutAPlanItOffersOneAndTheUsersExpiryStandsInForTheSubscriptions) {
+    panel.answer("/api/v1/user/getSubscribe", {.body = R"({"status":"success","data":{}})"});
+    showTab();
+    for (const QString& text : {messages::noPlanTitle(), messages::status(), messages::notActivated(),
+                                messages::autoSyncAfterPurchase(), messages::purchasePlanNow()}) {
+        EXPECT_TRUE(screen->shows(text)) << qPrintable(text);
+    }
+    EXPECT_FALSE(screen->shows(messages::usedTraffic()));
+
+    panel.answer("/api/v1/user/getSubscribe",
+                 {.body = R"({"status":"success","data":{"plan_id":2,"transfer_enable":10,"plan":{"id":2}}})"});
+    screen->click("Refresh");
+    ASSERT_TRUE(comesToShow(messages::expiresOn()));
+    EXPECT_TRUE(screen->shows(dateTextOf(*session().user->expiredAt)));
+}
+
+TEST_F(AccountTab, ARefreshThatFailsSaysWhyAndKeepsTheOverview) {
+    showTab();
+    panel.fail("/api/v1/user/info", 500, "Try later");
+    screen->click("Refresh");
+    ASSERT_TRUE(comesToSay("Try later"));
+    EXPECT_TRUE(screen->shows(messages::quickAccess()));
+}
+
+} // namespace
+} // namespace veltora::test

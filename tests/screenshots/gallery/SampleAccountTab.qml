@@ -1,0 +1,3 @@
+import Veltora.Panel
+
+AccountTabPage {}

@@ -8,32 +8,10 @@
 #include "support/account/account_test.h"
 
 #include <QDesktopServices>
-#include <QFile>
-#include <QQmlAbstractUrlInterceptor>
 #include <QQuickItem>
 
 namespace veltora::test {
 namespace {
-
-/// Stands in for the account pages that are not there yet, and tells which were asked for.
-class StandInPages : public QQmlAbstractUrlInterceptor {
-public:
-    explicit StandInPages(QString standIn) : m_standIn(std::move(standIn)) {}
-
-    QStringList asked;
-
-    QUrl intercept(const QUrl& url, DataType type) override {
-        static const QString modules = "qrc:/qt/qml/Veltora/";
-        if (type != QmlFile || !url.toString().startsWith(modules) || QFile::exists(':' + url.path())) {
-            return url;
-        }
-        asked << url.toString().mid(modules.size());
-        return QUrl::fromLocalFile(m_standIn);
-    }
-
-private:
-    QString m_standIn;
-};
 
 class AccountTab : public AccountTest {
 protected:
@@ -41,17 +19,11 @@ protected:
         QDesktopServices::setUrlHandler("https", &desktop, "open");
         panel.siteConfig["Customer"] = "https://community.example.com/join";
     }
-    ~AccountTab() override {
-        QDesktopServices::unsetUrlHandler("https");
-        if (engine) {
-            engine->removeUrlInterceptor(&standIns);
-        }
-    }
+    ~AccountTab() override { QDesktopServices::unsetUrlHandler("https"); }
 
     void showTab(const QString& qml = "AccountTabPage {}") {
         storeAuthorisation();
         show("Veltora.Panel", qml, {760, 1000});
-        engine->addUrlInterceptor(&standIns);
         session();
         container().set(currentPageLabelProvider, PageLabel::account);
         ASSERT_TRUE(comesToShow(messages::quickAccess()));
@@ -67,13 +39,6 @@ protected:
         ASSERT_TRUE(comesToShow(messages::quickAccess()));
     }
 
-    StandInPages standIns{[this] {
-        const QString file = home.root.filePath("StandInPage.qml");
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write("import QtQuick\nimport Veltora.Kit\nCommonPage { title: \"Stand-in\"; Item {} }\n");
-        return file;
-    }()};
     LinkRecorder desktop;
 };
 
@@ -101,13 +66,10 @@ TEST_F(AccountTab, EachEntryOpensItsPageAndComesBack) {
     visit(messages::trafficDetails(), messages::ratedTraffic());
     visit(messages::supportTickets(), "Slow in the evening");
     visit(messages::accountSettings(), messages::changePassword());
-    for (const QString& entry :
-         {messages::notices(), messages::usageDocs(), messages::inviteAndCommission(), messages::giftCards()}) {
-        visit(entry, "Stand-in");
-    }
-    EXPECT_EQ(standIns.asked,
-              (QStringList{"Panel/notices/NoticesPage.qml", "Panel/knowledge/KnowledgeBasePage.qml",
-                           "Panel/invite/InviteCommissionPage.qml", "Panel/giftcard/GiftCardsPage.qml"}));
+    visit(messages::notices(), "Maintenance on Sunday night");
+    visit(messages::usageDocs(), "Coupons and gift cards");
+    visit(messages::inviteAndCommission(), messages::invitationStatistics());
+    visit(messages::giftCards(), messages::giftCardCode());
 
     screen->click(messages::purchasePlan());
     EXPECT_EQ(read(currentPageLabelProvider), PageLabel::plans);

@@ -19,7 +19,8 @@ TEST(GiftCard, APreviewTakesTheTemplateNameAndReadsRedeemableLeniently) {
     for (const char* redeemable : {R"({"can_redeem":1})", R"({"can_redeem":"1"})", R"({"can_redeem":"true"})"}) {
         EXPECT_TRUE(preview(redeemable).canRedeem) << redeemable;
     }
-    for (const char* not_ : {R"({"can_redeem":0})", R"({"can_redeem":"false"})", "{}", R"({"can_redeem":"yes"})", "[]"}) {
+    for (const char* not_ :
+         {R"({"can_redeem":0})", R"({"can_redeem":"false"})", "{}", R"({"can_redeem":"yes"})", "[]"}) {
         EXPECT_FALSE(preview(not_).canRedeem) << not_;
     }
     EXPECT_EQ(preview(R"({"code_info":[1]})").name, "");

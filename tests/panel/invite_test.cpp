@@ -25,19 +25,23 @@ TEST(Invitations, CommissionPagesCountFromTheTotalOrElseFromAFullPage) {
         int count;
         bool hasNext;
     };
-    for (const auto& [shown, count, hasNext] : {Case{page(25, 1, 10), 3, true}, Case{page(25, 3, 5), 3, false},
-                                                 Case{page(0, 1, 10), 2, true}, Case{page(0, 2, 4), 2, false},
-                                                 Case{page(0, 2, 0), 2, false}, Case{page(10, 1, 10), 1, false},
-                                                 Case{page(3, 1, 3), 1, false}}) {
+    for (const auto& [shown, count, hasNext] :
+         {Case{page(25, 1, 10), 3, true}, Case{page(25, 3, 5), 3, false}, Case{page(0, 1, 10), 2, true},
+          Case{page(0, 2, 4), 2, false}, Case{page(0, 2, 0), 2, false}, Case{page(10, 1, 10), 1, false},
+          Case{page(3, 1, 3), 1, false}}) {
         EXPECT_EQ(commissionPageCount(shown), count) << shown.total << ' ' << shown.page;
         EXPECT_EQ(hasNextCommissionPage(shown), hasNext) << shown.total << ' ' << shown.page;
     }
 }
 
 TEST(Invitations, AnAmountIsAPositiveDecimalOfAtLeastOneCentThatFitsInCents) {
-    const QList<std::pair<QString, std::optional<qint64>>> cases{
-        {"12.345", 1235}, {"19.99", 1999}, {" 10 ", 1000}, {".5", 50}, {"0.005", 1}, {"0", {}}, {"0.004", {}},
-        {"-3", {}},       {"abc", {}},     {"1,5", {}},    {"", {}},   {"1e3", {}},  {"inf", {}}, {"99999999999999999", {}}};
+    const QList<std::pair<QString, std::optional<qint64>>> cases{{"12.345", 1235}, {"19.99", 1999},
+                                                                 {" 10 ", 1000},   {".5", 50},
+                                                                 {"0.005", 1},     {"0", {}},
+                                                                 {"0.004", {}},    {"-3", {}},
+                                                                 {"abc", {}},      {"1,5", {}},
+                                                                 {"", {}},         {"1e3", {}},
+                                                                 {"inf", {}},      {"99999999999999999", {}}};
     for (const auto& [text, cents] : cases) {
         EXPECT_EQ(parseTransferAmount(text), cents) << text.toStdString();
     }

@@ -28,7 +28,8 @@ void PanelScreenshotTest::shoot(const QString& name, const QString& qml, const Q
         take("narrow-" + nameOf(mode), {380, 640}, mode, true);
     }
     // The data has come by now, and stays for the Russian picture, in which `ready` reads otherwise.
-    container().update(themeSettingProvider, [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
+    container().update(themeSettingProvider,
+                       [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
     loadMessages(*parseLocale("ru"));
     take("cramped", {380, 400}, ThemeMode::light, false);
     loadMessages(*parseLocale("en"));

@@ -9,8 +9,8 @@ class PanelScreenshotTest : public AccountTest {
 protected:
     /// Signed in as the demo account, the page wide and narrow, light and dark, and at its most cramped. Each picture
     /// is taken once `ready` is shown, in English; `prepare` runs before that.
-    void shoot(const QString& name, const QString& qml, const QString& ready,
-               const std::function<void()>& prepare = [] {});
+    void
+    shoot(const QString& name, const QString& qml, const QString& ready, const std::function<void()>& prepare = [] {});
 };
 
 } // namespace veltora::test

@@ -8,6 +8,10 @@ import Veltora.L10n
 CommonCard {
     id: card
 
+    /// Beside the connection's state where both fit, else below it.
+    readonly property bool fitsRenewBeside: stateText.implicitWidth + renewBeside.implicitWidth + 26 + 2 * status.spacing
+                                            <= width - 2 * padding
+
     radius: Theme.radiusGroup
 
     RowLayout {
@@ -44,25 +48,26 @@ CommonCard {
             wrapMode: Text.Wrap
         }
 
-        RenewButton {
-            id: renewBeside
-            visible: fitsBeside
-        }
+        RenewButton { id: renewBeside; model: account; visible: card.fitsRenewBeside }
     }
 
-    RenewButton { visible: !renewBeside.fitsBeside; Layout.alignment: Qt.AlignRight; Layout.topMargin: -6 }
+    RenewButton {
+        visible: !card.fitsRenewBeside
+        Layout.alignment: Qt.AlignRight
+        Layout.topMargin: -6
+        model: account
+    }
 
-    // Beside the connection's state where both fit, else below it.
     component RenewButton: Button {
-        readonly property bool fitsBeside: stateText.implicitWidth + implicitWidth + 26 + 2 * status.spacing <= card.width - 2 * card.padding
+        required property AccountCardModel model
 
         variant: Button.Plain
         horizontalPadding: 8
-        text: account.isSignedIn ? Messages.renewSubscription : Messages.signIn
-        iconName: account.isSignedIn ? "sync" : "login"
-        busy: account.isRenewing
-        enabled: !account.isRenewing
-        onClicked: account.runPanelAction()
+        text: model.isSignedIn ? Messages.renewSubscription : Messages.signIn
+        iconName: model.isSignedIn ? "sync" : "login"
+        busy: model.isRenewing
+        enabled: !model.isRenewing
+        onClicked: model.runPanelAction()
     }
 
     Button {

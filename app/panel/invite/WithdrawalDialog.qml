@@ -11,6 +11,8 @@ GlassCard {
 
     required property list<string> methods
     property string method: methods[0] ?? ""
+    // Typed loosely, so that a system without an on-screen keyboard reads nothing.
+    readonly property var inputMethod: Qt.inputMethod
 
     function submit() {
         const trimmed = account.text.trim()
@@ -24,7 +26,7 @@ GlassCard {
     leftPadding: 20
     rightPadding: 20
     topPadding: 8
-    bottomPadding: 24 + Qt.inputMethod.keyboardRectangle.height
+    bottomPadding: 24 + (inputMethod.keyboardRectangle?.height ?? 0)
     Accessible.role: Accessible.Dialog
     Accessible.name: Messages.commissionWithdrawal
 

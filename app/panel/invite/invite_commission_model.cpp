@@ -25,7 +25,8 @@ InviteCommissionModel::InviteCommissionModel() {
 }
 
 void InviteCommissionModel::start() {
-    m_overview.follow(container(), inviteOverviewProvider(), [this] { inviteOverviewProvider.invalidate(container()); });
+    m_overview.follow(container(), inviteOverviewProvider(),
+                      [this] { inviteOverviewProvider.invalidate(container()); });
     listen(inviteOverviewProvider(), [this] { updateRows(); });
     watch(commissionConfigProvider());
     watch(accountSessionProvider);
@@ -99,9 +100,9 @@ QString InviteCommissionModel::commissionBalance() const {
     return amount(shownOverview().commissionBalance);
 }
 
-qint64 InviteCommissionModel::recordsTotal() const {
+int InviteCommissionModel::recordsTotal() const {
     const auto page = container().read(commissionRecordsPageProvider(m_recordsPage)).data;
-    return page ? page->total : 0;
+    return page ? static_cast<int>(std::clamp<qint64>(page->total, 0, std::numeric_limits<int>::max())) : 0;
 }
 
 int InviteCommissionModel::pageCount() const {
@@ -162,7 +163,8 @@ void InviteCommissionModel::copyLink(const QString& code) {
 
 void InviteCommissionModel::showQrCode(const QString& code) {
     const QString link = inviteLinkFor(*container().read(panelSiteConfigProvider), code);
-    run(showAppDialog(this, {"Panel/invite/InviteQrDialog.qml", {{"code", code}, {"link", link}, {"model", QVariant::fromValue(this)}}}));
+    run(showAppDialog(this, {"Panel/invite/InviteQrDialog.qml",
+                             {{"code", code}, {"link", link}, {"model", QVariant::fromValue(this)}}}));
 }
 
 void InviteCommissionModel::showPage(int page) {
@@ -193,9 +195,9 @@ void InviteCommissionModel::transfer() {
 }
 
 Task<> InviteCommissionModel::askAndTransfer() {
-    const QVariant cents =
-        co_await showAppDialog(this, {"Panel/invite/TransferCommissionDialog.qml",
-                                      {{"commissionBalance", commissionBalance()}, {"model", QVariant::fromValue(this)}}});
+    const QVariant cents = co_await showAppDialog(
+        this, {"Panel/invite/TransferCommissionDialog.qml",
+               {{"commissionBalance", commissionBalance()}, {"model", QVariant::fromValue(this)}}});
     if (!cents.isValid()) {
         co_return;
     }
@@ -217,8 +219,8 @@ Task<> InviteCommissionModel::askAndWithdraw() {
         }
         co_return;
     }
-    const QVariant selection = co_await showBottomSheet(
-        this, {"Panel/invite/WithdrawalDialog.qml", {{"methods", withdrawMethods()}}});
+    const QVariant selection =
+        co_await showBottomSheet(this, {"Panel/invite/WithdrawalDialog.qml", {{"methods", withdrawMethods()}}});
     const QVariantMap chosen = selection.toMap();
     if (chosen.isEmpty()) {
         co_return;

@@ -45,7 +45,7 @@ class InviteCommissionModel : public veltora::ScreenModel {
     Q_PROPERTY(QString accountBalance READ accountBalance NOTIFY changed)
     Q_PROPERTY(QString commissionBalance READ commissionBalance NOTIFY changed)
 
-    Q_PROPERTY(qint64 recordsTotal READ recordsTotal NOTIFY changed)
+    Q_PROPERTY(int recordsTotal READ recordsTotal NOTIFY changed)
     Q_PROPERTY(int recordsPage READ recordsPage NOTIFY changed)
     Q_PROPERTY(int pageCount READ pageCount NOTIFY changed)
     Q_PROPERTY(bool hasNextPage READ hasNextPage NOTIFY changed)
@@ -77,7 +77,7 @@ public:
     QString pendingCommission() const;
     QString accountBalance() const;
     QString commissionBalance() const;
-    qint64 recordsTotal() const;
+    int recordsTotal() const;
     int recordsPage() const { return m_recordsPage; }
     int pageCount() const;
     bool hasNextPage() const;

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-
 namespace veltora {
 namespace {
 

@@ -7,16 +7,18 @@ import Veltora.L10n
 import Veltora.Panel
 
 CommonPage {
+    id: page
+
     title: Messages.knowledgeBase
 
     readonly property KnowledgeModel knowledge: KnowledgeModel {}
 
     PanelDataView {
-        state: knowledge.state
+        state: page.knowledge.state
         // The search stays above the empty view, so that a query that finds nothing can be cleared.
         emptyIconName: "menu_book"
         emptyText: Messages.noKnowledge
-        contentView: page
-        Component { id: page; KnowledgeList { model: knowledge } }
+        contentView: articles
+        Component { id: articles; KnowledgeList { model: page.knowledge } }
     }
 }

@@ -7,6 +7,8 @@ import Veltora.L10n
 import Veltora.Panel
 
 CommonPage {
+    id: center
+
     title: Messages.announcementCenter
 
     actions: [
@@ -14,8 +16,8 @@ CommonPage {
             id: markAll
             text: Messages.markAllAsRead
             iconName: "done_all"
-            enabled: notices.canMarkAllRead
-            onClicked: notices.markAllRead()
+            enabled: center.notices.canMarkAllRead
+            onClicked: center.notices.markAllRead()
 
             Tooltip { target: markAll; text: Messages.markAllAsRead; shown: markAll.hovered }
         },
@@ -23,7 +25,7 @@ CommonPage {
             id: refresh
             text: Messages.refresh
             iconName: "refresh"
-            onClicked: notices.refresh()
+            onClicked: center.notices.refresh()
 
             Tooltip { target: refresh; text: Messages.refresh; shown: refresh.hovered }
         }
@@ -32,7 +34,7 @@ CommonPage {
     readonly property NoticesModel notices: NoticesModel {}
 
     FadeSwitcher {
-        content: notices.isSignedIn ? list : signedOut
+        content: center.notices.isSignedIn ? list : signedOut
 
         Component {
             id: signedOut
@@ -49,7 +51,7 @@ CommonPage {
             id: list
 
             PanelDataView {
-                state: notices.state
+                state: center.notices.state
                 emptyText: Messages.noNotices
                 emptyIconName: "campaign"
                 contentView: Component {
@@ -60,7 +62,7 @@ CommonPage {
                         spacing: 12
 
                         Repeater {
-                            model: notices.notices
+                            model: center.notices.notices
 
                             delegate: AnnouncementItemCard {
                                 required property string key
@@ -71,7 +73,7 @@ CommonPage {
                                 required title
 
                                 width: parent?.width ?? 0
-                                onOpened: notices.openNotice(key)
+                                onOpened: center.notices.openNotice(key)
                             }
                         }
                     }

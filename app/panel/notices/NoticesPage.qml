@@ -8,12 +8,14 @@ import Veltora.L10n
 import Veltora.Panel
 
 CommonPage {
+    id: page
+
     title: Messages.notices
 
     readonly property NoticesModel notices: NoticesModel {}
 
     PanelDataView {
-        state: notices.state
+        state: page.notices.state
         emptyIconName: "campaign"
         emptyText: Messages.noNotices
         contentView: Component {
@@ -43,13 +45,13 @@ CommonPage {
                         variant: Button.Tonal
                         iconName: "done_all"
                         text: Messages.markAllAsRead
-                        enabled: notices.canMarkAllRead
-                        onClicked: notices.markAllRead()
+                        enabled: page.notices.canMarkAllRead
+                        onClicked: page.notices.markAllRead()
                     }
                 }
 
                 Repeater {
-                    model: notices.notices
+                    model: page.notices.notices
 
                     delegate: PanelExpansionCard {
                         id: row
@@ -66,7 +68,7 @@ CommonPage {
                         iconColor: Theme.primary
                         badge: unread
                         subtitle: date
-                        onToggled: opened => { if (opened) notices.markRead(key) }
+                        onToggled: opened => { if (opened) page.notices.markRead(key) }
                         body: Component { RichContentView { source: row.content } }
                     }
                 }

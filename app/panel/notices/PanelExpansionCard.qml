@@ -1,5 +1,7 @@
 // A card around one row that opens to show more: a notice, or an article of the knowledge base. What opens is made
 // only while the row is open.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Veltora.Kit

@@ -77,7 +77,8 @@ CommonCard {
                     required property int index
                     required property string modelData
 
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Not an anchor: the chip outlives its row by a moment when the page goes.
+                    y: parent ? Math.round((parent.height - height) / 2) : 0
                     text: modelData
                     selected: index === card.selectedIndex
                     Accessible.selected: selected

@@ -10,7 +10,8 @@ CommonScaffold {
 
     property alias startUrl: center.startUrl
     property alias baseUrl: center.baseUrl
-    readonly property Item browser: loader.item
+    // The browser's type is known only once the web engine has loaded.
+    readonly property var browser: loader.item
 
     // Compiling it loads the web engine, which fails where there is none.
     readonly property Component browserComponent:

@@ -9,7 +9,8 @@ import Veltora.L10n
 Flow {
     id: cards
 
-    required property list<string> totals
+    /// Upload, download and billed, as texts.
+    required property var totals
     readonly property int columns: width >= 720 ? 3 : 1
 
     spacing: 12

@@ -37,5 +37,6 @@ LoadingIndicator {
         }
     }
 
-    Shortcut { sequence: StandardKey.Refresh; enabled: pull.target.visible; onActivated: pull.request() }
+    // Ctrl is the Command key on macOS.
+    Shortcut { sequences: ["F5", "Ctrl+R"]; enabled: pull.target.visible; onActivated: pull.request() }
 }

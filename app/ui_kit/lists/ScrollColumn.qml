@@ -1,4 +1,5 @@
 // A scrolling column of what is declared in it, for a page with a fixed set of rows. Data belongs in a `CommonListView`.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Veltora.Kit

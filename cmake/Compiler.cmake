@@ -26,6 +26,11 @@ add_compile_options(
     -Wno-missing-field-initializers
     "SHELL:-Xclang -fno-pch-timestamp")
 
+if(NOT APPLE)
+    # Lets the linker drop what nothing uses.
+    add_compile_options(-ffunction-sections -fdata-sections)
+endif()
+
 if(VELTORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

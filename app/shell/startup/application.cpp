@@ -5,6 +5,8 @@
 #include "shell/startup/startup_error_window.h"
 #include "storage/stored_config.h"
 
+#include <QFontDatabase>
+
 namespace veltora {
 
 Application::Application(const HostContext& host, Environment environment)
@@ -20,6 +22,9 @@ Task<> Application::start() {
             co_return co_await yieldToRunningCopy();
         }
         m_links.acceptFromOtherCopies();
+        // Reading the system's fonts takes fontconfig several milliseconds. They are first needed once the window's
+        // QML has been loaded, which keeps this thread waiting meanwhile.
+        spawn(inBackground([] { return QFontDatabase::families(); }));
         m_environment.platform.desktop->registerLinkSchemes();
 
         m_database.emplace(m_environment.paths, m_environment.clock);

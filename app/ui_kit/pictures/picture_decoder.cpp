@@ -1,6 +1,7 @@
 #include "ui_kit/pictures/picture_decoder.h"
 
 #include "base/error.h"
+#include "ui_kit/avif_library.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -8,6 +9,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <avif/avif.h>
+#include <dlfcn.h>
 
 namespace veltora {
 namespace {
@@ -30,19 +32,68 @@ QImage decodeRaster(QByteArray bytes) {
     return reader.read();
 }
 
-QImage decodeAvif(const avifROData& data) {
-    const std::unique_ptr<avifDecoder, decltype(&avifDecoderDestroy)> decoder(avifDecoderCreate(), avifDecoderDestroy);
+/// libavif, opened with the first picture that may be one: it pulls in a score of codec libraries that most runs of
+/// the program never need, and that would otherwise all be loaded and relocated at every start.
+struct Avif {
+    decltype(&avifPeekCompatibleFileType) peekCompatibleFileType = nullptr;
+    decltype(&avifDecoderCreate) decoderCreate = nullptr;
+    decltype(&avifDecoderDestroy) decoderDestroy = nullptr;
+    decltype(&avifDecoderSetIOMemory) decoderSetIOMemory = nullptr;
+    decltype(&avifDecoderParse) decoderParse = nullptr;
+    decltype(&avifDecoderNextImage) decoderNextImage = nullptr;
+    decltype(&avifRGBImageSetDefaults) rgbImageSetDefaults = nullptr;
+    decltype(&avifImageYUVToRGB) imageYUVToRGB = nullptr;
+
+    /// Null when the library or one of its functions is missing.
+    static const Avif* get() {
+        static const std::optional<Avif> avif = load();
+        return avif ? &*avif : nullptr;
+    }
+
+private:
+    static std::optional<Avif> load() {
+        // Never closed: it stays for the pictures to come.
+        void* library = dlopen(VELTORA_AVIF_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            return std::nullopt;
+        }
+        Avif avif;
+        const auto bind = [library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            return function != nullptr;
+        };
+        const bool isComplete =
+            bind(avif.peekCompatibleFileType, "avifPeekCompatibleFileType") &&
+            bind(avif.decoderCreate, "avifDecoderCreate") && bind(avif.decoderDestroy, "avifDecoderDestroy") &&
+            bind(avif.decoderSetIOMemory, "avifDecoderSetIOMemory") && bind(avif.decoderParse, "avifDecoderParse") &&
+            bind(avif.decoderNextImage, "avifDecoderNextImage") &&
+            bind(avif.rgbImageSetDefaults, "avifRGBImageSetDefaults") && bind(avif.imageYUVToRGB, "avifImageYUVToRGB");
+        return isComplete ? std::optional(avif) : std::nullopt;
+    }
+};
+
+/// Whether the bytes begin with the file-type box of an ISO media file, as every AVIF file does. Only those are worth
+/// opening libavif for.
+bool isIsoMediaFile(const QByteArray& bytes) {
+    return bytes.size() >= 12 && bytes.sliced(4, 4) == "ftyp";
+}
+
+QImage decodeAvif(const Avif& avif, const avifROData& data) {
+    const std::unique_ptr<avifDecoder, decltype(avif.decoderDestroy)> decoder(avif.decoderCreate(),
+                                                                              avif.decoderDestroy);
+    require(decoder != nullptr);
     decoder->imageSizeLimit = maxPixels;
-    require(avifDecoderSetIOMemory(decoder.get(), data.data, data.size) == AVIF_RESULT_OK &&
-            avifDecoderParse(decoder.get()) == AVIF_RESULT_OK && avifDecoderNextImage(decoder.get()) == AVIF_RESULT_OK);
+    require(avif.decoderSetIOMemory(decoder.get(), data.data, data.size) == AVIF_RESULT_OK &&
+            avif.decoderParse(decoder.get()) == AVIF_RESULT_OK &&
+            avif.decoderNextImage(decoder.get()) == AVIF_RESULT_OK);
 
     avifRGBImage rgb{};
-    avifRGBImageSetDefaults(&rgb, decoder->image);
+    avif.rgbImageSetDefaults(&rgb, decoder->image);
     QImage image(static_cast<int>(rgb.width), static_cast<int>(rgb.height), QImage::Format_RGBA8888);
     rgb.depth = 8;
     rgb.pixels = image.bits();
     rgb.rowBytes = image.bytesPerLine();
-    require(!image.isNull() && avifImageYUVToRGB(decoder->image, &rgb) == AVIF_RESULT_OK);
+    require(!image.isNull() && avif.imageYUVToRGB(decoder->image, &rgb) == AVIF_RESULT_OK);
     return image;
 }
 
@@ -93,9 +144,10 @@ QImage decodeSvg(const QByteArray& bytes, int maxSide) {
 QImage decodePicture(const QByteArray& bytes, int maxSide) {
     const avifROData data{reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())};
     const bool isMarkup = QString::fromUtf8(bytes.left(256)).trimmed().startsWith('<');
-    const QImage image = isMarkup                                 ? decodeSvg(bytes, maxSide)
-                         : avifPeekCompatibleFileType(&data) != 0 ? decodeAvif(data)
-                                                                  : decodeRaster(bytes);
+    const Avif* avif = !isMarkup && isIsoMediaFile(bytes) ? Avif::get() : nullptr;
+    const QImage image = isMarkup                                                      ? decodeSvg(bytes, maxSide)
+                         : avif != nullptr && avif->peekCompatibleFileType(&data) != 0 ? decodeAvif(*avif, data)
+                                                                                       : decodeRaster(bytes);
     require(!image.isNull());
     return std::max(image.width(), image.height()) > maxSide
                ? image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)

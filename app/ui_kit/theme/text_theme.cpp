@@ -26,8 +26,9 @@ double lineHeight(const QFont& style) {
 } // namespace
 
 TextTheme textThemeFor(double scale, const QString& locale) {
-    // Emoji are named, or some of them come from a monochrome font.
-    const QStringList fallbacks{"Noto Color Emoji", "Apple Color Emoji",
+    // Emoji are named, or some of them come from a monochrome font. Symbols that Roboto lacks, such as the arrows of
+    // the traffic line, come from a small font before the CJK one, which is tens of megabytes.
+    const QStringList fallbacks{"Noto Color Emoji", "Apple Color Emoji", "DejaVu Sans",
                                 locale.startsWith("ja") ? "Noto Sans CJK JP" : "Noto Sans CJK SC"};
     const QStringList text = installed(QStringList{"Roboto"} + fallbacks, QGuiApplication::font());
     const QStringList code =

@@ -26,18 +26,20 @@ CommonPage {
                 model: hotkeys.rows
 
                 ListItem {
+                    id: row
+
                     required property var modelData
 
                     Layout.fillWidth: true
                     title: modelData.title
                     trailing: Label {
                         Layout.maximumWidth: 200
-                        text: modelData.binding
+                        text: row.modelData.binding
                         font: Theme.bodyMedium
                         color: Theme.primary
                         elide: Text.ElideRight
                     }
-                    Accessible.description: modelData.binding
+                    Accessible.description: row.modelData.binding
                     onClicked: hotkeys.record(modelData.action)
                 }
             }

@@ -1,7 +1,6 @@
 // Records a key combination as it is pressed, and closes with it, or with the wish to remove the action's hot key.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Veltora.Kit
 import Veltora.L10n
 import Veltora.Dashboard

@@ -12,7 +12,7 @@ KeyRecorder::KeyRecorder(QQuickItem* parent) : QQuickItem(parent) {
     setActiveFocusOnTab(false);
 }
 
-void KeyRecorder::setKey(qint64 key) {
+void KeyRecorder::setKey(int key) {
     m_binding.key = key < 0 ? std::nullopt : std::optional(key);
     emit recorded();
 }

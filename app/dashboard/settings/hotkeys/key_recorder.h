@@ -11,7 +11,7 @@ class KeyRecorder : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     /// -1 for none. Set once, to what the action has now.
-    Q_PROPERTY(qint64 key READ key WRITE setKey NOTIFY recorded)
+    Q_PROPERTY(int key READ key WRITE setKey NOTIFY recorded)
     /// Names of `KeyboardModifier`.
     Q_PROPERTY(QStringList modifiers READ modifiers WRITE setModifiers NOTIFY recorded)
     Q_PROPERTY(QString keyName READ keyName NOTIFY recorded)
@@ -20,8 +20,8 @@ class KeyRecorder : public QQuickItem {
 public:
     explicit KeyRecorder(QQuickItem* parent = nullptr);
 
-    qint64 key() const { return m_binding.key.value_or(-1); }
-    void setKey(qint64 key);
+    int key() const { return static_cast<int>(m_binding.key.value_or(-1)); }
+    void setKey(int key);
     QStringList modifiers() const;
     void setModifiers(const QStringList& names);
     QString keyName() const;

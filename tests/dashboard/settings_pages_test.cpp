@@ -139,6 +139,7 @@ TEST_F(SettingsPages, EachSettingChangedOnItsScreenIsInThePreferencesFile) {
                     QList{HotKeyAction{HotAction::view, keyK, {KeyboardModifier::control, KeyboardModifier::shift}}};
          }},
     };
+    startFirst();
     for (const SettingRow& row : rows) {
         container().set(appSettingProvider, AppSettingProps());
         container().set(excludeSSIDsProvider, {});

@@ -107,7 +107,7 @@ struct SettingRow {
 
 TEST_F(SettingsPages, EachSettingChangedOnItsScreenIsInThePreferencesFile) {
     const auto flips = [this](QString name) { return [this, name] { screen->click(name); }; };
-    const auto appSetting = [](bool AppSettingProps::*field, bool value) {
+    const auto appSetting = [](bool AppSettingProps::* field, bool value) {
         return [=](const Config& config) { return config.appSettingProps.*field == value; };
     };
     const QString application = "ApplicationSettingsPage {}";
@@ -360,7 +360,8 @@ TEST_F(ClearData, LeavesNoSettingsDatabaseOrProfilesAndExits) {
     await(read(storeActionProvider).flushPreferences());
     EXPECT_TRUE(preferences().empty());
     EXPECT_FALSE(QFile::exists(home.paths.databasePath()));
-    EXPECT_TRUE(QDir(home.paths.profilesDirectoryPath()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(
+        QDir(home.paths.profilesDirectoryPath()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 TEST_F(ClearData, WithoutAProfilesDirectoryStillExits) {
@@ -395,7 +396,8 @@ TEST_F(SettingsPages, PruneDeletesOnlyTheFilesThatNoProfileOrScriptNames) {
     screen->click("Prune cache");
     ASSERT_TRUE(waitUntil([&] { return !QFile::exists(profiles + "/7.yaml"); }));
     EXPECT_TRUE(waitUntil([&] {
-        return !QFile::exists(profiles + "/notes.txt") && !QFile::exists(home.paths.scriptsDirectoryPath() + "/.DS_Store");
+        return !QFile::exists(profiles + "/notes.txt") &&
+               !QFile::exists(home.paths.scriptsDirectoryPath() + "/.DS_Store");
     }));
     EXPECT_TRUE(QFile::exists(kept));
     EXPECT_TRUE(QFile::exists(profiles + "/providers/7/list.yaml"));

@@ -91,8 +91,10 @@ Task<> StoreAction::clearData() {
 }
 
 Task<> StoreAction::deleteProfilesTree() {
-    const QStringList entries = co_await inBackground(
-        [directory = m_container.read(appPathsProvider).profilesDirectoryPath()] { return listTreeEntries(directory); });
+    const QStringList entries =
+        co_await inBackground([directory = m_container.read(appPathsProvider).profilesDirectoryPath()] {
+            return listTreeEntries(directory);
+        });
     for (const QString& path : entries) {
         co_await deleteFile(path);
     }
@@ -107,8 +109,8 @@ Task<> StoreAction::pruneCache() {
     for (const Script& script : co_await m_container.fetch(scriptsProvider)) {
         scriptIds << script.id;
     }
-    const QStringList orphans = co_await inBackground(
-        [paths = m_container.read(appPathsProvider), profileIds, scriptIds] {
+    const QStringList orphans =
+        co_await inBackground([paths = m_container.read(appPathsProvider), profileIds, scriptIds] {
             return collectOrphanFiles(paths, profileIds, scriptIds);
         });
 

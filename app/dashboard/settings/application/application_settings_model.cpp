@@ -7,7 +7,7 @@ namespace {
 
 struct Switch {
     const char* field;
-    bool AppSettingProps::*member;
+    bool AppSettingProps::* member;
 };
 
 constexpr std::array switches{

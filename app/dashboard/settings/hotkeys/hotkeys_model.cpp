@@ -48,10 +48,11 @@ Task<> HotkeysModel::recordAndStore(HotKeyAction binding) {
     for (const KeyboardModifier modifier : binding.modifiers) {
         modifiers << nameOf(modifier);
     }
-    const QVariant answer = co_await showAppDialog(this, {"Dashboard/settings/hotkeys/HotkeyRecorderDialog.qml",
-                                                          {{"title", messages::hotkeyActionLabel(nameOf(binding.action))},
-                                                           {"key", binding.key.value_or(-1)},
-                                                           {"modifiers", modifiers}}});
+    const QVariant answer =
+        co_await showAppDialog(this, {"Dashboard/settings/hotkeys/HotkeyRecorderDialog.qml",
+                                      {{"title", messages::hotkeyActionLabel(nameOf(binding.action))},
+                                       {"key", binding.key.value_or(-1)},
+                                       {"modifiers", modifiers}}});
     const QVariantMap result =
         answer.userType() == qMetaTypeId<QJSValue>() ? answer.value<QJSValue>().toVariant().toMap() : answer.toMap();
     if (result.isEmpty()) {

@@ -121,9 +121,8 @@ Task<> ExcludeSsidsModel::askForPermission() {
     }
     // Past this, the page is still shown: a closed one would have ended the task.
     if (co_await requestAndStorePermission(&container()) != granted) {
-        co_await showConfirmDialog(this, {.text = messages::locationPermissionDeniedMessage(),
-                                          .title = title,
-                                          .confirmText = messages::go()});
+        co_await showConfirmDialog(
+            this, {.text = messages::locationPermissionDeniedMessage(), .title = title, .confirmText = messages::go()});
     }
 }
 

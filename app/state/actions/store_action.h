@@ -19,7 +19,17 @@ public:
     /// After the data has been cleared, nothing may write the settings back.
     void stopSaving();
 
+    /// Removes the settings, the database and the profiles, and exits. Once the database is closed the exit follows
+    /// whatever fails, since the program cannot go on without it.
+    Task<> clearData();
+    /// Deletes the profile, provider and script files that no profile or script names. Fails with the first refusal.
+    Task<> pruneCache();
+
 private:
+    /// Through the core, or ourselves when the core cannot.
+    Task<> deleteFile(QString path);
+    Task<> deleteProfilesTree();
+
     Container& m_container;
     TurnQueue m_saves;
     bool m_isStopped = false;
@@ -28,6 +38,9 @@ private:
 extern const Service<StoreAction> storeActionProvider;
 
 /// The files in the profiles, providers and scripts directories that are not named by a known id. It blocks.
+/// Everything below the directory, parents before their children, not following links. A missing one holds nothing.
+QStringList listTreeEntries(const QString& directory);
+
 QStringList collectOrphanFiles(const AppPaths& paths, const QList<Id>& profileIds, const QList<Id>& scriptIds);
 
 } // namespace veltora

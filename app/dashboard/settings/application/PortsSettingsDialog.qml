@@ -1,0 +1,73 @@
+// The core's listening ports. At first only the mixed port shows; the others follow on request.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Veltora.Kit
+import Veltora.L10n
+import Veltora.Dashboard
+
+CommonDialog {
+    id: dialog
+
+    property bool expanded: false
+    readonly property list<string> labels: [Messages.mixedPort, Messages.port, Messages.socksPort, Messages.redirPort,
+                                            Messages.tproxyPort]
+    readonly property PortsSettingsModel model: PortsSettingsModel { id: ports }
+
+    function texts(): list<string> {
+        return Array.from({ length: fields.count }, (_, index) => fields.itemAt(index).text)
+    }
+
+    function validate(index: int) {
+        fields.itemAt(index).errorText = ports.errorFor(index, texts())
+    }
+
+    function submit() {
+        const all = texts()
+        let refusesHidden = false
+        for (let index = 0; index < fields.count; ++index) {
+            validate(index)
+            refusesHidden = refusesHidden || (index > 0 && fields.itemAt(index).errorText !== "")
+        }
+        // A refused port must be seen, even one that the collapsed dialog hides.
+        if (refusesHidden)
+            expanded = true
+        ports.submit(all)
+    }
+
+    title: Messages.port
+    spacing: 24
+
+    Repeater {
+        id: fields
+        model: dialog.labels
+
+        TextField {
+            required property string modelData
+            required property int index
+
+            width: parent.width
+            visible: index === 0 || dialog.expanded
+            focus: index === 0
+            label: modelData
+            text: ports.initialTexts[index] ?? ""
+            acceptsDigitsOnly: true
+            maximumLength: 5
+            onEdited: dialog.validate(index)
+            onAccepted: dialog.submit()
+        }
+    }
+
+    actions: [
+        IconButton {
+            text: dialog.expanded ? ToolkitMessages.collapse : ToolkitMessages.expand
+            iconName: "expand_more"
+            selected: true
+            rotation: dialog.expanded ? 180 : 0
+            onClicked: dialog.expanded = !dialog.expanded
+
+            Behavior on rotation { Motion {} }
+        },
+        DialogButton { text: Messages.reset; onClicked: ports.confirmReset() },
+        DialogButton { variant: Button.Filled; text: Messages.submit; onClicked: dialog.submit() }
+    ]
+}

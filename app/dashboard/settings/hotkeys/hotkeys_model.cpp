@@ -1,0 +1,91 @@
+#include "dashboard/settings/hotkeys/hotkeys_model.h"
+
+#include "dashboard/settings/hotkeys/hotkey_names.h"
+#include "l10n/messages.h"
+#include "state/settings.h"
+#include "state/system_state.h"
+#include "ui_kit/dialogs/dialogs.h"
+#include "ui_kit/navigation/navigation.h"
+
+#include <QJSValue>
+
+namespace veltora {
+
+QList<HotKeyAction> withBinding(QList<HotKeyAction> bindings, const HotKeyAction& binding) {
+    const auto found = std::ranges::find(bindings, binding.action, &HotKeyAction::action);
+    if (found == bindings.end()) {
+        bindings << binding;
+    } else {
+        *found = binding;
+    }
+    return bindings;
+}
+
+QVariantList HotkeysModel::rows() const {
+    QVariantList rows;
+    for (const HotAction action : valuesOf<HotAction>()) {
+        rows << QVariantMap{{"action", nameOf(action)},
+                            {"title", messages::hotkeyActionLabel(nameOf(action))},
+                            {"binding", hotkeyLabel(container().read(getHotKeyActionProvider(action)))}};
+    }
+    return rows;
+}
+
+void HotkeysModel::record(const QString& action) {
+    if (const auto value = valueNamed<HotAction>(action)) {
+        run(recordAndStore(container().read(getHotKeyActionProvider(*value))));
+    }
+}
+
+void HotkeysModel::start() {
+    for (const HotAction action : valuesOf<HotAction>()) {
+        watch(getHotKeyActionProvider(action));
+    }
+}
+
+Task<> HotkeysModel::recordAndStore(HotKeyAction binding) {
+    QStringList modifiers;
+    for (const KeyboardModifier modifier : binding.modifiers) {
+        modifiers << nameOf(modifier);
+    }
+    const QVariant answer =
+        co_await showAppDialog(this, {"Dashboard/settings/hotkeys/HotkeyRecorderDialog.qml",
+                                      {{"title", messages::hotkeyActionLabel(nameOf(binding.action))},
+                                       {"key", binding.key.value_or(-1)},
+                                       {"modifiers", modifiers}}});
+    const QVariantMap result =
+        answer.userType() == qMetaTypeId<QJSValue>() ? answer.value<QJSValue>().toVariant().toMap() : answer.toMap();
+    if (result.isEmpty()) {
+        co_return;
+    }
+    if (result.value("remove").toBool()) {
+        store({.action = binding.action});
+        co_return;
+    }
+
+    HotKeyAction recorded{.action = binding.action};
+    if (const qint64 key = result.value("key").toLongLong(); key >= 0) {
+        recorded.key = key;
+    }
+    for (const QString& name : result.value("modifiers").toStringList()) {
+        if (const auto modifier = valueNamed<KeyboardModifier>(name)) {
+            recorded.modifiers.insert(*modifier);
+        }
+    }
+    const auto clashes = [&](const HotKeyAction& stored) {
+        return stored.key == recorded.key && stored.modifiers == recorded.modifiers;
+    };
+    if (!recorded.key || recorded.modifiers.isEmpty()) {
+        co_await showConfirmDialog(this, {.text = messages::inputCorrectHotkey(), .title = messages::tip()});
+    } else if (std::ranges::any_of(container().read(hotKeyActionsProvider), clashes)) {
+        co_await showConfirmDialog(this, {.text = messages::hotkeyConflict(), .title = messages::tip()});
+    } else {
+        store(recorded);
+    }
+}
+
+void HotkeysModel::store(const HotKeyAction& binding) {
+    container().set(hotKeyActionsProvider, withBinding(container().read(hotKeyActionsProvider), binding));
+}
+
+} // namespace veltora

@@ -1,0 +1,4 @@
+// The settings page of the same name, as the settings list opens it.
+import Veltora.Dashboard
+
+ExcludeSsidsPage {}

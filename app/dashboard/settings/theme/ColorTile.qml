@@ -17,7 +17,6 @@ Pressable {
     signal held()
     signal deleteRequested()
 
-    text: isSystem ? Messages.system : color.toString()
     onPressAndHold: held()
     Accessible.selected: selected
     Keys.onDeletePressed: held()

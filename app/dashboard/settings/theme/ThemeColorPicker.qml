@@ -47,6 +47,7 @@ SettingsInfoSection {
                 width: section.side
                 height: section.side
                 color: modelData.color
+                text: modelData.name
                 isSystem: modelData.isSystem
                 selected: modelData.isSelected
                 deleting: index === colors.deletingIndex

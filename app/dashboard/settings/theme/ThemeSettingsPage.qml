@@ -103,7 +103,7 @@ CommonPage {
                         focusPolicy: theme.isTextScaled ? Qt.StrongFocus : Qt.NoFocus
                         fillColor: theme.isTextScaled ? Theme.primary : theme.greyed(Theme.primary)
                         trackColor: theme.isTextScaled ? Theme.surfaceContainerHighest : theme.greyed(Theme.surfaceContainerHighest)
-                        Accessible.name: Messages.textScale
+                        Accessible.name: Messages.textScale + " " + theme.textScalePercent
                         onMoved: theme.setTextScale(value)
                     }
                 }

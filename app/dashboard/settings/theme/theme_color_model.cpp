@@ -28,9 +28,10 @@ void ThemeColorModel::start() {
 
 QVariantList ThemeColorModel::tiles() const {
     const ThemeProps& theme = container().read(themeSettingProvider);
-    QVariantList tiles{QVariantMap{{"color", QColor()}, {"isSystem", true}, {"isSelected", !theme.primaryColor}}};
+    QVariantList tiles{QVariantMap{{"color", QColor()}, {"name", messages::system()}, {"isSystem", true}, {"isSelected", !theme.primaryColor}}};
     for (const Argb color : theme.primaryColors) {
         tiles << QVariantMap{{"color", QColor::fromRgba(color)},
+                             {"name", QColor::fromRgba(color).name()},
                              {"isSystem", false},
                              {"isSelected", theme.primaryColor == color}};
     }

@@ -11,8 +11,8 @@ namespace veltora {
 class ThemeColorModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
-    /// The system's tile first, then the stored colours: each has a `color` (none for the system's), `isSystem`
-    /// and `isSelected`.
+    /// The system's tile first, then the stored colours: each has a `color` (none for the system's), a `name`,
+    /// `isSystem` and `isSelected`.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
     /// The tile whose colour is being deleted, or -1 outside the delete mode.
     Q_PROPERTY(int deletingIndex READ deletingIndex NOTIFY changed)

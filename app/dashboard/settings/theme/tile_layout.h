@@ -10,6 +10,9 @@ class TileLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(double colorTileGap MEMBER colorTileGap CONSTANT)
+    Q_PROPERTY(double toneSwatchGap MEMBER toneSwatchGap CONSTANT)
+    Q_PROPERTY(double schemeSwatchGap MEMBER schemeSwatchGap CONSTANT)
 
 public:
     static constexpr double colorTileGap = 16;

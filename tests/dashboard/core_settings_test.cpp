@@ -2,6 +2,8 @@
 #include "l10n/messages.h"
 #include "state/actions/setup_action.h"
 #include "state/settings.h"
+#include "dashboard/settings/theme/theme_color_model.h"
+#include "dashboard/settings/theme/tile_layout.h"
 #include "support/account/account_test.h"
 
 #include <QQuickItem>
@@ -47,6 +49,7 @@ protected:
     /// Replaces the text of the dialog's field, and submits it.
     void submit(const QString& text) {
         screen->press(Qt::Key_A, Qt::ControlModifier);
+        screen->press(Qt::Key_Backspace);
         screen->type(text);
         screen->press(Qt::Key_Return);
     }
@@ -230,6 +233,155 @@ TEST_F(SettingsPages, EachSettingIsStoredAndReachesTheCoreAsItShould) {
         if (!row.inConfigFile.isEmpty()) {
             EXPECT_THAT(nextConfigFile(), HasText(row.inConfigFile));
         }
+    }
+}
+
+TEST_F(SettingsPages, AFieldRefusesWhatItMustWithItsMessageAndStoresNothing) {
+    struct Refusal {
+        QStringList path;
+        QString row;
+        QString text;
+        QString message;
+    };
+    const QStringList basic{"Basic configuration"};
+    const QStringList dns{"Advanced configuration", "DNS"};
+    const QList<Refusal> refusals{
+        {basic, "Tcp keep alive interval", "", "Interval cannot be empty"},
+        {basic, "Tcp keep alive interval", "3a", "Interval must be a number"},
+        // Ten digits fit the field, but not the number.
+        {basic, "Tcp keep alive interval", "9999999999", "Interval must be a number"},
+        {basic, "Test url", "", "Test url cannot be empty"},
+        {basic, "Test url", "example.com", "Test url must be a url"},
+        {basic, "Test url", "http://", "Test url must be a url"},
+        {basic, "Test url", "mailto:a@example.com", "Test url must be a url"},
+        {dns, "Listen", "", "Listen cannot be empty"},
+        {dns, "Fakeip range", "", "Fakeip range cannot be empty"},
+        {dns, "Geoip code", "", "Geoip code cannot be empty"},
+    };
+    const Config before = read(configProvider);
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.text.toStdString() + " for " + refusal.row.toStdString());
+        open(refusal.path);
+        clickRow(*screen, refusal.row);
+        submit(refusal.text);
+        EXPECT_TRUE(screen->shows(refusal.message));
+        screen->press(Qt::Key_Escape);
+        EXPECT_FALSE(screen->shows(refusal.message));
+    }
+    EXPECT_EQ(read(configProvider), before);
+
+    // Reset skips the rules, and the interval takes eleven characters at most.
+    open(basic);
+    clickRow(*screen, "Tcp keep alive interval");
+    submit("-1234567890123");
+    EXPECT_EQ(read(patchClashConfigProvider).keepAliveInterval, -123456789);
+    clickRow(*screen, "Tcp keep alive interval");
+    screen->click("Reset");
+    EXPECT_EQ(read(patchClashConfigProvider).keepAliveInterval, 30);
+}
+
+TEST_F(SettingsPages, DismissingAChoiceKeepsWhatWasThere) {
+    container().update(appSettingProvider, [](AppSettingProps& settings) { settings.locale = "zh_CN"; });
+    screen->settle();
+    ASSERT_TRUE(screen->shows(messages::language()));
+    EXPECT_TRUE(screen->find(messages::language())->property("subtitle") == messages::zh_CN());
+    clickRow(*screen, messages::language());
+    EXPECT_TRUE(screen->find(messages::zh_CN())->property("isCurrent").toBool());
+    screen->press(Qt::Key_Escape);
+    EXPECT_EQ(read(appSettingProvider).locale, "zh_CN");
+    clickRow(*screen, messages::language());
+    screen->click(messages::defaultText());
+    EXPECT_EQ(read(appSettingProvider).locale, std::nullopt);
+    screen->settle();
+    EXPECT_EQ(screen->get("Language").property("subtitle"), "Default");
+
+    open({"Advanced configuration", "Network"});
+    clickRow(*screen, "Stack mode");
+    screen->press(Qt::Key_Escape);
+    EXPECT_EQ(read(patchClashConfigProvider).tun.stack, TunStack::mixed);
+}
+
+TEST_F(SettingsPages, TheDnsResetRestoresTheSectionOnlyWhenConfirmedAndLeavesTheOverride) {
+    container().set(overrideDnsProvider, true);
+    container().update(patchClashConfigProvider, [](PatchClashConfig& settings) {
+        settings.dns.listen = "127.0.0.1:53";
+        settings.dns.fallbackFilter.geoip = false;
+        settings.allowLan = true;
+    });
+    open({"Advanced configuration", "DNS"});
+    EXPECT_EQ(screen->get("Listen").property("subtitle"), "127.0.0.1:53");
+    for (const char* answer : {"Cancel", "Confirm"}) {
+        screen->click("Reset");
+        screen->click(answer);
+    }
+    EXPECT_EQ(read(patchClashConfigProvider).dns, Dns());
+    EXPECT_TRUE(read(patchClashConfigProvider).allowLan);
+    EXPECT_TRUE(read(overrideDnsProvider));
+    EXPECT_EQ(screen->get("Listen").property("subtitle"), "0.0.0.0:1053");
+}
+
+TEST_F(SettingsPages, TheThemeColoursAreAddedOnceAndTheResetComesAndGoes) {
+    open({"Theme"});
+    EXPECT_FALSE(screen->shows("Reset"));
+    EXPECT_TRUE(screen->shows("100%"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        clickRow(*screen, "Add");
+        screen->click("100");
+        screen->click("Confirm");
+    }
+    EXPECT_TRUE(comesToSay("Current Color schemes already exists"));
+    EXPECT_EQ(read(themeSettingProvider).primaryColors.last(), 0xFFFFFFFF);
+    EXPECT_EQ(read(themeSettingProvider).primaryColors.count(0xFFFFFFFF), 1);
+    EXPECT_EQ(read(themeSettingProvider).primaryColor, defaultPrimaryColor);
+
+    screen->scrollIntoView("Reset");
+    screen->click("Reset");
+    screen->click("Confirm");
+    EXPECT_EQ(read(themeSettingProvider), ThemeProps());
+    EXPECT_FALSE(screen->shows("Reset"));
+
+    // With scaling off the slider takes nothing; turned on, it shows the stored scale again.
+    container().update(themeSettingProvider, [](ThemeProps& theme) { theme.textScale.scale = 1.125; });
+    screen->settle();
+    EXPECT_TRUE(screen->shows("113%"));
+    screen->click("Text Scaling 113%");
+    EXPECT_EQ(read(themeSettingProvider).textScale.scale, 1.125);
+    clickRow(*screen, "Text Scaling");
+    screen->click("Text Scaling 113%");
+    EXPECT_NE(read(themeSettingProvider).textScale.scale, 1.125);
+    EXPECT_TRUE(read(themeSettingProvider).textScale.enable);
+}
+
+TEST(ThemeColors, DeletingAColourMovesTheSeedToTheDefaultOrTheSystem) {
+    const ThemeProps presets;
+    EXPECT_EQ(withoutColor(presets, 0xFF1677C8).primaryColor, defaultPrimaryColor);
+    ThemeProps chosen = presets;
+    chosen.primaryColor = 0xFF1677C8;
+    EXPECT_EQ(withoutColor(chosen, 0xFF1677C8).primaryColor, defaultPrimaryColor);
+    EXPECT_EQ(withoutColor(presets, defaultPrimaryColor).primaryColor, std::nullopt);
+    EXPECT_EQ(withoutColor(presets, defaultPrimaryColor).primaryColors.size(), 6);
+    ThemeProps doubled = presets;
+    doubled.primaryColors << 0xFF1677C8;
+    EXPECT_EQ(withoutColor(doubled, 0xFF1677C8).primaryColors.count(0xFF1677C8), 1);
+}
+
+TEST(ThemeColors, TilesAndSwatchesShareTheirRowsAsTheWidthAllows) {
+    struct Row {
+        double width;
+        int (*perRow)(double);
+        double gap;
+        int count;
+        double side;
+    };
+    const Row rows[] = {
+        {300, TileLayout::colorTilesPerRow, 16, 4, 63},   {200, TileLayout::colorTilesPerRow, 16, 3, 56},
+        {400, TileLayout::toneSwatchesPerRow, 8, 10, 32.8}, {440, TileLayout::toneSwatchesPerRow, 8, 11, 32.7272},
+        {20, TileLayout::toneSwatchesPerRow, 8, 1, 20},   {300, TileLayout::schemeSwatchesPerRow, 8, 4, 69},
+        {900, TileLayout::schemeSwatchesPerRow, 8, 8, 105.5},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.perRow(row.width), row.count) << row.width;
+        EXPECT_NEAR(TileLayout::side(row.width, row.count, row.gap), row.side, 0.001) << row.width;
     }
 }
 

@@ -27,9 +27,10 @@ QString languageName(const std::optional<QString>& locale) {
 } // namespace
 
 void ToolsModel::start() {
-    listen(appSettingProvider, [](const AppSettingProps& settings) {
-        return std::pair(settings.locale, settings.developerMode);
-    }, [this] { emit changed(); });
+    listen(
+        appSettingProvider,
+        [](const AppSettingProps& settings) { return std::pair(settings.locale, settings.developerMode); },
+        [this] { emit changed(); });
     watch(moreToolsSelectorStateProvider);
     keep(onMessageLocaleChanged([this] { emit changed(); }));
 }

@@ -32,23 +32,20 @@ const Switch switches[] = {
     {"findProcessMode",
      [](Container& c) { return c.read(patchClashConfigProvider).findProcessMode == FindProcessMode::always; },
      [](Container& c, bool on) {
-         updateCore(c, [on](PatchClashConfig& s) { s.findProcessMode = on ? FindProcessMode::always : FindProcessMode::off; });
+         updateCore(
+             c, [on](PatchClashConfig& s) { s.findProcessMode = on ? FindProcessMode::always : FindProcessMode::off; });
      }},
     {"tcpConcurrent", [](Container& c) { return c.read(patchClashConfigProvider).tcpConcurrent; },
      [](Container& c, bool on) { updateCore(c, [on](PatchClashConfig& s) { s.tcpConcurrent = on; }); }},
     {"geodataLoader",
-     [](Container& c) {
-         return c.read(patchClashConfigProvider).geodataLoader == GeodataLoader::memconservative;
-     },
+     [](Container& c) { return c.read(patchClashConfigProvider).geodataLoader == GeodataLoader::memconservative; },
      [](Container& c, bool on) {
          updateCore(c, [on](PatchClashConfig& s) {
              s.geodataLoader = on ? GeodataLoader::memconservative : GeodataLoader::standard;
          });
      }},
     {"externalController",
-     [](Container& c) {
-         return c.read(patchClashConfigProvider).externalController == ExternalControllerStatus::open;
-     },
+     [](Container& c) { return c.read(patchClashConfigProvider).externalController == ExternalControllerStatus::open; },
      [](Container& c, bool on) {
          updateCore(c, [on](PatchClashConfig& s) {
              s.externalController = on ? ExternalControllerStatus::open : ExternalControllerStatus::close;
@@ -57,13 +54,13 @@ const Switch switches[] = {
 };
 
 QString keepAliveError(const QString& text) {
-    return text.isEmpty()        ? messages::emptyTip(messages::interval())
+    return text.isEmpty()       ? messages::emptyTip(messages::interval())
            : !wholeNumber(text) ? messages::numberTip(messages::interval())
                                 : QString();
 }
 
 QString testUrlError(const QString& text) {
-    return text.isEmpty()           ? messages::emptyTip(messages::testUrl())
+    return text.isEmpty()          ? messages::emptyTip(messages::testUrl())
            : !isHttpOrFtpUrl(text) ? messages::urlTip(messages::testUrl())
                                    : QString();
 }

@@ -66,8 +66,8 @@ Task<> NetworkSettingsModel::askBypassDomain() {
 Task<> NetworkSettingsModel::askStack() {
     const QList<TunStack>& stacks = valuesOf<TunStack>();
     const int current = static_cast<int>(stacks.indexOf(container().read(patchClashConfigProvider).tun.stack));
-    if (const auto chosen = co_await showOptionsDialog(this, messages::stackMode(), mapped(stacks, nameOf<TunStack>),
-                                                       current)) {
+    if (const auto chosen =
+            co_await showOptionsDialog(this, messages::stackMode(), mapped(stacks, nameOf<TunStack>), current)) {
         container().update(patchClashConfigProvider,
                            [&](PatchClashConfig& settings) { settings.tun.stack = stacks[*chosen]; });
     }

@@ -10,10 +10,9 @@ namespace veltora {
 
 Task<std::optional<QStringList>> editTextList(const QObject* context, QString title, QStringList list,
                                               int maximumLength) {
-    const QVariant result = co_await pushPage(context, {"Kit/pages/ListInputPage.qml",
-                                                        {{"title", title},
-                                                         {"initialEntries", QVariant(list).toList()},
-                                                         {"maximumLength", maximumLength}}});
+    const QVariant result = co_await pushPage(
+        context, {"Kit/pages/ListInputPage.qml",
+                  {{"title", title}, {"initialEntries", QVariant(list).toList()}, {"maximumLength", maximumLength}}});
     co_return result.isValid() ? std::optional(result.toStringList()) : std::nullopt;
 }
 

@@ -48,12 +48,18 @@ CommonPage {
 
                         RowLayout {
                             Layout.alignment: Qt.AlignCenter
-                            Layout.maximumWidth: parent.width
+                            Layout.maximumWidth: card.width - 2 * card.padding
                             spacing: 8
 
-                            Icon { name: card.modelData.icon; color: card.contentColor }
+                            // Where the name would be cut, the icon gives way.
+                            Icon {
+                                visible: modeName.implicitWidth + 32 <= card.width - 2 * card.padding
+                                name: card.modelData.icon
+                                color: card.contentColor
+                            }
                             Label {
-                                Layout.fillWidth: true
+                                id: modeName
+                                Layout.maximumWidth: card.width - 2 * card.padding
                                 text: card.modelData.text
                                 color: card.contentColor
                                 elide: Text.ElideRight

@@ -14,21 +14,25 @@ QString variantLabel(SchemeVariant variant) {
 ThemeProps withoutColor(ThemeProps theme, Argb color) {
     theme.primaryColors.removeOne(color);
     if (theme.primaryColor == color) {
-        theme.primaryColor = theme.primaryColors.contains(defaultPrimaryColor) ? std::optional(defaultPrimaryColor)
-                                                                                : std::nullopt;
+        theme.primaryColor =
+            theme.primaryColors.contains(defaultPrimaryColor) ? std::optional(defaultPrimaryColor) : std::nullopt;
     }
     return theme;
 }
 
 void ThemeColorModel::start() {
-    listen(themeSettingProvider, [](const ThemeProps& theme) {
-        return std::tuple(theme.primaryColor, theme.primaryColors, theme.schemeVariant);
-    }, [this] { emit changed(); });
+    listen(
+        themeSettingProvider,
+        [](const ThemeProps& theme) {
+            return std::tuple(theme.primaryColor, theme.primaryColors, theme.schemeVariant);
+        },
+        [this] { emit changed(); });
 }
 
 QVariantList ThemeColorModel::tiles() const {
     const ThemeProps& theme = container().read(themeSettingProvider);
-    QVariantList tiles{QVariantMap{{"color", QColor()}, {"name", messages::system()}, {"isSystem", true}, {"isSelected", !theme.primaryColor}}};
+    QVariantList tiles{QVariantMap{
+        {"color", QColor()}, {"name", messages::system()}, {"isSystem", true}, {"isSelected", !theme.primaryColor}}};
     for (const Argb color : theme.primaryColors) {
         tiles << QVariantMap{{"color", QColor::fromRgba(color)},
                              {"name", QColor::fromRgba(color).name()},

@@ -7,9 +7,10 @@
 namespace veltora {
 
 void ThemeSettingsModel::start() {
-    listen(themeSettingProvider, [](const ThemeProps& theme) {
-        return std::tuple(theme.themeMode, theme.pureBlack, theme.textScale);
-    }, [this] { emit changed(); });
+    listen(
+        themeSettingProvider,
+        [](const ThemeProps& theme) { return std::tuple(theme.themeMode, theme.pureBlack, theme.textScale); },
+        [this] { emit changed(); });
 }
 
 QString ThemeSettingsModel::themeMode() const {

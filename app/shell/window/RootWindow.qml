@@ -1,4 +1,5 @@
 // The main window.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Veltora.Dashboard
 import Veltora.Kit

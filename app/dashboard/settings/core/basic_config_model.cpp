@@ -73,11 +73,20 @@ void BasicConfigModel::start() {
     watch(networkSettingProvider);
 }
 
+QString BasicConfigModel::keepAliveInterval() const {
+    return messages::secondsCount(container().read(patchClashConfigProvider).keepAliveInterval);
+}
+
+QString BasicConfigModel::testUrl() const {
+    return container().read(appSettingProvider).testUrl;
+}
+
+QString BasicConfigModel::mixedPort() const {
+    return QString::number(container().read(patchClashConfigProvider).mixedPort);
+}
+
 QVariantMap BasicConfigModel::values() const {
-    const PatchClashConfig& settings = container().read(patchClashConfigProvider);
-    QVariantMap values{{"keepAliveInterval", messages::secondsCount(settings.keepAliveInterval)},
-                       {"testUrl", container().read(appSettingProvider).testUrl},
-                       {"mixedPort", QString::number(settings.mixedPort)}};
+    QVariantMap values;
     for (const Switch& row : switches) {
         values[row.field] = row.read(container());
     }

@@ -8,10 +8,17 @@ namespace veltora {
 class BasicConfigModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
-    /// What the rows show, by the name of their setting: texts, and the state of each switch.
+    /// "30 seconds".
+    Q_PROPERTY(QString keepAliveInterval READ keepAliveInterval NOTIFY changed)
+    Q_PROPERTY(QString testUrl READ testUrl NOTIFY changed)
+    Q_PROPERTY(QString mixedPort READ mixedPort NOTIFY changed)
+    /// The state of each switch, by the name of its setting.
     Q_PROPERTY(QVariantMap values READ values NOTIFY changed)
 
 public:
+    QString keepAliveInterval() const;
+    QString testUrl() const;
+    QString mixedPort() const;
     QVariantMap values() const;
 
     /// `field` is one of the switches of `values`.

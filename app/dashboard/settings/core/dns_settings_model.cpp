@@ -75,12 +75,14 @@ bool DnsSettingsModel::overrideDns() const {
     return container().read(overrideDnsProvider);
 }
 
+QString DnsSettingsModel::enhancedMode() const {
+    return nameOf(container().read(patchClashConfigProvider).dns.enhancedMode);
+}
+
 QVariantMap DnsSettingsModel::values() const {
     Dns dns = container().read(patchClashConfigProvider).dns;
-    QVariantMap values{{"listen", dns.listen},
-                       {"enhancedMode", nameOf(dns.enhancedMode)},
-                       {"fakeIpRange", dns.fakeIpRange},
-                       {"geoipCode", dns.fallbackFilter.geoipCode}};
+    QVariantMap values{
+        {"listen", dns.listen}, {"fakeIpRange", dns.fakeIpRange}, {"geoipCode", dns.fallbackFilter.geoipCode}};
     for (const Field<bool>& field : switchFields()) {
         values[field.name] = field.of(dns);
     }

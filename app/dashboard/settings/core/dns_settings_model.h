@@ -9,11 +9,14 @@ class DnsSettingsModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool overrideDns READ overrideDns NOTIFY changed)
+    /// The name of the mode, such as "fakeIp".
+    Q_PROPERTY(QString enhancedMode READ enhancedMode NOTIFY changed)
     /// The switches and texts that the rows show, by the name of their field.
     Q_PROPERTY(QVariantMap values READ values NOTIFY changed)
 
 public:
     bool overrideDns() const;
+    QString enhancedMode() const;
     QVariantMap values() const;
 
     Q_INVOKABLE void setOverrideDns(bool isOn);

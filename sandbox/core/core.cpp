@@ -132,8 +132,11 @@ void Core::addConfigMethods() {
         run(setUpProtected(readProtectedProfile(textAt(request, "path")), member(request, "params"),
                            mappingAt(request, "settings"), m_home));
     });
-    m_methods["updateConfig"] =
-        withErrorText([this](const json::value& data) { updateSettings(fromJson<json::object>(paramsOf(data))); });
+    m_methods["updateConfig"] = withErrorText([this](const json::value& data) {
+        const auto changes = fromJson<json::object>(paramsOf(data));
+        recordUpdate(changes);
+        updateSettings(changes);
+    });
     m_methods["getProxies"] = [this](const json::value&) { return m_router.report(); };
     m_methods["changeProxy"] = withErrorText([this](const json::value& data) {
         const json::value params = paramsOf(data);
@@ -189,6 +192,16 @@ void Core::run(Router router) {
     for (const Provider& provider : m_router.providers()) {
         if (provider.isRemote() && !QFile::exists(provider.path)) {
             spawn(updateProvider(provider.name));
+        }
+    }
+}
+
+void Core::recordUpdate(const json::object& changes) const {
+    // Tests read what reached the core from there.
+    if (const QString path = qEnvironmentVariable("VELTORA_STAND_IN_UPDATES"); !path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::Append)) {
+            file.write(jsonBytes(changes) + '\n');
         }
     }
 }

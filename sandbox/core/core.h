@@ -26,6 +26,8 @@ private:
     void validate(json::object config) const;
     void run(Router router);
     void updateSettings(const json::object& changes);
+    /// Appends each update as a line of JSON to the file that VELTORA_STAND_IN_UPDATES names, if any.
+    void recordUpdate(const json::object& changes) const;
     Task<json::value> testDelay(json::value params);
 
     Provider providerNamed(const QString& name) const;

@@ -1,35 +1,51 @@
-#include "platform/key_codes.h"
+#include "l10n/messages.h"
 #include "screenshots/screenshot_test.h"
-#include "state/services.h"
 #include "state/settings.h"
+#include "ui_kit/navigation/navigation.h"
 
 namespace veltora::test {
 namespace {
 
-class SettingsScreens : public ScreenshotTest {};
+class SettingsScreens : public ScreenshotTest {
+protected:
+    /// Opens the page of that file, and then clicks through the texts of those message keys.
+    void shootPage(const QString& name, const QString& file, const QStringList& clicks = {}) {
+        shoot(name, "Item {}", [&] {
+            spawn(pushPage(&page(), {"Dashboard/settings/" + file}));
+            user->settle();
+            for (const QString& key : clicks) {
+                user->scrollIntoView(messages::lookupText(key));
+                user->click(messages::lookupText(key));
+            }
+        });
+    }
+};
 
-TEST_F(SettingsScreens, Application) {
-    shoot("settings-application", "ApplicationSettingsScene {}");
-    shoot("settings-ports", "PortsDialogScene {}");
+TEST_F(SettingsScreens, SettingsTab) {
+    shootPage("settings", "ToolsPage.qml");
+    container.update(appSettingProvider, [](AppSettingProps& settings) { settings.locale = "zh_CN"; });
+    shootPage("settings-language", "ToolsPage.qml", {"language"});
 }
 
-TEST_F(SettingsScreens, ExcludedNetworks) {
-    shoot("settings-ssids-empty", "ExcludeSsidsScene {}");
-    container.set(excludeSSIDsProvider, {"Home", "Office 5G", "A café with a very long network name that wraps"});
-    shoot("settings-ssids", "ExcludeSsidsScene {}");
+TEST_F(SettingsScreens, CorePages) {
+    shootPage("basic-config", "core/BasicConfigPage.qml");
+    shootPage("basic-config-keep-alive", "core/BasicConfigPage.qml", {"keepAliveIntervalDesc"});
+    shootPage("advanced-config", "core/AdvancedConfigPage.qml");
+    shootPage("network-settings", "core/NetworkSettingsPage.qml");
+    shootPage("dns-settings", "core/DnsSettingsPage.qml");
+    shootPage("dns-settings-end", "core/DnsSettingsPage.qml", {"domain"});
+    shootPage("dns-nameservers", "core/DnsSettingsPage.qml", {"nameserver"});
 }
 
-TEST_F(SettingsScreens, HotKeys) {
-    using enum KeyboardModifier;
-    container.set(hotKeyActionsProvider, {{HotAction::start, keyboardKey(0x13), {control, shift}},
-                                          {HotAction::mode, keyboardKey(0x3E), {meta}}});
-    shoot("settings-hotkeys", "HotkeyManagementScene {}");
-    shoot("settings-hotkey-recorder", "HotkeyRecorderScene {}");
-}
-
-TEST_F(SettingsScreens, DeveloperAndAbout) {
-    shoot("settings-developer", "DeveloperModeScene {}");
-    shoot("settings-about", "AboutScene {}");
+TEST_F(SettingsScreens, ThemePages) {
+    shootPage("theme", "theme/ThemeSettingsPage.qml");
+    container.update(themeSettingProvider, [](ThemeProps& theme) {
+        theme.primaryColors << 0xFF9C27B0;
+        theme.primaryColor = 0xFF008C85;
+        theme.textScale.scale = 1.125;
+    });
+    shootPage("theme-end", "theme/ThemeSettingsPage.qml", {"textScale"});
+    shootPage("theme-palette", "theme/ThemeSettingsPage.qml", {"add"});
 }
 
 } // namespace

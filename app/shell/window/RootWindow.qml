@@ -1,4 +1,5 @@
 // The main window.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Veltora.Dashboard
 import Veltora.Kit
@@ -24,12 +25,14 @@ Window {
         topInset: Viewport.titleBarInset
         home: AccountGate {
             home: HomeFrame {
+                id: homeFrame
                 focus: true
-                pageComponents: ({ dashboard: dashboardPage, plans: plansPage, account: accountPage })
+                pageComponents: ({ dashboard: dashboardPage, plans: plansPage, account: accountPage, tools: toolsPage })
 
                 Component { id: dashboardPage; DashboardPage {} }
                 Component { id: plansPage; PlansNavigationPage {} }
                 Component { id: accountPage; AccountTabPage {} }
+                Component { id: toolsPage; ToolsPage { pageComponents: homeFrame.pageComponents } }
             }
         }
     }

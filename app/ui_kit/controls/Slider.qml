@@ -6,6 +6,9 @@ import Veltora.Kit
 T.Slider {
     id: control
 
+    property color fillColor: Theme.primary
+    property color trackColor: Theme.surfaceContainerHighest
+
     implicitWidth: 200
     implicitHeight: 32
     hoverEnabled: true
@@ -16,9 +19,9 @@ T.Slider {
         width: control.width
         height: 4
         radius: 2
-        color: Theme.surfaceContainerHighest
+        color: control.trackColor
 
-        Rectangle { width: control.handle.x + 10; height: 4; radius: 2; color: Theme.primary }
+        Rectangle { width: control.handle.x + 10; height: 4; radius: 2; color: control.fillColor }
     }
 
     handle: Rectangle {
@@ -27,12 +30,12 @@ T.Slider {
         implicitWidth: 20
         implicitHeight: 20
         radius: 10
-        color: Theme.primary
+        color: control.fillColor
 
         Rectangle {
             anchors { fill: parent; margins: -6 }
             radius: width / 2
-            color: Qt.alpha(Theme.primary, control.pressed ? 0.2 : control.hovered ? 0.1 : 0)
+            color: Qt.alpha(control.fillColor, control.pressed ? 0.2 : control.hovered ? 0.1 : 0)
         }
         FocusRing { visible: control.visualFocus; offset: 4; innerRadius: 10 }
     }

@@ -25,9 +25,10 @@ Column {
                 Divider {
                     required property Item modelData
 
-                    visible: modelData.visible && modelData.y > 0
+                    // A row that a repeater makes goes before the divider that follows it.
+                    visible: (modelData?.visible ?? false) && modelData.y > 0
                     x: 16
-                    y: modelData.y - 1
+                    y: (modelData?.y ?? 0) - 1
                     width: section.width - 32
                 }
             }

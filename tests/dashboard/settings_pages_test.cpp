@@ -32,7 +32,7 @@ public:
     int exits = 0;
 };
 
-class SettingsPages : public AccountTest {
+class AppSettingsPages : public AccountTest {
 protected:
     /// For a test that needs the program before its window.
     void startFirst() {
@@ -105,7 +105,7 @@ struct SettingRow {
     std::function<bool(const Config&)> isStored;
 };
 
-TEST_F(SettingsPages, EachSettingChangedOnItsScreenIsInThePreferencesFile) {
+TEST_F(AppSettingsPages, EachSettingChangedOnItsScreenIsInThePreferencesFile) {
     const auto flips = [this](QString name) { return [this, name] { screen->click(name); }; };
     const auto appSetting = [](bool AppSettingProps::* field, bool value) {
         return [=](const Config& config) { return config.appSettingProps.*field == value; };
@@ -151,7 +151,7 @@ TEST_F(SettingsPages, EachSettingChangedOnItsScreenIsInThePreferencesFile) {
     }
 }
 
-TEST_F(SettingsPages, TheFivePortsAreStoredAndReachTheNextConfiguration) {
+TEST_F(AppSettingsPages, TheFivePortsAreStoredAndReachTheNextConfiguration) {
     startFirst();
     addProfile("proxies: []\nrules: ['MATCH,DIRECT']\n");
     showDialog("PortsSettingsDialog");
@@ -200,7 +200,7 @@ TEST(PortRule, ChecksEachPortAsANumberInRangeAndDistinctButLetsTheExtraOnesBeZer
     }
 }
 
-TEST_F(SettingsPages, ARefusedHiddenPortStopsSubmitAndShowsItselfAndResetAsksFirst) {
+TEST_F(AppSettingsPages, ARefusedHiddenPortStopsSubmitAndShowsItselfAndResetAsksFirst) {
     config.patchClashConfig.socksPort = 7890;
     showDialog("PortsSettingsDialog");
     const int mixedPort = config.patchClashConfig.mixedPort;
@@ -222,7 +222,7 @@ TEST_F(SettingsPages, ARefusedHiddenPortStopsSubmitAndShowsItselfAndResetAsksFir
               std::tuple(7890, 0, 0, 0, 0));
 }
 
-TEST_F(SettingsPages, SsidsAreAddedEditedSelectedAndDeletedWithoutRepeats) {
+TEST_F(AppSettingsPages, SsidsAreAddedEditedSelectedAndDeletedWithoutRepeats) {
     config.excludeSSIDs = {"a", "b", "c"};
     showPage("ExcludeSsidsPage {}");
     screen->click("Add");
@@ -254,7 +254,7 @@ TEST_F(SettingsPages, SsidsAreAddedEditedSelectedAndDeletedWithoutRepeats) {
     EXPECT_TRUE(screen->shows(messages::ssidsEmpty()));
 }
 
-TEST_F(SettingsPages, ThePermissionIsAskedForOnlyWhileTheSystemMayStillGiveIt) {
+TEST_F(AppSettingsPages, ThePermissionIsAskedForOnlyWhileTheSystemMayStillGiveIt) {
     showPage("ExcludeSsidsPage {}");
     container().set(locationPermissionsProvider, WifiSsidPermission::permanentlyDenied);
     screen->click("Tap to authorize");
@@ -289,7 +289,7 @@ TEST(HotkeyLabel, NamesTheModifiersInTheirOrderThenTheKey) {
     EXPECT_EQ(keyNameOf(keyInsert), "Unknown");
 }
 
-TEST_F(SettingsPages, AHotKeyNeedsAModifierAndMayNotClashWithAnyStoredOne) {
+TEST_F(AppSettingsPages, AHotKeyNeedsAModifierAndMayNotClashWithAnyStoredOne) {
     using enum KeyboardModifier;
     const HotKeyAction start{HotAction::start, keyK, {shift, control}};
     config.hotKeyActions = {start};
@@ -330,7 +330,7 @@ TEST_F(SettingsPages, AHotKeyNeedsAModifierAndMayNotClashWithAnyStoredOne) {
     EXPECT_TRUE(screen->shows("No HotKey"));
 }
 
-class ClearData : public SettingsPages {
+class ClearData : public AppSettingsPages {
 protected:
     void SetUp() override {
         startFirst();
@@ -383,7 +383,7 @@ TEST_F(ClearData, DeletesTheProfilesItselfWhenTheCoreDoesNotAnswerAndFollowsNoLi
     EXPECT_EQ(readFile(outside), "mine");
 }
 
-TEST_F(SettingsPages, PruneDeletesOnlyTheFilesThatNoProfileOrScriptNames) {
+TEST_F(AppSettingsPages, PruneDeletesOnlyTheFilesThatNoProfileOrScriptNames) {
     startFirst();
     const Profile profile = addProfile("proxies: []\nrules: ['MATCH,DIRECT']\n");
     const QString profiles = home.paths.profilesDirectoryPath();
@@ -407,7 +407,7 @@ TEST_F(SettingsPages, PruneDeletesOnlyTheFilesThatNoProfileOrScriptNames) {
     EXPECT_TRUE(comesToSay(messages::messageTestTip()));
 }
 
-TEST_F(SettingsPages, AboutNamesTheSiteAndAFailedCheckSaysItFailed) {
+TEST_F(AppSettingsPages, AboutNamesTheSiteAndAFailedCheckSaysItFailed) {
     installation.version = "1.4.0";
     installation.updateHost = "updates.example";
     installation.dohResolvers = {"https://127.0.0.1:1/dns-query"};

@@ -10,9 +10,7 @@ class AdvancedConfigModel : public veltora::ScreenModel {
     QML_ELEMENT
 
 public:
-    Q_INVOKABLE void openOnDemand() { open("Dashboard/settings/application/ExcludeSsidsPage.qml"); }
-    Q_INVOKABLE void openAddedRules() { open("Proxies/rules/AddedRulesPage.qml"); }
-    Q_INVOKABLE void openScripts() { open("Proxies/scripts/ScriptsPage.qml"); }
+    Q_INVOKABLE void openOnDemand() { open("Dashboard/settings/wifi/ExcludeSsidsPage.qml"); }
 
 private:
     void open(const QString& file);

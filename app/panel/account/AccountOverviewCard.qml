@@ -21,17 +21,23 @@ Rectangle {
 
         // Columns rather than layouts, which keep the height of the address before it wraps.
         Item {
+            id: header
+
+            // Where the address and the expiry do not fit side by side, the expiry goes below.
+            readonly property bool stacks: email.implicitWidth + expiry.width + 44 > width
+
             Layout.fillWidth: true
-            implicitHeight: Math.max(who.height, expiry.height) + 32
+            implicitHeight: (stacks ? who.height + 8 + expiry.height : Math.max(who.height, expiry.height)) + 32
 
             Column {
                 id: who
                 x: 16
                 y: 16
-                width: parent.width - 32 - expiry.width - 12
+                width: parent.width - 32 - (header.stacks ? 0 : expiry.width + 12)
                 spacing: 4
 
                 Label {
+                    id: email
                     width: parent.width
                     text: card.model.email
                     font: Theme.titleMedium
@@ -59,8 +65,8 @@ Rectangle {
 
             Column {
                 id: expiry
-                x: parent.width - 16 - width
-                y: 16
+                x: header.stacks ? 16 : parent.width - 16 - width
+                y: header.stacks ? who.y + who.height + 8 : 16
                 width: Math.min(Math.max(expiryLabel.implicitWidth, expiryValue.implicitWidth), parent.width / 2)
                 spacing: 2
 
@@ -70,7 +76,7 @@ Rectangle {
                     text: card.model.activated ? Messages.expiresOn : Messages.status
                     font: Theme.labelMedium
                     color: Theme.onSurfaceVariant
-                    horizontalAlignment: Text.AlignRight
+                    horizontalAlignment: header.stacks ? Text.AlignLeft : Text.AlignRight
                 }
                 Label {
                     id: expiryValue
@@ -78,7 +84,7 @@ Rectangle {
                     text: card.model.activated ? card.model.expiryText : Messages.notActivated
                     font: Theme.titleSmall
                     color: Theme.primary
-                    horizontalAlignment: Text.AlignRight
+                    horizontalAlignment: header.stacks ? Text.AlignLeft : Text.AlignRight
                 }
             }
         }

@@ -1,6 +1,5 @@
 // The traffic log's totals above one row per record, in a list that creates only the rows in view.
 import QtQuick
-import QtQuick.Layouts
 import Veltora.Kit
 import Veltora.L10n
 import Veltora.Panel

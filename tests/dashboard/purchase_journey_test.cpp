@@ -92,6 +92,9 @@ TEST_F(Purchase, BuyingWithACouponAndPayingOnceBringsThePlanToTheHomePage) {
 
 TEST_F(Purchase, PayingByCardGoesThroughTheServiceCenterAndThePollSeesIt) {
     ASSERT_TRUE(preparesWebEngine);
+    if (isBuiltWithSanitizers()) {
+        GTEST_SKIP() << "The web engine's own code fails the sanitizers' checks";
+    }
     const WebEngineNoiseFilter noise;
     showPlans();
     openCheckout();

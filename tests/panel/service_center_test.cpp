@@ -19,6 +19,9 @@ class ServiceCenter : public AccountTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(preparesWebEngine);
+        if (isBuiltWithSanitizers()) {
+            GTEST_SKIP() << "The web engine's own code fails the sanitizers' checks";
+        }
         m_noise.emplace();
         for (const char* scheme : {"http", "https", "mailto"}) {
             QDesktopServices::setUrlHandler(scheme, &desktop, "open");

@@ -26,6 +26,15 @@ bool prepareWebEngine() {
     return true;
 }
 
+bool isBuiltWithSanitizers() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
 WebEngineNoiseFilter::WebEngineNoiseFilter() : m_previous(qInstallMessageHandler(droppingEngineNoise)) {
     outerHandler = m_previous;
 }

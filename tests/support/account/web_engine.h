@@ -9,6 +9,9 @@ namespace veltora::test {
 /// exists: call this from a static initializer. As root, the engine's own sandbox would end the process.
 bool prepareWebEngine();
 
+/// Under the sanitizers the engine's own code fails their checks, so a test of the web view skips itself there.
+bool isBuiltWithSanitizers();
+
 /// Keeps out the warnings that Qt 6.4's web engine gives about its own QML types and the software renderer, whatever
 /// the page does, while it lives. Every other warning still fails the test.
 class WebEngineNoiseFilter {

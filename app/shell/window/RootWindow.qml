@@ -25,9 +25,17 @@ Window {
         home: AccountGate {
             home: HomeFrame {
                 focus: true
-                pageComponents: ({ dashboard: dashboardPage })
+                pageComponents: ({
+                    dashboard: dashboardPage,
+                    requests: requestsPage,
+                    connections: connectionsPage,
+                    logs: logsPage
+                })
 
                 Component { id: dashboardPage; DashboardPage {} }
+                Component { id: requestsPage; RequestsPage {} }
+                Component { id: connectionsPage; ConnectionsPage {} }
+                Component { id: logsPage; LogsPage {} }
             }
         }
     }

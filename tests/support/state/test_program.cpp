@@ -20,7 +20,8 @@ TestProgram::TestProgram()
 void TestProgram::create() {
     controller.reset();
     controller = std::make_unique<AppController>(
-        AppServices{clock, home.paths, installation, database, secureStore, preferences, wifiSsid, user}, config,
+        AppServices{clock, home.paths, installation, database, secureStore, preferences, wifiSsid, user, &savePanel},
+        config,
         await(database.profilesDao.profiles().get()));
 }
 

@@ -2,10 +2,13 @@
 #include "dashboard/watch_test.h"
 #include "l10n/messages.h"
 #include "core/core_controller.h"
+#include "state/actions/setup_action.h"
 #include "state/run_state.h"
 #include "state/services.h"
 
+#include <QProcess>
 #include <QQuickItem>
+#include <QTcpServer>
 
 namespace veltora::test {
 namespace {
@@ -191,6 +194,40 @@ TEST_F(Connections, ClosingOneOrAllAsksTheCoreAndRefreshesAndARowOpensItsDetails
     screen->click(toolkitMessages::close() + " " + messages::connections());
     core.awaitRequest(ActionMethod::closeConnections);
     core.awaitRequest(ActionMethod::getConnections);
+}
+
+/// A real connection, through the real core, from a real client.
+using ConnectionJourney = WatchTest;
+
+TEST_F(ConnectionJourney, ACurlConnectionIsListedShowsItsDetailsAndEndsWhenClosed) {
+    start();
+    addProfile("proxies: []\nrules: ['MATCH,DIRECT']\n");
+    await(read(setupActionProvider).updateRunState(true));
+    // A server that takes the connection and never answers, so that it stays open until it is closed.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QProcess curl;
+    curl.start("curl", {"-s", "-x", QString("http://127.0.0.1:%1").arg(config.patchClashConfig.mixedPort),
+                        QString("http://127.0.0.1:%1/watch").arg(silent.serverPort())});
+    ASSERT_TRUE(waitUntil([&] { return silent.hasPendingConnections(); }));
+
+    show("ConnectionsPage {}");
+    const QString title = QString("tcp://127.0.0.1:%1").arg(silent.serverPort());
+    ASSERT_TRUE(waitUntil([&] {
+        clock.advance(100ms);
+        return screen->settle(), screen->shows(title);
+    }));
+    screen->click(title);
+    EXPECT_TRUE(screen->shows(messages::details(messages::connection())));
+    EXPECT_TRUE(screen->shows("DIRECT"));
+    screen->press(Qt::Key_Escape);
+
+    screen->click(toolkitMessages::close() + " " + title);
+    EXPECT_TRUE(waitUntil([&] { return curl.state() == QProcess::NotRunning; }));
+    EXPECT_TRUE(waitUntil([&] {
+        clock.advance(100ms);
+        return screen->settle(), screen->shows(messages::nullTip(messages::connections()));
+    }));
 }
 
 } // namespace

@@ -49,8 +49,9 @@ CommonPage {
                 layoutDirection: Qt.RightToLeft
                 spacing: 8
 
+                // Laid out from the right, so reversed to read in order.
                 Repeater {
-                    model: page.chains
+                    model: Array.from(page.chains).reverse()
 
                     CommonChip { required property string modelData; text: modelData }
                 }

@@ -35,7 +35,7 @@ Item {
             color: row.level === "error" ? Theme.error
                  : row.level === "warning" ? Theme.tertiary
                  : row.level === "info" ? Theme.onSurface : Theme.onSurfaceVariant
-            wrapMode: Text.WrapAnywhere
+            wrapMode: Text.Wrap
             elide: Text.ElideNone
             Accessible.ignored: true
         }

@@ -27,19 +27,32 @@ CommonScaffold {
             shown: page.visible && page.Window.visibility !== Window.Hidden && page.Window.visibility !== Window.Minimized
         }
 
-        ScrollToEndView {
+        CommonListView {
             id: list
+
+            function follow() {
+                if (logs.autoScrollToEnd)
+                    positionViewAtEnd()
+            }
+
             anchors.fill: parent
             model: logs.rows
             spacing: 0
-            following: logs.autoScrollToEnd
-            onCancelled: logs.autoScrollToEnd = false
+            onMovementStarted: logs.autoScrollToEnd = false
+            onCountChanged: Later.call(follow)
+            Component.onCompleted: Later.call(follow)
 
             delegate: LogItem {
                 required property int index
 
                 dividerAbove: index > 0
                 onKeywordPicked: keyword => page.addKeyword(keyword)
+            }
+
+            // A list at its capacity gains rows without its count changing.
+            Connections {
+                target: logs.rows
+                function onRowsInserted() { Later.call(list.follow) }
             }
         }
 

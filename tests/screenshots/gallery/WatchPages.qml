@@ -1,0 +1,13 @@
+// The pages that watch the core, by name, for scenes that cannot import their module themselves.
+import QtQuick
+import Veltora.Dashboard
+
+Loader {
+    property string page
+
+    sourceComponent: ({ requests: requests, connections: connections, logs: logs })[page] ?? null
+
+    Component { id: requests; RequestsPage {} }
+    Component { id: connections; ConnectionsPage {} }
+    Component { id: logs; LogsPage {} }
+}

@@ -1,0 +1,88 @@
+#include "dashboard/cards/memory_info_model.h"
+#include "screenshots/screenshot_test.h"
+#include "state/logs.h"
+#include "state/network_state.h"
+#include "state/run_state.h"
+
+namespace veltora::test {
+namespace {
+
+TrackerInfo request(const QString& id, const QString& host, const QStringList& chains, qint64 download,
+                    const QDateTime& start) {
+    return {.id = id,
+            .upload = download / 12,
+            .download = download,
+            .start = start,
+            .metadata = {.network = "tcp",
+                         .sourceIP = "127.0.0.1",
+                         .sourcePort = "52144",
+                         .destinationIP = "93.184.215.14",
+                         .destinationPort = "443",
+                         .host = host,
+                         .process = "Safari",
+                         .destinationGeoIP = {"US"}},
+            .chains = chains,
+            .rule = "DomainSuffix",
+            .rulePayload = "example.com"};
+}
+
+class WatchScreens : public ScreenshotTest {
+protected:
+    void addRequests() {
+        const QDateTime now = clock.now();
+        BoundedList<TrackerInfo> requests(500);
+        const QStringList hosts{"www.example.com", "api.github.com", "fonts.gstatic.com",
+                                "a-very-long-host-name-of-a-content-delivery-network.example.net", "时间.example.cn",
+                                "mail.example.org"};
+        for (int index = 0; index < hosts.size(); ++index) {
+            requests.add(request(QString::number(index), hosts[index],
+                                 index % 2 ? QStringList{"Veltora", "Tokyo 02 IPLC"} : QStringList{"DIRECT"},
+                                 1536 << (index * 2), now.addSecs(-90 * (hosts.size() - index))));
+        }
+        container.set(requestsProvider, requests);
+    }
+
+    void addLogs() {
+        BoundedList<Log> logs(500);
+        const std::pair<LogLevel, QString> lines[] = {
+            {LogLevel::info, "[TCP] 127.0.0.1:52144 --> www.example.com:443 match DomainSuffix(example.com) using DIRECT"},
+            {LogLevel::warning, "[DNS] resolve api.github.com timed out, retrying with the fallback"},
+            {LogLevel::error, "[TCP] dial Tokyo 02 IPLC (match Match/) 127.0.0.1:52150 --> 203.0.113.9:443 error: "
+                              "connect failed: connection refused"},
+            {LogLevel::debug, "[Sniffer] sniffed host fonts.gstatic.com"},
+            {LogLevel::info, "[APP] Export logs ===> veltora_2025-03-01.log"}};
+        for (const auto& [level, payload] : lines) {
+            logs.add({.logLevel = level, .payload = payload, .dateTime = "2025-03-01 14:05:09"});
+        }
+        container.set(logsProvider, logs);
+    }
+};
+
+TEST_F(WatchScreens, Requests) {
+    shoot("requests-empty", "WatchPages { page: \"requests\" }");
+    addRequests();
+    shoot("requests", "WatchPages { page: \"requests\" }");
+    shoot("request-details", "WatchPages { page: \"requests\" }", [&] { user->click("tcp://mail.example.org/93.184.215.14:443"); });
+}
+
+TEST_F(WatchScreens, Connections) {
+    shoot("connections-empty", "WatchPages { page: \"connections\" }");
+}
+
+TEST_F(WatchScreens, Logs) {
+    addLogs();
+    shoot("logs", "WatchPages { page: \"logs\" }");
+}
+
+TEST_F(WatchScreens, DashboardCards) {
+    container.set(trafficsProvider, BoundedList<Traffic>(30, {{0, 0}, {1200, 52000}, {800, 31000}, {3000, 160000},
+                                                              {400, 9000}, {2200, 88000}, {1500, 61000}}));
+    container.set(totalTrafficProvider, Traffic{.up = 48 << 20, .down = 1536LL << 20});
+    container.set(localIpProvider, "192.168.1.23");
+    container.set(networkDetectionProvider, {.isLoading = false, .ipInfo = IpInfo{"203.0.113.9", "jp"}});
+    container.set(memoryUsageProvider, 157286400);
+    shoot("dashboard-cards", "DashboardCardsPage {}");
+}
+
+} // namespace
+} // namespace veltora::test

@@ -1,8 +1,12 @@
+#include "base/files.h"
+#include "core/geo_files.h"
 #include "dashboard/cards/memory_info_model.h"
 #include "screenshots/screenshot_test.h"
 #include "state/logs.h"
 #include "state/network_state.h"
+#include "state/page_state.h"
 #include "state/run_state.h"
+#include "state/settings.h"
 
 namespace veltora::test {
 namespace {
@@ -72,6 +76,17 @@ TEST_F(WatchScreens, Connections) {
 TEST_F(WatchScreens, Logs) {
     addLogs();
     shoot("logs", "WatchPages { page: \"logs\" }");
+}
+
+TEST_F(WatchScreens, Resources) {
+    writeFileCreating(home.paths.home + '/' + geoFileName(GeoResource::GEOIP), QByteArray(5 << 20, 'x'));
+    container.update(patchClashConfigProvider, [](PatchClashConfig& settings) {
+        settings.geoXUrl.insert(GeoResource::GEOIP, "https://mirror.example/geo/GEOIP.dat");
+        settings.geoXUrl.insert(GeoResource::GEOSITE, "https://mirror.example/geo/a/rather/long/path/GEOSITE.dat");
+    });
+    // The flag lasts only while someone watches it, as the page does.
+    shoot("resources", "WatchPages { page: \"resources\" }",
+          [&] { container.set(isUpdatingProvider("geo_resource_GEOSITE"), true); });
 }
 
 TEST_F(WatchScreens, DashboardCards) {

@@ -29,12 +29,14 @@ Window {
                     dashboard: dashboardPage,
                     requests: requestsPage,
                     connections: connectionsPage,
+                    resources: resourcesPage,
                     logs: logsPage
                 })
 
                 Component { id: dashboardPage; DashboardPage {} }
                 Component { id: requestsPage; RequestsPage {} }
                 Component { id: connectionsPage; ConnectionsPage {} }
+                Component { id: resourcesPage; ResourcesPage {} }
                 Component { id: logsPage; LogsPage {} }
             }
         }

@@ -5,9 +5,10 @@ import Veltora.Dashboard
 Loader {
     property string page
 
-    sourceComponent: ({ requests: requests, connections: connections, logs: logs })[page] ?? null
+    sourceComponent: ({ requests: requests, connections: connections, logs: logs, resources: resources })[page] ?? null
 
     Component { id: requests; RequestsPage {} }
     Component { id: connections; ConnectionsPage {} }
     Component { id: logs; LogsPage {} }
+    Component { id: resources; ResourcesPage {} }
 }

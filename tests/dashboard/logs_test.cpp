@@ -3,6 +3,7 @@
 #include "dashboard/watch_test.h"
 #include "l10n/messages.h"
 #include "state/logs.h"
+#include "state/run_state.h"
 
 #include <QQuickItem>
 
@@ -77,9 +78,12 @@ TEST_F(Logs, ArrivalsShowOncePerWindowAndEachEntryKeepsItsRowWhileOldOnesDrop) {
     EXPECT_EQ(findItem("payload", "third"), third);
     EXPECT_TRUE(screen->shows("7"));
 
+    auto* list = findItem("reuseItems", true);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), 5);
     screen->clickAt(TestWindow::centreOf(*findWithin(*third, "text", "error")));
+    EXPECT_EQ(list->property("count").toInt(), 1);
     EXPECT_TRUE(screen->shows("third"));
-    EXPECT_FALSE(screen->shows("7"));
     screen->click(toolkitMessages::remove() + " error");
     screen->click(messages::search());
     screen->type("nothing");
@@ -110,6 +114,28 @@ TEST_F(Logs, TheExportSavesEveryEntryWhereTheUserChoseAndSaysSoOnlyThen) {
     screen->click(messages::exportLogs());
     EXPECT_TRUE(waitUntil([&] { return !user.messages.isEmpty(); }));
     EXPECT_EQ(user.confirmations.size(), 1);
+}
+
+TEST_F(WatchTest, ABurstOfTheCoresLinesAndRequestsChangesEachListOnceInOrderMaskedAndBounded) {
+    startWithScriptedCore();
+    container().set(logsProvider, BoundedList<Log>(40));
+    int logChanges = 0;
+    const Subscription counting = container().listen(logsProvider, [&] { ++logChanges; });
+    for (int number = 0; number < 50; ++number) {
+        core.sendEvent(CoreEventType::log, json::object{{"LogLevel", "info"},
+                                                        {"Payload", toJson(QString("%1 dial example.com").arg(number))}});
+        core.sendEvent(CoreEventType::request, toJson(trackerOf(QString::number(number), "example.com")));
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& logs = read(logsProvider).items();
+        return !logs.isEmpty() && logs.last().payload == "49 dial ***";
+    }));
+    const QList<Log> logs = read(logsProvider).items();
+    ASSERT_EQ(logs.size(), 40);
+    EXPECT_EQ(logs.first().payload, "10 dial ***");
+    EXPECT_LT(logChanges, 10);
+    EXPECT_TRUE(waitUntil([&] { return read(requestsProvider).items().last().id == "49"; }));
+    EXPECT_EQ(read(requestsProvider).items().size(), 50);
 }
 
 } // namespace

@@ -39,10 +39,10 @@ TEST_F(Requests, TheBufferShowsAtOnceThenOncePerWindowNewestOnTopWithinItsCapaci
     }
     clock.advance(300ms);
     screen->settle();
-    for (int number = 1; number <= 8; ++number) {
-        EXPECT_FALSE(screen->shows(titleOf(number))) << number;
-    }
+    // The delegates of the rows that are gone may wait to be reused: the list tells what it shows.
+    EXPECT_EQ(findItem("reuseItems", true)->property("count").toInt(), 4);
     EXPECT_TRUE(screen->shows(titleOf(9)) && screen->shows(titleOf(12)));
+    EXPECT_LT(screen->get(titleOf(12)).mapToScene({}).y(), screen->get(titleOf(9)).mapToScene({}).y());
 
     screen->click(titleOf(12));
     EXPECT_TRUE(screen->shows(messages::details(messages::request())));

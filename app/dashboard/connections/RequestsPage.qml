@@ -39,8 +39,8 @@ CommonScaffold {
             anchors.fill: parent
             model: requests.rows
             spacing: 0
+            reuseItems: true
             onMovementStarted: requests.autoScrollToEnd = false
-            onCountChanged: Later.call(follow)
 
             delegate: ConnectionItem {
                 required property int index
@@ -50,9 +50,10 @@ CommonScaffold {
                 onClicked: requests.openDetails(key)
             }
 
+            // At once, so that the rows out of view are never laid out only to be scrolled away.
             Connections {
                 target: requests.rows
-                function onRowsInserted() { Later.call(list.follow) }
+                function onRowsInserted() { list.follow() }
             }
         }
 

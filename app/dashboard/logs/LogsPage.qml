@@ -38,8 +38,10 @@ CommonScaffold {
             anchors.fill: parent
             model: logs.rows
             spacing: 0
+            // A burst replaces every row; the delegates that leave take the new rows in.
+            reuseItems: true
+            cacheBuffer: 0
             onMovementStarted: logs.autoScrollToEnd = false
-            onCountChanged: Later.call(follow)
             Component.onCompleted: Later.call(follow)
 
             delegate: LogItem {
@@ -49,10 +51,10 @@ CommonScaffold {
                 onKeywordPicked: keyword => page.addKeyword(keyword)
             }
 
-            // A list at its capacity gains rows without its count changing.
+            // At once, so that the rows at the start are never laid out only to be scrolled away.
             Connections {
                 target: logs.rows
-                function onRowsInserted() { Later.call(list.follow) }
+                function onRowsInserted() { list.follow() }
             }
         }
 

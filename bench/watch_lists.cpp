@@ -44,21 +44,21 @@ json::value connectionsReply(int count, qint64 download) {
     json::array connections;
     for (int number = 0; number < count; ++number) {
         const QString id = QString::number(number);
-        connections.push_back(json::object{
-            {"id", toJson(id)},
-            {"upload", 512},
-            {"download", download},
-            {"start", "2025-03-01T14:00:00+00:00"},
-            {"metadata", json::object{{"network", "tcp"},
-                                      {"sourceIP", "127.0.0.1"},
-                                      {"sourcePort", toJson(QString::number(40000 + number % 20000))},
-                                      {"destinationIP", "93.184.215.14"},
-                                      {"destinationPort", "443"},
-                                      {"host", toJson("host" + id + ".example.com")},
-                                      {"process", "Safari"}}},
-            {"chains", json::array{"Tokyo 02", "Veltora"}},
-            {"rule", "Match"},
-            {"rulePayload", ""}});
+        connections.push_back(
+            json::object{{"id", toJson(id)},
+                         {"upload", 512},
+                         {"download", download},
+                         {"start", "2025-03-01T14:00:00+00:00"},
+                         {"metadata", json::object{{"network", "tcp"},
+                                                   {"sourceIP", "127.0.0.1"},
+                                                   {"sourcePort", toJson(QString::number(40000 + number % 20000))},
+                                                   {"destinationIP", "93.184.215.14"},
+                                                   {"destinationPort", "443"},
+                                                   {"host", toJson("host" + id + ".example.com")},
+                                                   {"process", "Safari"}}},
+                         {"chains", json::array{"Tokyo 02", "Veltora"}},
+                         {"rule", "Match"},
+                         {"rulePayload", ""}});
     }
     return toJson(jsonText(json::object{{"connections", connections}}));
 }
@@ -122,12 +122,14 @@ const Figure logBurst("log_burst_longest_stall_ms", aimedUnder(33), [] {
         longest = std::max(longest, sinceBeat.restart());
         const int due = std::min<int>(lineCount, static_cast<int>(running.elapsed()) * linesPerMillisecond);
         for (; written < due; ++written) {
-            const QString payload =
-                QString("[TCP] 127.0.0.1:%1 --> host%2.example.com:443 match Match using Veltora").arg(40000 + written % 20000).arg(written);
+            const QString payload = QString("[TCP] 127.0.0.1:%1 --> host%2.example.com:443 match Match using Veltora")
+                                        .arg(40000 + written % 20000)
+                                        .arg(written);
             page.core().sendEvent(CoreEventType::log, json::object{{"LogLevel", written % 7 == 0 ? "warning" : "info"},
                                                                    {"Payload", toJson(payload)}});
             if (written == lineCount - 1) {
-                page.core().sendEvent(CoreEventType::log, json::object{{"LogLevel", "info"}, {"Payload", "burst over"}});
+                page.core().sendEvent(CoreEventType::log,
+                                      json::object{{"LogLevel", "info"}, {"Payload", "burst over"}});
             }
         }
         const Milliseconds now(running.elapsed());

@@ -1,7 +1,7 @@
+#include "core/core_controller.h"
 #include "dashboard/connections/tracker_filter.h"
 #include "dashboard/watch_test.h"
 #include "l10n/messages.h"
-#include "core/core_controller.h"
 #include "state/actions/setup_action.h"
 #include "state/run_state.h"
 #include "state/services.h"
@@ -66,8 +66,8 @@ TEST(TrackerTexts, TitleSubtitleAndDetailsLeaveOutWhatIsEmpty) {
     EXPECT_EQ(detailProcessText(item), " curl ");
 
     const auto labels = [](const TrackerInfo& info) { return mapped(connectionDetailRows(info), &DetailRow::label); };
-    const QStringList always{messages::creationTime(), messages::process(), messages::networkType(), messages::rule(),
-                             messages::upload(), messages::download()};
+    const QStringList always{messages::creationTime(), messages::process(), messages::networkType(),
+                             messages::rule(),         messages::upload(),  messages::download()};
     EXPECT_EQ(labels(item), always);
     item.metadata.sourceIP = "127.0.0.1";
     item.metadata.sourcePort = "5000";

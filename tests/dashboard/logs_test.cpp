@@ -23,8 +23,9 @@ TEST(LogFilter, KeywordsAreLevelsAndTheQueryFindsThePayloadOrTheLevelInAnyCase) 
         Log log;
         bool matches;
     } cases[] = {
-        {{}, "", warning, true},         {{"warning"}, "", warning, true},   {{"warning"}, "", info, false},
-        {{"info", "error"}, "", info, false}, {{}, "WARN", warning, true}, {{}, "WARN", info, true},
+        {{}, "", warning, true},        {{"warning"}, "", warning, true},
+        {{"warning"}, "", info, false}, {{"info", "error"}, "", info, false},
+        {{}, "WARN", warning, true},    {{}, "WARN", info, true},
         {{}, "full", info, false},
     };
     for (const auto& [keywords, query, log, matches] : cases) {
@@ -122,8 +123,9 @@ TEST_F(WatchTest, ABurstOfTheCoresLinesAndRequestsChangesEachListOnceInOrderMask
     int logChanges = 0;
     const Subscription counting = container().listen(logsProvider, [&] { ++logChanges; });
     for (int number = 0; number < 50; ++number) {
-        core.sendEvent(CoreEventType::log, json::object{{"LogLevel", "info"},
-                                                        {"Payload", toJson(QString("%1 dial example.com").arg(number))}});
+        core.sendEvent(
+            CoreEventType::log,
+            json::object{{"LogLevel", "info"}, {"Payload", toJson(QString("%1 dial example.com").arg(number))}});
         core.sendEvent(CoreEventType::request, toJson(trackerOf(QString::number(number), "example.com")));
     }
     ASSERT_TRUE(waitUntil([&] {

@@ -35,9 +35,9 @@ protected:
     void addRequests() {
         const QDateTime now = clock.now();
         BoundedList<TrackerInfo> requests(500);
-        const QStringList hosts{"www.example.com", "api.github.com", "fonts.gstatic.com",
-                                "a-very-long-host-name-of-a-content-delivery-network.example.net", "时间.example.cn",
-                                "mail.example.org"};
+        const QStringList hosts{"www.example.com",   "api.github.com",
+                                "fonts.gstatic.com", "a-very-long-host-name-of-a-content-delivery-network.example.net",
+                                "时间.example.cn",   "mail.example.org"};
         for (int index = 0; index < hosts.size(); ++index) {
             requests.add(request(QString::number(index), hosts[index],
                                  index % 2 ? QStringList{"Veltora", "Tokyo 02 IPLC"} : QStringList{"DIRECT"},
@@ -49,7 +49,8 @@ protected:
     void addLogs() {
         BoundedList<Log> logs(500);
         const std::pair<LogLevel, QString> lines[] = {
-            {LogLevel::info, "[TCP] 127.0.0.1:52144 --> www.example.com:443 match DomainSuffix(example.com) using DIRECT"},
+            {LogLevel::info,
+             "[TCP] 127.0.0.1:52144 --> www.example.com:443 match DomainSuffix(example.com) using DIRECT"},
             {LogLevel::warning, "[DNS] resolve api.github.com timed out, retrying with the fallback"},
             {LogLevel::error, "[TCP] dial Tokyo 02 IPLC (match Match/) 127.0.0.1:52150 --> 203.0.113.9:443 error: "
                               "connect failed: connection refused"},
@@ -66,7 +67,8 @@ TEST_F(WatchScreens, Requests) {
     shoot("requests-empty", "WatchPages { page: \"requests\" }");
     addRequests();
     shoot("requests", "WatchPages { page: \"requests\" }");
-    shoot("request-details", "WatchPages { page: \"requests\" }", [&] { user->click("tcp://mail.example.org/93.184.215.14:443"); });
+    shoot("request-details", "WatchPages { page: \"requests\" }",
+          [&] { user->click("tcp://mail.example.org/93.184.215.14:443"); });
 }
 
 TEST_F(WatchScreens, Connections) {
@@ -90,8 +92,10 @@ TEST_F(WatchScreens, Resources) {
 }
 
 TEST_F(WatchScreens, DashboardCards) {
-    container.set(trafficsProvider, BoundedList<Traffic>(30, {{0, 0}, {1200, 52000}, {800, 31000}, {3000, 160000},
-                                                              {400, 9000}, {2200, 88000}, {1500, 61000}}));
+    container.set(
+        trafficsProvider,
+        BoundedList<Traffic>(
+            30, {{0, 0}, {1200, 52000}, {800, 31000}, {3000, 160000}, {400, 9000}, {2200, 88000}, {1500, 61000}}));
     container.set(totalTrafficProvider, Traffic{.up = 48 << 20, .down = 1536LL << 20});
     container.set(localIpProvider, "192.168.1.23");
     container.set(networkDetectionProvider, {.isLoading = false, .ipInfo = IpInfo{"203.0.113.9", "jp"}});

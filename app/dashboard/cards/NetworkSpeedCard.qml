@@ -1,4 +1,5 @@
 // The newest speed, and a line of the recent ones.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Veltora.Dashboard

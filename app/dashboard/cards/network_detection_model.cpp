@@ -36,7 +36,8 @@ QString NetworkDetectionModel::flag() const {
 }
 
 void NetworkDetectionModel::showTip() {
-    spawn(container().read(userInterfaceProvider)
+    spawn(container()
+              .read(userInterfaceProvider)
               .showConfirmDialog({.text = messages::detectionTip(), .title = messages::tip(), .offersCancel = false}));
 }
 

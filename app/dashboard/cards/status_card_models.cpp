@@ -58,7 +58,8 @@ bool SettingSwitchModel::checked() const {
 void SettingSwitchModel::setChecked(bool checked) {
     switch (m_setting) {
     case Tun:
-        container().update(patchClashConfigProvider, [&](PatchClashConfig& settings) { settings.tun.enable = checked; });
+        container().update(patchClashConfigProvider,
+                           [&](PatchClashConfig& settings) { settings.tun.enable = checked; });
         break;
     case SystemProxy:
         container().update(networkSettingProvider, [&](NetworkProps& settings) { settings.systemProxy = checked; });

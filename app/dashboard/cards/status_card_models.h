@@ -27,7 +27,7 @@ class OutboundModeModel : public veltora::ScreenModel {
     QML_ELEMENT
     /// The index of the mode in `modes`.
     Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY changed)
-    Q_PROPERTY(QStringList modes READ modes CONSTANT)
+    Q_PROPERTY(QList<QString> modes READ modes CONSTANT)
 
 public:
     int mode() const;

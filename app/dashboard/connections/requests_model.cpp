@@ -29,11 +29,16 @@ void RequestsModel::onShownChanged() {
 }
 
 void RequestsModel::scheduleRefresh() {
-    container().read(throttlerProvider).throttle(FunctionTag::requests, [alive = QPointer(this)] {
-        if (alive) {
-            alive->refresh();
-        }
-    }, listRefreshWindow);
+    container()
+        .read(throttlerProvider)
+        .throttle(
+            FunctionTag::requests,
+            [alive = QPointer(this)] {
+                if (alive) {
+                    alive->refresh();
+                }
+            },
+            listRefreshWindow);
 }
 
 void RequestsModel::refresh() {

@@ -44,8 +44,8 @@ QList<TrackerInfo> visibleTrackerInfos(const TrackerInfosState& state) {
 
 QString connectionTitle(const TrackerInfo& item) {
     const Metadata& metadata = item.metadata;
-    const QStringList targets =
-        filtered(QStringList{metadata.host, metadata.destinationIP}, [](const QString& part) { return !part.isEmpty(); });
+    const QStringList targets = filtered(QStringList{metadata.host, metadata.destinationIP},
+                                         [](const QString& part) { return !part.isEmpty(); });
     return metadata.network + "://" + targets.join('/') + ":" + metadata.destinationPort;
 }
 
@@ -73,8 +73,9 @@ QList<DetailRow> connectionDetailRows(const TrackerInfo& item) {
         {messages::host(), metadata.host},
         {messages::source(),
          metadata.sourceIP.isEmpty() ? QString() : joinedWithPort(metadata.sourceIP, metadata.sourcePort)},
-        {messages::destination(),
-         metadata.destinationIP.isEmpty() ? QString() : joinedWithPort(metadata.destinationIP, metadata.destinationPort)},
+        {messages::destination(), metadata.destinationIP.isEmpty()
+                                      ? QString()
+                                      : joinedWithPort(metadata.destinationIP, metadata.destinationPort)},
         {messages::upload(), trafficText(item.upload)},
         {messages::download(), trafficText(item.download)},
         {messages::destinationGeoIP(), metadata.destinationGeoIP.join(' ')},

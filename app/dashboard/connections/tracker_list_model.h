@@ -1,8 +1,8 @@
 // What the connections and requests pages have in common: the filtered rows of their items, and their details.
 #pragma once
 
-#include "dashboard/connections/tracker_filter.h"
 #include "base/clock.h"
+#include "dashboard/connections/tracker_filter.h"
 #include "ui_kit/lists/keyed_list_model.h"
 #include "ui_kit/screen_model.h"
 
@@ -22,7 +22,7 @@ class TrackerListModel : public veltora::ScreenModel {
     QML_ANONYMOUS
     Q_PROPERTY(veltora::KeyedListModel* rows READ rows CONSTANT)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
-    Q_PROPERTY(QStringList keywords READ keywords WRITE setKeywords NOTIFY changed)
+    Q_PROPERTY(QList<QString> keywords READ keywords WRITE setKeywords NOTIFY changed)
     Q_PROPERTY(bool autoScrollToEnd READ autoScrollToEnd WRITE setAutoScrollToEnd NOTIFY changed)
     /// Whether the page is in view. A page out of view does no work for its list.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY changed)

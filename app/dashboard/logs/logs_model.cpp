@@ -16,7 +16,8 @@ constexpr Milliseconds refreshWindow = 300ms;
 /// not continue `before`.
 std::optional<qsizetype> droppedCount(const QList<Log>& before, const QList<Log>& after) {
     for (qsizetype dropped = 0; dropped <= before.size(); ++dropped) {
-        if (before.size() - dropped <= after.size() && std::equal(before.begin() + dropped, before.end(), after.begin())) {
+        if (before.size() - dropped <= after.size() &&
+            std::equal(before.begin() + dropped, before.end(), after.begin())) {
             return dropped;
         }
     }
@@ -73,11 +74,16 @@ void LogsModel::start() {
 }
 
 void LogsModel::scheduleRefresh() {
-    container().read(throttlerProvider).throttle(FunctionTag::logs, [alive = QPointer(this)] {
-        if (alive) {
-            alive->refresh();
-        }
-    }, refreshWindow);
+    container()
+        .read(throttlerProvider)
+        .throttle(
+            FunctionTag::logs,
+            [alive = QPointer(this)] {
+                if (alive) {
+                    alive->refresh();
+                }
+            },
+            refreshWindow);
 }
 
 void LogsModel::refresh() {

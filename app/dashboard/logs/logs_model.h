@@ -34,7 +34,7 @@ class LogsModel : public veltora::ScreenModel {
     QML_ELEMENT
     Q_PROPERTY(veltora::KeyedListModel* rows READ rows CONSTANT)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
-    Q_PROPERTY(QStringList keywords READ keywords WRITE setKeywords NOTIFY changed)
+    Q_PROPERTY(QList<QString> keywords READ keywords WRITE setKeywords NOTIFY changed)
     Q_PROPERTY(bool autoScrollToEnd READ autoScrollToEnd WRITE setAutoScrollToEnd NOTIFY changed)
     /// Whether the page is in view. A page out of view lays out nothing new.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY changed)

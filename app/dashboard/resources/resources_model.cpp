@@ -4,8 +4,8 @@
 #include "core/geo_files.h"
 #include "l10n/messages.h"
 #include "l10n/relative_time.h"
-#include "state/page_state.h"
 #include "state/actions/setting_actions.h"
+#include "state/page_state.h"
 #include "state/services.h"
 #include "state/settings.h"
 #include "storage/records/traffic.h"
@@ -24,7 +24,8 @@ QString updatingKey(GeoResource resource) {
 
 QString geoUrlError(const QString& text) {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
-    const bool isFetchable = url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+    const bool isFetchable =
+        url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
     return text.trimmed().isEmpty() ? messages::emptyTip(messages::url())
            : isFetchable            ? QString()
                                     : messages::urlTip(messages::url());
@@ -85,10 +86,9 @@ void ResourcesModel::updateRows() {
     const QDateTime now = container().read(clockProvider).now();
     m_files.setRows(mapped(valuesOf<GeoResource>(), [&](GeoResource resource) {
         const QFileInfo file(home + '/' + geoFileName(resource));
-        const QString details =
-            file.isFile() ? trafficShowText(trafficShowOf(static_cast<double>(file.size()))) + " · " +
-                                relativeTimeText(file.lastModified(), now)
-                          : QString();
+        const QString details = file.isFile() ? trafficShowText(trafficShowOf(static_cast<double>(file.size()))) +
+                                                    " · " + relativeTimeText(file.lastModified(), now)
+                                              : QString();
         return GeoFileRow{nameOf(resource), settings.geoXUrl.value(resource), details,
                           container().read(isUpdatingProvider(updatingKey(resource)))};
     }));

@@ -33,8 +33,10 @@ public:
         }
     }
 
-    ~PortalRequest() override { m_bus.disconnect(service, m_path, "org.freedesktop.portal.Request", "Response", this,
-                                                 SLOT(onResponse(uint, QVariantMap))); }
+    ~PortalRequest() override {
+        m_bus.disconnect(service, m_path, "org.freedesktop.portal.Request", "Response", this,
+                         SLOT(onResponse(uint, QVariantMap)));
+    }
 
     void fail(const QString& reason) const { m_answer.fail(Error(reason)); }
 
@@ -82,8 +84,8 @@ private:
         const Completer<std::optional<QUrl>> answer;
         const PortalRequest request(m_bus, requestPath, answer);
 
-        auto call = QDBusMessage::createMethodCall(service, objectPath, "org.freedesktop.portal.FileChooser",
-                                                   "SaveFile");
+        auto call =
+            QDBusMessage::createMethodCall(service, objectPath, "org.freedesktop.portal.FileChooser", "SaveFile");
         const QVariantMap options{{"handle_token", token},
                                   {"current_name", proposedName},
                                   {"current_folder", QFile::encodeName(directory) + '\0'}};

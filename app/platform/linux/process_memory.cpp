@@ -1,7 +1,6 @@
 #include "platform/process_memory.h"
 
 #include <QFile>
-
 #include <unistd.h>
 
 namespace veltora {

@@ -1,8 +1,9 @@
+#include "platform/save_panel.h"
+
 #include "base/async.h"
 #include "base/completer.h"
 #include "base/error.h"
 #include "base/files.h"
-#include "platform/save_panel.h"
 
 #import <AppKit/AppKit.h>
 

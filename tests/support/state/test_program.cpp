@@ -21,8 +21,7 @@ void TestProgram::create() {
     controller.reset();
     controller = std::make_unique<AppController>(
         AppServices{clock, home.paths, installation, database, secureStore, preferences, wifiSsid, user, &savePanel},
-        config,
-        await(database.profilesDao.profiles().get()));
+        config, await(database.profilesDao.profiles().get()));
 }
 
 void TestProgram::start() {

@@ -67,6 +67,16 @@ TEST_F(Cards, TheSwitchesStoreOnlyTheirSettingAndTheModeCardChangesTheMode) {
     screen->click(messages::systemProxy());
     EXPECT_EQ(container().read(networkSettingProvider).systemProxy, !systemProxy);
 
+    // The card opens the rest of its settings in a sheet.
+    screen->clickAt(screen->get(messages::tun()).mapToScene({-40, 0}).toPoint() + QPoint(0, 10));
+    ASSERT_TRUE(screen->shows(messages::stackMode()));
+    screen->click(messages::autoSetSystemDns());
+    EXPECT_FALSE(read(networkSettingProvider).autoSetSystemDns);
+    screen->click(messages::stackMode());
+    screen->click("gvisor");
+    EXPECT_EQ(read(patchClashConfigProvider).tun.stack, TunStack::gvisor);
+    screen->press(Qt::Key_Escape);
+
     show("OutboundModeCard {}");
     screen->click(messages::direct());
     EXPECT_EQ(container().read(patchClashConfigProvider).mode, Mode::direct);

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "core/geo_files.h"
 #include "dashboard/cards/memory_info_model.h"
+#include "l10n/messages.h"
 #include "screenshots/screenshot_test.h"
 #include "state/logs.h"
 #include "state/network_state.h"
@@ -101,6 +102,8 @@ TEST_F(WatchScreens, DashboardCards) {
     container.set(networkDetectionProvider, {.isLoading = false, .ipInfo = IpInfo{"203.0.113.9", "jp"}});
     container.set(memoryUsageProvider, 157286400);
     shoot("dashboard-cards", "DashboardCardsPage {}");
+    shoot("dashboard-card-sheet", "WatchPages { page: \"switchCard\" }",
+          [&] { user->clickAt(user->get(messages::systemProxy()).mapToScene({-40, 10}).toPoint()); });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // A card that switches one setting: TUN, the system proxy or the VPN.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Veltora.Dashboard
@@ -13,6 +14,10 @@ DashboardCard {
     title: setting === SettingSwitchModel.Tun ? Messages.tun
          : setting === SettingSwitchModel.SystemProxy ? Messages.systemProxy : "VPN"
     iconName: setting === SettingSwitchModel.SystemProxy ? "shuffle" : "stacked_line_chart"
+    pressable: true
+    onClicked: Navigation.showSheet(sheet, { model })
+
+    Component { id: sheet; SettingSheet { title: card.title } }
 
     SettingSwitchModel { id: model }
 

@@ -5,10 +5,15 @@ import Veltora.Dashboard
 Loader {
     property string page
 
-    sourceComponent: ({ requests: requests, connections: connections, logs: logs, resources: resources })[page] ?? null
+    sourceComponent: ({ requests: requests, connections: connections, logs: logs, resources: resources, switchCard: switchCard })[page] ?? null
 
     Component { id: requests; RequestsPage {} }
     Component { id: connections; ConnectionsPage {} }
     Component { id: logs; LogsPage {} }
     Component { id: resources; ResourcesPage {} }
+    Component {
+        id: switchCard
+
+        Item { SettingSwitchCard { x: 16; y: 16; width: 160; height: 160; setting: SettingSwitchModel.SystemProxy } }
+    }
 }

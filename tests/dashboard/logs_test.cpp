@@ -86,6 +86,16 @@ TEST_F(Logs, ArrivalsShowOncePerWindowAndEachEntryKeepsItsRowWhileOldOnesDrop) {
     EXPECT_EQ(list->property("count").toInt(), 1);
     EXPECT_TRUE(screen->shows("third"));
     screen->click(toolkitMessages::remove() + " error");
+    EXPECT_EQ(list->property("count").toInt(), 5);
+
+    // Out of view, the page lays out nothing new, and catches up as it comes back.
+    window->hide();
+    add(LogLevel::info, "while hidden");
+    refresh();
+    EXPECT_EQ(findItem("payload", "while hidden"), nullptr);
+    window->show();
+    screen->settle();
+    EXPECT_TRUE(screen->shows("while hidden"));
     screen->click(messages::search());
     screen->type("nothing");
     EXPECT_TRUE(screen->shows(messages::nullTip(messages::logs())));

@@ -1,14 +1,15 @@
-// The desktop portal's file chooser, which every Linux desktop offers, sandboxed or not.
+#include "platform/linux/portal_save_panel.h"
+
 #include "base/async.h"
 #include "base/completer.h"
 #include "base/error.h"
 #include "base/files.h"
 #include "base/ids.h"
-#include "platform/save_panel.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QFile>
 #include <QUrl>
 
@@ -38,8 +39,6 @@ public:
                          SLOT(onResponse(uint, QVariantMap)));
     }
 
-    void fail(const QString& reason) const { m_answer.fail(Error(reason)); }
-
 private slots:
     void onResponse(uint response, const QVariantMap& results) {
         const QStringList uris = results.value("uris").toStringList();
@@ -58,49 +57,45 @@ private:
     Completer<std::optional<QUrl>> m_answer;
 };
 
-class PortalSavePanel final : public SavePanel {
-public:
-    explicit PortalSavePanel(QDBusConnection bus) : m_bus(std::move(bus)) {}
-
-    Task<bool> saveFile(QString proposedName, QString directory, QByteArray content) override {
-        const std::optional<QUrl> place = co_await choose(proposedName, directory);
-        if (!place) {
-            co_return false;
-        }
-        if (!place->isLocalFile()) {
-            throw Error("The file cannot be written to " + place->toDisplayString());
-        }
-        const QString path = place->toLocalFile();
-        co_await inBackground([path, content] { writeFileCreating(path, content); });
-        co_return true;
-    }
-
-private:
-    Task<std::optional<QUrl>> choose(QString proposedName, QString directory) {
-        // The request's object is named after the token, so that its answer is listened for before it can come.
-        const QString token = "veltora" + timeRandomId();
-        const QString sender = m_bus.baseService().mid(1).replace('.', '_');
-        const QString requestPath = QString("%1/request/%2/%3").arg(objectPath, sender, token);
-        const Completer<std::optional<QUrl>> answer;
-        const PortalRequest request(m_bus, requestPath, answer);
-
-        auto call =
-            QDBusMessage::createMethodCall(service, objectPath, "org.freedesktop.portal.FileChooser", "SaveFile");
-        const QVariantMap options{{"handle_token", token},
-                                  {"current_name", proposedName},
-                                  {"current_folder", QFile::encodeName(directory) + '\0'}};
-        call << QString() << QString() << options;
-        const QDBusMessage reply = m_bus.call(call, QDBus::NoBlock);
-        if (reply.type() == QDBusMessage::ErrorMessage) {
-            throw Error("The file chooser cannot be opened: " + reply.errorMessage());
-        }
-        co_return co_await answer.task();
-    }
-
-    QDBusConnection m_bus;
-};
-
 } // namespace
+
+Task<bool> PortalSavePanel::saveFile(QString proposedName, QString directory, QByteArray content) {
+    const std::optional<QUrl> place = co_await choose(proposedName, directory);
+    if (!place) {
+        co_return false;
+    }
+    if (!place->isLocalFile()) {
+        throw Error("The file cannot be written to " + place->toDisplayString());
+    }
+    const QString path = place->toLocalFile();
+    co_await inBackground([path, content] { writeFileCreating(path, content); });
+    co_return true;
+}
+
+Task<std::optional<QUrl>> PortalSavePanel::choose(QString proposedName, QString directory) {
+    // The request's object is named after the token, so that its answer is listened for before it can come.
+    const QString token = "veltora" + timeRandomId();
+    const QString sender = m_bus.baseService().mid(1).replace('.', '_');
+    const QString requestPath = QString("%1/request/%2/%3").arg(objectPath, sender, token);
+    const Completer<std::optional<QUrl>> answer;
+    PortalRequest request(m_bus, requestPath, answer);
+
+    auto call = QDBusMessage::createMethodCall(service, objectPath, "org.freedesktop.portal.FileChooser", "SaveFile");
+    const QVariantMap options{{"handle_token", token},
+                              {"current_name", proposedName},
+                              {"current_folder", QFile::encodeName(directory) + '\0'}};
+    call << QString() << QString() << options;
+    const Completer<QString> opened;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [opened, watcher] {
+        opened.complete(watcher->isError() ? watcher->error().message() : QString());
+        watcher->deleteLater();
+    });
+    if (const QString failure = co_await opened.task(); !failure.isEmpty()) {
+        throw Error("The file chooser cannot be opened: " + failure);
+    }
+    co_return co_await answer.task();
+}
 
 std::unique_ptr<SavePanel> makeSavePanel() {
     return std::make_unique<PortalSavePanel>(QDBusConnection::sessionBus());

@@ -3,11 +3,14 @@
 #include "dashboard/cards/memory_info_model.h"
 #include "l10n/messages.h"
 #include "screenshots/screenshot_test.h"
+#include "state/actions/core_action.h"
 #include "state/logs.h"
 #include "state/network_state.h"
 #include "state/page_state.h"
 #include "state/run_state.h"
 #include "state/settings.h"
+#include "support/core/scripted_core.h"
+#include "support/state/test_program.h"
 
 namespace veltora::test {
 namespace {
@@ -104,6 +107,49 @@ TEST_F(WatchScreens, DashboardCards) {
     shoot("dashboard-cards", "DashboardCardsPage {}");
     shoot("dashboard-card-sheet", "WatchPages { page: \"switchCard\" }",
           [&] { user->clickAt(user->get(messages::systemProxy()).mapToScene({-40, 10}).toPoint()); });
+}
+
+/// The connections page needs a core to ask: this one says what the scene shows.
+class ConnectionsScreen : public testing::Test, protected TestProgram {
+protected:
+    void SetUp() override {
+        installation.corePath = core.path();
+        create();
+        await(read(coreActionProvider).connectCore());
+        json::array connections;
+        const QDateTime start = clock.now().addSecs(-200);
+        for (const auto& [host, chains] : {std::pair("www.example.com", QStringList{"DIRECT"}),
+                                           std::pair("api.github.com", QStringList{"Veltora", "Tokyo 02 IPLC"}),
+                                           std::pair("updates.example.org", QStringList{"Veltora", "Osaka 01"})}) {
+            connections.push_back(toJson(request(QString::number(connections.size()), host, chains, 98304, start)));
+        }
+        core.answer(ActionMethod::getConnections, toJson(jsonText(json::object{{"connections", connections}})));
+        engine = std::make_unique<KitEngine>(container(), windowInterface);
+    }
+
+    void shoot(const QString& name, QSize size, ThemeMode mode) {
+        container().update(themeSettingProvider, [mode](ThemeProps& theme) { theme.themeMode = mode; });
+        screen.reset();
+        window = makeKitWindow(*engine, "import Veltora.Dashboard", "ConnectionsPage {}", size, home.root.path());
+        screen = std::make_unique<TestWindow>(*window);
+        screen->activate();
+        ASSERT_TRUE(
+            waitUntil([&] { return screen->settle(), screen->shows("tcp://api.github.com/93.184.215.14:443"); }));
+        saveScreenshot(window->grabWindow(), name);
+    }
+
+    ScriptedCore core;
+    WindowUserInterface windowInterface{clock};
+    std::unique_ptr<KitEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<TestWindow> screen;
+};
+
+TEST_F(ConnectionsScreen, Connections) {
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        shoot("connections-wide-" + nameOf(mode), {900, 640}, mode);
+        shoot("connections-narrow-" + nameOf(mode), {380, 640}, mode);
+    }
 }
 
 } // namespace

@@ -100,6 +100,11 @@ public:
         m_items.append(std::move(item));
         trim();
     }
+    /// Drops the oldest once for all of them.
+    void add(const QList<T>& items) {
+        m_items.append(items);
+        trim();
+    }
     void clear() { m_items.clear(); }
 
     qsizetype capacity() const { return m_capacity; }

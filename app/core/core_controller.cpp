@@ -1,6 +1,7 @@
 #include "core/core_controller.h"
 
 #include "base/record_json.h"
+#include "core/geo_files.h"
 
 namespace veltora {
 namespace {
@@ -87,6 +88,12 @@ Task<bool> CoreController::startListener() {
 
 Task<bool> CoreController::stopListener() {
     return askFlag(ActionMethod::stopListener, {}, listenerReplyLimit);
+}
+
+Task<QString> CoreController::updateGeoData(GeoResource resource) {
+    return askErrorText(ActionMethod::updateGeoData,
+                        asJsonText(json::object{{"geo-type", toJson(wireForm(resource))},
+                                                {"geo-name", toJson(geoFileName(resource))}}));
 }
 
 Task<bool> CoreController::forceGc() {

@@ -43,6 +43,8 @@ public:
     Task<QString> sideLoadProviderFile(const QString& name, const QString& content);
     /// Also takes a directory.
     Task<QString> deleteCoreFile(const QString& path);
+    /// Fetches the geo data file from its URL into the home directory; its progress arrives as geo update events.
+    Task<QString> updateGeoData(GeoResource resource);
 
     /// The parsed content of a profile file; never null. It can be megabytes: copy or walk it in the background.
     Task<std::shared_ptr<const json::object>> getConfig(QString path);

@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/hot_keys.h"
 #include "platform/network_monitor.h"
+#include "platform/save_panel.h"
 #include "platform/system_appearance.h"
 
 namespace veltora {
@@ -13,13 +14,15 @@ struct Platform {
     std::shared_ptr<HotKeys> hotKeys;
     std::shared_ptr<NetworkMonitor> network;
     std::shared_ptr<SystemAppearance> appearance;
+    std::shared_ptr<SavePanel> savePanel;
 
     /// The real ones. Making them changes nothing on the system.
     static Platform native() {
         return {.desktop = makeDesktop(),
                 .hotKeys = makeHotKeys(),
                 .network = makeNetworkMonitor(),
-                .appearance = makeSystemAppearance()};
+                .appearance = makeSystemAppearance(),
+                .savePanel = makeSavePanel()};
     }
 };
 

@@ -10,6 +10,7 @@
 
 namespace veltora {
 
+class SavePanel;
 class UserInterface;
 
 /// What start-up has made before there is a container. All of it outlives the controller.
@@ -22,6 +23,8 @@ struct AppServices {
     PreferencesStore& preferences;
     WifiSsid& wifiSsid;
     UserInterface& userInterface;
+    /// None leaves nowhere to export to.
+    SavePanel* savePanel = nullptr;
 };
 
 class AppController : public QObject {

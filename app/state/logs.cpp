@@ -9,4 +9,11 @@ void appendLogEntry(Container& container, Log entry) {
     container.update(logsProvider, [&](BoundedList<Log>& logs) { logs.add(std::move(entry)); });
 }
 
+void appendLogEntries(Container& container, QList<Log> entries) {
+    for (Log& entry : entries) {
+        entry.payload = maskSensitiveText(entry.payload);
+    }
+    container.update(logsProvider, [&](BoundedList<Log>& logs) { logs.add(entries); });
+}
+
 } // namespace veltora

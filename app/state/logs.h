@@ -10,5 +10,7 @@ extern const State<BoundedList<Log>> logsProvider;
 
 /// Masks the entry and appends it.
 void appendLogEntry(Container& container, Log entry);
+/// The same for a burst of entries, in one change of the list.
+void appendLogEntries(Container& container, QList<Log> entries);
 
 } // namespace veltora

@@ -107,6 +107,13 @@ void Core::addProcessMethods() {
     m_methods["getIsInit"] = [this](const json::value&) { return !m_home.isEmpty(); };
     m_methods["getMemory"] = [](const json::value&) { return toJson(QString::number(peakMemory())); };
     m_methods["forceGc"] = confirming([] {}); // There is no garbage to collect.
+    m_methods["updateGeoData"] = [this](const json::value& data) {
+        // The stand-in uses no geo data, so there is never anything to fetch.
+        const QString type = textAt(paramsOf(data), "geo-type");
+        emitEvent("geoUpdate", json::object{{"type", toJson(type)}, {"updating", true}});
+        emitEvent("geoUpdate", json::object{{"type", toJson(type)}, {"updating", false}, {"skipped", true}});
+        return toJson(QString());
+    };
     m_methods["shutdown"] = confirming([] { QCoreApplication::exit(0); });
     m_methods["crash"] = confirming([this] {
         emitEvent("crash", "The core was made to crash");

@@ -60,7 +60,8 @@ Task<> Application::initAppController() {
     const QList<Profile> profiles = co_await m_database->profilesDao.profiles().get();
     m_controller = std::make_unique<AppController>(
         AppServices{m_environment.clock, m_environment.paths, m_environment.installation, *m_database,
-                    m_environment.secureStore, *m_preferences, m_wifiSsid, m_userInterface},
+                    m_environment.secureStore, *m_preferences, m_wifiSsid, m_userInterface,
+                    m_environment.platform.savePanel.get()},
         config, profiles, AppState{.version = m_environment.platform.desktop->readMacosMajorVersion()});
 }
 

@@ -27,12 +27,25 @@ Window {
             home: HomeFrame {
                 id: homeFrame
                 focus: true
-                pageComponents: ({ dashboard: dashboardPage, plans: plansPage, account: accountPage, tools: toolsPage })
+                pageComponents: ({
+                    dashboard: dashboardPage,
+                    plans: plansPage,
+                    account: accountPage,
+                    tools: toolsPage,
+                    requests: requestsPage,
+                    connections: connectionsPage,
+                    resources: resourcesPage,
+                    logs: logsPage
+                })
 
                 Component { id: dashboardPage; DashboardPage {} }
                 Component { id: plansPage; PlansNavigationPage {} }
                 Component { id: accountPage; AccountTabPage {} }
                 Component { id: toolsPage; ToolsPage { pageComponents: homeFrame.pageComponents } }
+                Component { id: requestsPage; RequestsPage {} }
+                Component { id: connectionsPage; ConnectionsPage {} }
+                Component { id: resourcesPage; ResourcesPage {} }
+                Component { id: logsPage; LogsPage {} }
             }
         }
     }

@@ -13,6 +13,8 @@
 #include "state/system_state.h"
 #include "state/user_interface.h"
 
+#include <QTimer>
+
 namespace veltora {
 namespace {
 
@@ -31,9 +33,19 @@ CoreManager::CoreManager(Container& container) : m_container(container) {
     keep(container.listen(currentProfileIdProvider, [this] { spawn(switchProfile()); }));
 
     CoreEventHub& events = container.read(coreControllerProvider).events();
-    keep(events.onLog([&](const Log& entry) { appendLogEntry(container, entry); }));
-    keep(events.onRequest(
-        [&](const TrackerInfo& request) { appendToBoundedListState(container, requestsProvider, request); }));
+    const auto flushSoon = [this] {
+        if (m_pendingLogs.size() + m_pendingRequests.size() == 1) {
+            QTimer::singleShot(0, this, &CoreManager::flushBursts);
+        }
+    };
+    keep(events.onLog([this, flushSoon](const Log& entry) {
+        m_pendingLogs.append(entry);
+        flushSoon();
+    }));
+    keep(events.onRequest([this, flushSoon](const TrackerInfo& request) {
+        m_pendingRequests.append(request);
+        flushSoon();
+    }));
     keep(events.onDelay([&](const Delay& delay) {
         mergeDelays(container, {delay});
         refreshGroupsWhenQuiet(container, FunctionTag::updateDelay);
@@ -66,6 +78,16 @@ void CoreManager::handleCrash(const QString& message) {
         user.showMessage(message);
     }
     spawn(m_container.read(coreControllerProvider).connection().stopCore(false));
+}
+
+void CoreManager::flushBursts() {
+    if (!m_pendingLogs.isEmpty()) {
+        appendLogEntries(m_container, std::exchange(m_pendingLogs, {}));
+    }
+    if (!m_pendingRequests.isEmpty()) {
+        const QList<TrackerInfo> requests = std::exchange(m_pendingRequests, {});
+        m_container.update(requestsProvider, [&](BoundedList<TrackerInfo>& buffer) { buffer.add(requests); });
+    }
 }
 
 void CoreManager::handleGeoUpdate(const GeoUpdate& update) {

@@ -1,7 +1,9 @@
 // Keeps the core in step with the settings and the current profile, and the providers in step with the core's events.
 #pragma once
 
+#include "base/log.h"
 #include "base/provider/container.h"
+#include "storage/records/tracker_info.h"
 
 namespace veltora {
 
@@ -16,8 +18,12 @@ private:
     Task<> reloadProvider(QString name);
     void handleCrash(const QString& message);
     void handleGeoUpdate(const GeoUpdate& update);
+    /// Lines and requests come in bursts of many events at once; each burst changes its list once.
+    void flushBursts();
 
     Container& m_container;
+    QList<Log> m_pendingLogs;
+    QList<TrackerInfo> m_pendingRequests;
     std::vector<Subscription> m_subscriptions;
 };
 

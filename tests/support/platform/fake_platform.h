@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/error.h"
+#include "base/files.h"
 #include "platform/platform.h"
 
 namespace veltora::test {
@@ -66,14 +67,36 @@ public:
     using SystemAppearance::publish;
 };
 
+/// Saves into `chosenPath`, or cancels while that is empty.
+class FakeSavePanel final : public SavePanel {
+public:
+    Task<bool> saveFile(QString proposedName, QString directory, QByteArray content) override {
+        requests.append({proposedName, directory});
+        if (chosenPath.isEmpty()) {
+            co_return false;
+        }
+        writeFileCreating(chosenPath, content);
+        co_return true;
+    }
+
+    QString chosenPath;
+    /// The proposed name and directory of each.
+    QList<std::pair<QString, QString>> requests;
+};
+
 struct FakePlatform {
     std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();
     std::shared_ptr<FakeHotKeys> hotKeys = std::make_shared<FakeHotKeys>();
     std::shared_ptr<FakeNetworkMonitor> network = std::make_shared<FakeNetworkMonitor>();
     std::shared_ptr<FakeAppearance> appearance = std::make_shared<FakeAppearance>();
+    std::shared_ptr<FakeSavePanel> savePanel = std::make_shared<FakeSavePanel>();
 
     Platform platform() const {
-        return {.desktop = desktop, .hotKeys = hotKeys, .network = network, .appearance = appearance};
+        return {.desktop = desktop,
+                .hotKeys = hotKeys,
+                .network = network,
+                .appearance = appearance,
+                .savePanel = savePanel};
     }
 };
 

@@ -20,8 +20,8 @@ TestProgram::TestProgram()
 void TestProgram::create() {
     controller.reset();
     controller = std::make_unique<AppController>(
-        AppServices{clock, home.paths, installation, database, secureStore, preferences, wifiSsid, user}, config,
-        await(database.profilesDao.profiles().get()));
+        AppServices{clock, home.paths, installation, database, secureStore, preferences, wifiSsid, user, &savePanel},
+        config, await(database.profilesDao.profiles().get()));
 }
 
 void TestProgram::start() {

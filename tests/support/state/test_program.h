@@ -8,6 +8,7 @@
 #include "storage/preferences_store.h"
 #include "support/core/network.h"
 #include "support/platform/fake_channel_end.h"
+#include "support/platform/fake_platform.h"
 #include "support/secure_store/memory_secure_store.h"
 #include "support/state/recording_user_interface.h"
 #include "support/testing.h"
@@ -49,6 +50,7 @@ public:
     ChannelHub channels;
     FakeChannelEnd wifiHost{channels.hostEnd(WifiSsid::channelName)};
     WifiSsid wifiSsid{channels};
+    FakeSavePanel savePanel;
     Installation installation;
     Config config;
     std::unique_ptr<AppController> controller;

@@ -1,0 +1,158 @@
+#include "core/core_controller.h"
+#include "dashboard/cards/charts.h"
+#include "dashboard/cards/memory_info_model.h"
+#include "dashboard/cards/network_detection_model.h"
+#include "dashboard/watch_test.h"
+#include "l10n/messages.h"
+#include "state/network_state.h"
+#include "state/services.h"
+#include "state/settings.h"
+
+#include <QQuickItem>
+
+#include <numbers>
+
+namespace veltora::test {
+namespace {
+
+TEST(Charts, PointsAreScaledToTheLargestInViewAndZerosLieOnTheBaseline) {
+    EXPECT_TRUE(normalizeChartPoints({}).isEmpty());
+    EXPECT_TRUE(normalizeChartPoints({{0, 5}}).isEmpty());
+    EXPECT_EQ(normalizeChartPoints({{0, 0}, {1, 0}}), (QList<QPointF>{{0, 0}, {1, 0}}));
+    EXPECT_EQ(normalizeChartPoints({{0, 0}, {1, 0}, {2, 1000}, {3, 0}, {4, 250}}),
+              (QList<QPointF>{{0, 0}, {0.25, 0}, {0.5, 1}, {0.75, 0}, {1, 0.25}}));
+}
+
+TEST(Charts, TheRingEasesOnALogarithmicScaleAndKeepsAGapForTheSmallSlice) {
+    EXPECT_EQ(donutDrawnValues({1, 1}, {1, 1}, 1), (QList<double>{2, 2}));
+    EXPECT_EQ(donutDrawnValues({1}, {1, 1}, 0.5), (QList<double>{1, 1}));
+    // From 10 to 1000 bytes, half way is 100: one order of magnitude of two.
+    EXPECT_DOUBLE_EQ(donutDrawnValues({10}, {1000}, 0.5)[0], 101);
+    EXPECT_EQ(donutDrawnValues({0}, {0}, 1), (QList<double>{1}));
+
+    const QList<DonutArc> arcs = donutArcs(donutDrawnValues({}, {1e9 + 1, 1e6 + 1}, 1), 100, 10);
+    ASSERT_EQ(arcs.size(), 2);
+    const double gap = 2 * std::asin(0.1) * 1.2;
+    EXPECT_GT(arcs[1].sweepRadians, 0);
+    EXPECT_NEAR(arcs[1].startRadians - (arcs[0].startRadians + arcs[0].sweepRadians), gap, 1e-9);
+    EXPECT_NEAR(arcs[0].sweepRadians + arcs[1].sweepRadians + 2 * gap, 2 * std::numbers::pi, 1e-9);
+    EXPECT_EQ(donutArcs({0, 5}, 100, 10).size(), 1);
+    EXPECT_TRUE(donutArcs({0, 0}, 100, 10).isEmpty());
+}
+
+TEST(NetworkDetection, ACountryOfTwoLettersBecomesItsFlag) {
+    EXPECT_EQ(countryFlagText("us"), "🇺🇸");
+    EXPECT_EQ(countryFlagText("JP"), "🇯🇵");
+    EXPECT_EQ(countryFlagText(""), "");
+    EXPECT_EQ(countryFlagText("usa"), "usa");
+}
+
+class Cards : public WatchTest {
+protected:
+    void SetUp() override { create(); }
+};
+
+TEST_F(Cards, TheSwitchesStoreOnlyTheirSettingAndTheModeCardChangesTheMode) {
+    container().update(patchClashConfigProvider, [](PatchClashConfig& settings) { settings.tun.device = "utun9"; });
+    const Tun before = container().read(patchClashConfigProvider).tun;
+    show(R"(Column {
+        SettingSwitchCard { setting: SettingSwitchModel.Tun }
+        SettingSwitchCard { setting: SettingSwitchModel.SystemProxy }
+    })");
+    screen->click(messages::tun());
+    Tun after = before;
+    after.enable = !before.enable;
+    EXPECT_EQ(container().read(patchClashConfigProvider).tun, after);
+    const bool systemProxy = container().read(networkSettingProvider).systemProxy;
+    screen->click(messages::systemProxy());
+    EXPECT_EQ(container().read(networkSettingProvider).systemProxy, !systemProxy);
+
+    // The card opens the rest of its settings in a sheet.
+    screen->clickAt(screen->get(messages::tun()).mapToScene({-40, 0}).toPoint() + QPoint(0, 10));
+    ASSERT_TRUE(screen->shows(messages::stackMode()));
+    screen->click(messages::autoSetSystemDns());
+    EXPECT_FALSE(read(networkSettingProvider).autoSetSystemDns);
+    screen->click(messages::stackMode());
+    screen->click("gvisor");
+    EXPECT_EQ(read(patchClashConfigProvider).tun.stack, TunStack::gvisor);
+    screen->press(Qt::Key_Escape);
+
+    show("OutboundModeCard {}");
+    screen->click(messages::direct());
+    EXPECT_EQ(container().read(patchClashConfigProvider).mode, Mode::direct);
+}
+
+TEST_F(Cards, TheAddressCardsShowLoadingNoNetworkTimeoutOrTheAddress) {
+    show("Column { IntranetIpCard {} NetworkDetectionCard {} }");
+    container().set(localIpProvider, std::nullopt);
+    container().set(networkDetectionProvider, {.isLoading = true});
+    screen->settle();
+    EXPECT_TRUE(screen->shows(toolkitMessages::loading()));
+    container().set(localIpProvider, QString());
+    container().set(networkDetectionProvider, {.isLoading = false});
+    screen->settle();
+    EXPECT_TRUE(screen->shows(messages::noNetwork()));
+    EXPECT_TRUE(screen->shows(messages::timeout()));
+    EXPECT_FALSE(screen->shows(toolkitMessages::loading()));
+
+    container().set(localIpProvider, "192.168.1.23");
+    container().set(networkDetectionProvider, {.isLoading = true, .ipInfo = IpInfo{"203.0.113.9", "jp"}});
+    screen->settle();
+    EXPECT_TRUE(screen->shows("192.168.1.23") && screen->shows("203.0.113.9") && screen->shows("🇯🇵"));
+    screen->click(messages::tip());
+    ASSERT_EQ(user.confirmations.size(), 1);
+    EXPECT_EQ(user.confirmations[0].text, messages::detectionTip());
+    EXPECT_FALSE(user.confirmations[0].offersCancel);
+}
+
+class MemoryCard : public WatchTest {
+protected:
+    void SetUp() override {
+        startWithScriptedCore();
+        core.answer(ActionMethod::forceGc, true);
+    }
+
+    /// Moves the clock until the next refresh has asked.
+    void awaitRefresh() {
+        const qsizetype before = requestCount(ActionMethod::getMemory);
+        ASSERT_TRUE(waitUntil([&] {
+            clock.advance(100ms);
+            return requestCount(ActionMethod::getMemory) > before;
+        }));
+    }
+
+    qint64 shown() { return read(memoryUsageProvider); }
+};
+
+TEST_F(MemoryCard, AddsTheCoresMemoryKeepsItsValueThroughAnUnreadableReplyAndAsksNothingHidden) {
+    constexpr qint64 gibibyte = 1LL << 30;
+    core.answer(ActionMethod::getMemory, toJson(QString::number(gibibyte)));
+    show("MemoryInfoCard {}");
+    ASSERT_TRUE(waitUntil([&] { return shown() > gibibyte; }));
+    EXPECT_TRUE(screen->shows("GB"));
+
+    core.answer(ActionMethod::getMemory, toJson(QString("lots")));
+    const qint64 before = shown();
+    awaitRefresh();
+    awaitRefresh();
+    EXPECT_EQ(shown(), before);
+
+    core.answer(ActionMethod::getMemory, toJson(QString()));
+    awaitRefresh();
+    ASSERT_TRUE(waitUntil([&] { return shown() < gibibyte; }));
+
+    window->hide();
+    screen->settle();
+    const qsizetype asked = requestCount(ActionMethod::getMemory);
+    clock.advance(10s);
+    await(read(coreControllerProvider).forceGc());
+    EXPECT_EQ(requestCount(ActionMethod::getMemory), asked);
+
+    window->show();
+    screen->settle();
+    screen->click(messages::memoryInfo());
+    EXPECT_TRUE(waitUntil([&] { return requestCount(ActionMethod::forceGc) == 2; }));
+}
+
+} // namespace
+} // namespace veltora::test

@@ -1,0 +1,154 @@
+#include "dashboard/logs/log_export.h"
+#include "dashboard/logs/logs_model.h"
+#include "dashboard/watch_test.h"
+#include "l10n/messages.h"
+#include "state/logs.h"
+#include "state/run_state.h"
+
+#include <QQuickItem>
+
+namespace veltora::test {
+namespace {
+
+Log entry(LogLevel level, const QString& payload) {
+    return {.logLevel = level, .payload = payload, .dateTime = "2025-03-01 14:05:09"};
+}
+
+TEST(LogFilter, KeywordsAreLevelsAndTheQueryFindsThePayloadOrTheLevelInAnyCase) {
+    const Log warning = entry(LogLevel::warning, "disk is full");
+    const Log info = entry(LogLevel::info, "A Warning was given");
+    const struct {
+        QStringList keywords;
+        QString query;
+        Log log;
+        bool matches;
+    } cases[] = {
+        {{}, "", warning, true},        {{"warning"}, "", warning, true},
+        {{"warning"}, "", info, false}, {{"info", "error"}, "", info, false},
+        {{}, "WARN", warning, true},    {{}, "WARN", info, true},
+        {{}, "full", info, false},
+    };
+    for (const auto& [keywords, query, log, matches] : cases) {
+        EXPECT_EQ(matchesLogFilter({.keywords = keywords, .query = query}, log), matches)
+            << keywords.join(",").toStdString() << " / " << query.toStdString() << " / " << log.payload.toStdString();
+    }
+}
+
+TEST(LogExport, OneLinePerEntryWithoutAFinalLineFeedUnderTheDatesName) {
+    EXPECT_EQ(joinLogLines({}), "");
+    EXPECT_EQ(joinLogLines({entry(LogLevel::warning, "[APP] one"), entry(LogLevel::info, "two")}),
+              "Log(logLevel: LogLevel.warning, payload: [APP] one, dateTime: 2025-03-01 14:05:09)\n"
+              "Log(logLevel: LogLevel.info, payload: two, dateTime: 2025-03-01 14:05:09)");
+    EXPECT_EQ(logExportFileName(QDate(2025, 3, 1)), "veltora_2025-03-01.log");
+}
+
+class Logs : public WatchTest {
+protected:
+    void SetUp() override {
+        create();
+        container().set(logsProvider, BoundedList<Log>(5));
+    }
+
+    void add(LogLevel level, const QString& payload) { appendLogEntry(container(), entry(level, payload)); }
+
+    /// Lets the refresh window pass.
+    void refresh() {
+        clock.advance(300ms);
+        screen->settle();
+    }
+};
+
+TEST_F(Logs, ArrivalsShowOncePerWindowAndEachEntryKeepsItsRowWhileOldOnesDrop) {
+    add(LogLevel::info, "first");
+    show("LogsPage {}");
+    EXPECT_TRUE(screen->shows("first"));
+
+    add(LogLevel::warning, "second");
+    add(LogLevel::error, "third");
+    screen->settle();
+    EXPECT_FALSE(screen->shows("third"));
+    refresh();
+    EXPECT_TRUE(screen->shows("third"));
+    QQuickItem* third = findItem("payload", "third");
+
+    for (const QString& payload : {"4", "5", "6", "7"}) {
+        add(LogLevel::debug, payload);
+    }
+    refresh();
+    EXPECT_FALSE(screen->shows("second"));
+    EXPECT_EQ(findItem("payload", "third"), third);
+    EXPECT_TRUE(screen->shows("7"));
+
+    auto* list = findItem("reuseItems", true);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), 5);
+    screen->clickAt(TestWindow::centreOf(*findWithin(*third, "text", "error")));
+    EXPECT_EQ(list->property("count").toInt(), 1);
+    EXPECT_TRUE(screen->shows("third"));
+    screen->click(toolkitMessages::remove() + " error");
+    EXPECT_EQ(list->property("count").toInt(), 5);
+
+    // Out of view, the page lays out nothing new, and catches up as it comes back.
+    window->hide();
+    add(LogLevel::info, "while hidden");
+    refresh();
+    EXPECT_EQ(findItem("payload", "while hidden"), nullptr);
+    window->show();
+    screen->settle();
+    EXPECT_TRUE(screen->shows("while hidden"));
+    screen->click(messages::search());
+    screen->type("nothing");
+    EXPECT_TRUE(screen->shows(messages::nullTip(messages::logs())));
+}
+
+TEST_F(Logs, TheExportSavesEveryEntryWhereTheUserChoseAndSaysSoOnlyThen) {
+    add(LogLevel::info, "kept");
+    add(LogLevel::error, "failed");
+    show("LogsPage {}");
+    screen->click(messages::search());
+    screen->type("kept");
+
+    screen->click(messages::exportLogs());
+    ASSERT_TRUE(waitUntil([&] { return savePanel.requests.size() == 1; }));
+    EXPECT_EQ(savePanel.requests[0].first, logExportFileName(clock.now().date()));
+    EXPECT_TRUE(user.confirmations.isEmpty());
+
+    savePanel.chosenPath = home.root.filePath("exported.log");
+    screen->click(messages::exportLogs());
+    ASSERT_TRUE(waitUntil([&] { return !user.confirmations.isEmpty(); }));
+    EXPECT_EQ(user.confirmations[0].text, messages::exportSuccess());
+    EXPECT_EQ(readFile(savePanel.chosenPath), joinLogLines(read(logsProvider).items()).toUtf8());
+    EXPECT_THAT(QString(readFile(savePanel.chosenPath)), HasText("failed"));
+
+    savePanel.chosenPath = home.root.filePath("missing/directory/").chopped(1);
+    ASSERT_TRUE(QDir().mkpath(savePanel.chosenPath));
+    screen->click(messages::exportLogs());
+    EXPECT_TRUE(waitUntil([&] { return !user.messages.isEmpty(); }));
+    EXPECT_EQ(user.confirmations.size(), 1);
+}
+
+TEST_F(WatchTest, ABurstOfTheCoresLinesAndRequestsChangesEachListOnceInOrderMaskedAndBounded) {
+    startWithScriptedCore();
+    container().set(logsProvider, BoundedList<Log>(40));
+    int logChanges = 0;
+    const Subscription counting = container().listen(logsProvider, [&] { ++logChanges; });
+    for (int number = 0; number < 50; ++number) {
+        core.sendEvent(
+            CoreEventType::log,
+            json::object{{"LogLevel", "info"}, {"Payload", toJson(QString("%1 dial example.com").arg(number))}});
+        core.sendEvent(CoreEventType::request, toJson(trackerOf(QString::number(number), "example.com")));
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& logs = read(logsProvider).items();
+        return !logs.isEmpty() && logs.last().payload == "49 dial ***";
+    }));
+    const QList<Log> logs = read(logsProvider).items();
+    ASSERT_EQ(logs.size(), 40);
+    EXPECT_EQ(logs.first().payload, "10 dial ***");
+    EXPECT_LT(logChanges, 10);
+    EXPECT_TRUE(waitUntil([&] { return read(requestsProvider).items().last().id == "49"; }));
+    EXPECT_EQ(read(requestsProvider).items().size(), 50);
+}
+
+} // namespace
+} // namespace veltora::test

@@ -1,0 +1,60 @@
+#include "dashboard/watch_test.h"
+#include "l10n/messages.h"
+#include "state/run_state.h"
+
+#include <QQuickItem>
+
+namespace veltora::test {
+namespace {
+
+class Requests : public WatchTest {
+protected:
+    void SetUp() override {
+        create();
+        container().set(requestsProvider, BoundedList<TrackerInfo>(4));
+    }
+
+    void add(int number) {
+        appendToBoundedListState(container(), requestsProvider,
+                                 trackerOf(QString::number(number), QString("r%1.example").arg(number)));
+    }
+
+    static QString titleOf(int number) { return QString("tcp://r%1.example/10.0.0.1:443").arg(number); }
+};
+
+TEST_F(Requests, TheBufferShowsAtOnceThenOncePerWindowNewestOnTopWithinItsCapacity) {
+    show("RequestsPage {}");
+    EXPECT_TRUE(screen->shows(messages::nullTip(messages::requests())));
+    add(1);
+    add(2);
+    screen->settle();
+    EXPECT_FALSE(screen->shows(titleOf(1)));
+    clock.advance(300ms);
+    screen->settle();
+    ASSERT_TRUE(screen->shows(titleOf(1)) && screen->shows(titleOf(2)));
+    EXPECT_LT(screen->get(titleOf(2)).mapToScene({}).y(), screen->get(titleOf(1)).mapToScene({}).y());
+
+    for (int number = 3; number <= 12; ++number) {
+        add(number);
+    }
+    clock.advance(300ms);
+    screen->settle();
+    // The delegates of the rows that are gone may wait to be reused: the list tells what it shows.
+    EXPECT_EQ(findItem("reuseItems", true)->property("count").toInt(), 4);
+    EXPECT_TRUE(screen->shows(titleOf(9)) && screen->shows(titleOf(12)));
+    EXPECT_LT(screen->get(titleOf(12)).mapToScene({}).y(), screen->get(titleOf(9)).mapToScene({}).y());
+
+    screen->click(titleOf(12));
+    EXPECT_TRUE(screen->shows(messages::details(messages::request())));
+}
+
+TEST_F(Requests, TheFloatingButtonStopsAndResumesFollowing) {
+    show("RequestsPage {}");
+    screen->click(messages::stop());
+    EXPECT_TRUE(screen->shows(toolkitMessages::moveUp()));
+    screen->click(toolkitMessages::moveUp());
+    EXPECT_TRUE(screen->shows(messages::stop()));
+}
+
+} // namespace
+} // namespace veltora::test

@@ -139,7 +139,7 @@ TEST_F(WatchTest, ABurstOfTheCoresLinesAndRequestsChangesEachListOnceInOrderMask
         core.sendEvent(CoreEventType::request, toJson(trackerOf(QString::number(number), "example.com")));
     }
     ASSERT_TRUE(waitUntil([&] {
-        const auto& logs = read(logsProvider).items();
+        const QList<Log> logs = read(logsProvider).items();
         return !logs.isEmpty() && logs.last().payload == "49 dial ***";
     }));
     const QList<Log> logs = read(logsProvider).items();

@@ -48,8 +48,11 @@ TEST_F(AccountTabJourney, SigningOutReplacesTheWholeHomeFrameAndSigningInBringsT
     signIn();
     ASSERT_TRUE(comesToShow(messages::sync()));
     EXPECT_EQ(read(currentPageLabelProvider), PageLabel::dashboard);
-    screen->click(messages::mine());
-    ASSERT_TRUE(comesToShow(messages::quickAccess()));
+    // The home frame may still be fading in over the sign-in page; choosing the tab again changes nothing.
+    ASSERT_TRUE(waitUntil([&] {
+        screen->click(messages::mine());
+        return screen->shows(messages::quickAccess());
+    }));
 
     // A page that the overview opened beside the rail goes with the frame.
     screen->click(messages::orders());
@@ -59,8 +62,10 @@ TEST_F(AccountTabJourney, SigningOutReplacesTheWholeHomeFrameAndSigningInBringsT
     ASSERT_TRUE(comesToShow("Welcome back"));
     signIn();
     ASSERT_TRUE(comesToShow(messages::sync()));
-    screen->click(messages::mine());
-    EXPECT_TRUE(comesToShow(messages::quickAccess()));
+    EXPECT_TRUE(waitUntil([&] {
+        screen->click(messages::mine());
+        return screen->shows(messages::quickAccess());
+    }));
     EXPECT_FALSE(screen->shows("T900"));
 }
 

@@ -17,13 +17,15 @@ TrafficShow shownDown(Container& container) {
 } // namespace
 
 QString NetworkSpeedModel::speedText() const {
-    const QList<Traffic>& samples = container().read(trafficsProvider).items();
+    // A copy: the list read is a temporary.
+    const QList<Traffic> samples = container().read(trafficsProvider).items();
     return veltora::speedText(samples.isEmpty() ? Traffic() : samples.last());
 }
 
 QList<QPointF> NetworkSpeedModel::points() const {
     QList<QPointF> points{{0, 0}, {1, 0}};
-    for (double x = 2; const Traffic& sample : container().read(trafficsProvider).items()) {
+    const auto traffics = container().read(trafficsProvider);
+    for (double x = 2; const Traffic& sample : traffics.items()) {
         points.append({x++, static_cast<double>(sample.total())});
     }
     return points;

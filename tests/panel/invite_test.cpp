@@ -141,6 +141,7 @@ TEST_F(InvitePage, TransfersTheTypedAmountOnceAndReportsItThoughTheRefreshFails)
 
 TEST_F(InvitePage, AsksForAPayoutWithTheChosenMethodAndATrimmedAccount) {
     showPage();
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->get("Request withdrawal").isEnabled(); }));
     screen->click("Request withdrawal");
     ASSERT_TRUE(comesToShow("Commission withdrawal"));
     screen->click("Wallet");
@@ -156,9 +157,10 @@ TEST_F(InvitePage, AsksForAPayoutWithTheChosenMethodAndATrimmedAccount) {
 TEST_F(InvitePage, BelowTheLeastAmountThereIsNoPayoutButTheLeastIsShown) {
     panel.demoAccount().commissionBalance = 19'999;
     showPage();
+    // The commission configuration comes apart from the overview.
+    ASSERT_TRUE(comesToShow("Minimum withdrawal: ¥200.00"));
     EXPECT_FALSE(screen->get("Request withdrawal").isEnabled());
     EXPECT_TRUE(screen->get("Transfer").isEnabled());
-    EXPECT_TRUE(screen->shows("Minimum withdrawal: ¥200.00"));
 }
 
 } // namespace

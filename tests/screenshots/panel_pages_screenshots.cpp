@@ -47,7 +47,9 @@ TEST_F(PanelPages, Dialogs) {
     });
     shoot("commission-withdrawal", "InviteCommissionPage {}", messages::invitationStatistics(), [this] {
         screen->scrollIntoView(messages::applyWithdrawal());
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->get(messages::applyWithdrawal()).isEnabled(); }));
         screen->click(messages::applyWithdrawal());
+        ASSERT_TRUE(comesToShow(messages::withdrawalAccount()));
     });
 }
 

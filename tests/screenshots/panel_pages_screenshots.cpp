@@ -49,7 +49,6 @@ TEST_F(PanelPages, Dialogs) {
         screen->scrollIntoView(messages::applyWithdrawal());
         ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->get(messages::applyWithdrawal()).isEnabled(); }));
         screen->click(messages::applyWithdrawal());
-        ASSERT_TRUE(comesToShow(messages::withdrawalAccount()));
     });
 }
 

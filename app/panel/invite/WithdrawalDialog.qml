@@ -1,12 +1,14 @@
-// Asks for the method and the receiving account of a payout, and closes with both.
+// Asks for the method and the receiving account of a payout, and closes with both. The bottom sheet draws the
+// surface and the handle.
 pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Veltora.Kit
 import Veltora.L10n
 
-GlassCard {
+T.Pane {
     id: sheet
 
     required property list<string> methods
@@ -20,12 +22,12 @@ GlassCard {
             SheetScope.close({ method: sheet.method, account: trimmed })
     }
 
-    roundsTopOnly: true
-    hasShadow: false
-    radius: 28
+    background: null
     leftPadding: 20
     rightPadding: 20
-    topPadding: 8
+    topPadding: 4
+    implicitWidth: contentWidth + leftPadding + rightPadding
+    implicitHeight: contentHeight + topPadding + bottomPadding
     bottomPadding: 24 + (inputMethod.keyboardRectangle?.height ?? 0)
     Accessible.role: Accessible.Dialog
     Accessible.name: Messages.commissionWithdrawal
@@ -33,15 +35,7 @@ GlassCard {
     contentItem: ColumnLayout {
         spacing: 0
 
-        Rectangle {
-            Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 52
-            implicitHeight: 4
-            radius: 2
-            color: Theme.outlineVariant
-        }
-
-        Label { Layout.topMargin: 16; text: Messages.commissionWithdrawal; font: Theme.titleMedium }
+        Label { text: Messages.commissionWithdrawal; font: Theme.titleMedium }
 
         Label {
             Layout.topMargin: 16

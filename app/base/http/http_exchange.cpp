@@ -191,7 +191,10 @@ void HttpExchange::end() {
     m_cancellation.cancel();
     if (m_reply != nullptr) {
         m_reply->disconnect(this);
-        m_reply->abort();
+        // A reply that has failed already is ending by itself, and Qt warns when it is made to fail twice.
+        if (!m_reply->isFinished() && m_reply->error() == QNetworkReply::NoError) {
+            m_reply->abort();
+        }
     }
     deleteLater();
 }

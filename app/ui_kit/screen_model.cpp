@@ -2,12 +2,12 @@
 
 #include "l10n/message_locale.h"
 #include "state/user_interface.h"
-#include "ui_kit/kit_engine.h"
+#include "ui_kit/navigation/route.h"
 
 namespace veltora {
 
 Container& ScreenModel::container() const {
-    return *m_container;
+    return m_container != nullptr ? *m_container : containerOf(this);
 }
 
 void ScreenModel::runExclusively(bool& isRunning, const std::function<Task<>()>& operation) {
@@ -30,11 +30,10 @@ void ScreenModel::showMessage(const QString& text) const {
     container().read(userInterfaceProvider).showMessage(text);
 }
 
-void ScreenModel::classBegin() {
-    m_container = &KitEngine::of(this).container();
-}
+void ScreenModel::classBegin() {}
 
 void ScreenModel::componentComplete() {
+    m_container = &containerOf(this);
     // The texts that a model formats are in the current language.
     keep(onMessageLocaleChanged([this] { emit changed(); }));
     start();

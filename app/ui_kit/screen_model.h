@@ -58,6 +58,7 @@ private:
     void classBegin() override;
     void componentComplete() override;
 
+    /// Known once the model is complete: until then it may not yet be in the page that it belongs to.
     Container* m_container = nullptr;
     std::vector<Subscription> m_subscriptions;
 };

@@ -7,6 +7,8 @@
 namespace veltora::test {
 namespace {
 
+const State<QString> scopedText{"scopedText", QString("window")};
+
 class NavigationTest : public KitTest {
 protected:
     void showTabs(QSize size = wide) {
@@ -118,6 +120,35 @@ TEST_F(NavigationTest, AModelsGuardAsksOnceAndLeavesOnlyOnYes) {
     questions.at(1).complete(true);
     user->settle();
     EXPECT_EQ(results(), QStringList{"nothing"});
+}
+
+TEST_F(NavigationTest, AScopeReachesAllThatItsViewOpensAndOutlivesIt) {
+    showTabs();
+    auto* detail = qobject_cast<QQmlComponent*>(evaluate("detail").value<QObject*>());
+    ASSERT_NE(detail, nullptr);
+    auto sheet = showSheet(&user->get("Sheet"), {.source = detail, .overrides = {scopedText.overrideWith("edited")}});
+    user->settle();
+    EXPECT_EQ(containerOf(&user->get("Deeper")).read(scopedText), "edited");
+    containerOf(&user->get("Deeper")).set(scopedText, "changed in the sheet");
+
+    user->click("Deeper");
+    QQuickItem* inner = &user->get("Detail");
+    EXPECT_EQ(containerOf(inner).read(scopedText), "changed in the sheet");
+    auto dialog = showAppDialog(inner, {.source = detail});
+    user->settle();
+    const QPointer<QQuickItem> dialogPage = userInterface.rootNavigator()->currentItem();
+    EXPECT_EQ(containerOf(dialogPage).read(scopedText), "changed in the sheet");
+    EXPECT_EQ(container.read(scopedText), "window");
+
+    // The dialog keeps the sheet's providers when the sheet goes first.
+    closeSheetWithResult(inner, "gone");
+    EXPECT_EQ(await(std::move(sheet)), "gone");
+    user->settle();
+    ASSERT_TRUE(dialogPage);
+    EXPECT_EQ(containerOf(dialogPage).read(scopedText), "changed in the sheet");
+    closeRoute(dialogPage, "done");
+    EXPECT_EQ(await(std::move(dialog)), "done");
+    EXPECT_EQ(containerOf(&user->get("Open")).read(scopedText), "window");
 }
 
 TEST_F(NavigationTest, AnInlineViewClosesWithTheScreenThatDeclaredIt) {

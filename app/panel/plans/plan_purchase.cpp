@@ -10,10 +10,6 @@ namespace {
 
 constexpr const char* resetPeriod = "reset_price";
 
-Container& containerOf(const QObject* context) {
-    return KitEngine::of(context).container();
-}
-
 AccountSession sessionIn(Container& container) {
     return container.read(accountSessionProvider).data.value_or(AccountSession());
 }

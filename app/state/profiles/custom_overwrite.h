@@ -29,8 +29,10 @@ extern const Family<Derived<bool>, Id, QStringList> customOverwriteProxiesIsVali
 extern const Family<Derived<bool>, Id, QStringList> customOverwriteUseIsValidProvider;
 extern const Family<Derived<bool>, Id, ProxyGroup> customOverwriteGroupIsValidProvider;
 
-/// The record that an editor works on. They exist only in the scope that overrides them.
+/// The record that an editor works on, and the profile that it belongs to. They exist only in the scope that overrides
+/// them: a page opened with `overrides` (`View`) and all that it opens.
 extern const State<ProxyGroup> proxyGroupProvider;
 extern const State<Rule> ruleProvider;
+extern const State<Id> profileIdScope;
 
 } // namespace veltora

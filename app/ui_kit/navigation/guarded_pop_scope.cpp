@@ -21,7 +21,7 @@ void GuardedPopScope::setEnabled(bool isEnabled) {
 void GuardedPopScope::requestLeave() {
     emit leaveRequested();
     if (m_mayLeave && !m_isAsking) {
-        spawn(safeRun(&KitEngine::of(this).container(), askAndLeave()));
+        spawn(safeRun(&containerOf(this), askAndLeave()));
     }
 }
 

@@ -17,17 +17,35 @@ Navigator& rootNavigator(const QObject* context) {
 }
 
 bool isMobile(const QObject* context) {
-    return KitEngine::of(context).container().read(isMobileViewProvider);
+    return containerOf(context).read(isMobileViewProvider);
+}
+
+/// What opens from `context` reads the providers that it reads, whatever navigator shows it.
+View scoped(const QObject* context, View view) {
+    if (view.scope != nullptr) {
+        return view;
+    }
+    const Route* route = Route::of(context);
+    std::shared_ptr<Container> outer = route != nullptr ? route->scope() : nullptr;
+    if (view.overrides.empty()) {
+        view.scope = std::move(outer);
+    } else {
+        Container& parent = outer != nullptr ? *outer : KitEngine::of(context).container();
+        // The scope holds on to the one that it lies in, which a dialog that it opens may outlive.
+        view.scope = std::shared_ptr<Container>(new Container(parent, view.overrides),
+                                                [outer](const Container* scope) { delete scope; });
+    }
+    return view;
 }
 
 Route* openPage(const QObject* context, const View& view) {
     const Route* route = Route::of(context);
     const bool staysInside = route != nullptr && !route->navigator().opensPagesOnRoot();
-    return (staysInside ? route->navigator() : rootNavigator(context)).pushPage(view);
+    return (staysInside ? route->navigator() : rootNavigator(context)).pushPage(scoped(context, view));
 }
 
 Route* openSheet(const QObject* context, const View& view, double maxWidth) {
-    return rootNavigator(context).showSheet(view, maxWidth, isMobile(context));
+    return rootNavigator(context).showSheet(scoped(context, view), maxWidth, isMobile(context));
 }
 
 Route* openExtended(const QObject* context, const View& view) {
@@ -57,7 +75,7 @@ Task<QVariant> showSheet(const QObject* context, const View& view, double maxWid
 }
 
 Task<QVariant> showBottomSheet(const QObject* context, const View& view, double maxWidth) {
-    return rootNavigator(context).showSheet(view, maxWidth, true)->result();
+    return rootNavigator(context).showSheet(scoped(context, view), maxWidth, true)->result();
 }
 
 Task<QVariant> showExtend(const QObject* context, const View& view) {
@@ -65,7 +83,7 @@ Task<QVariant> showExtend(const QObject* context, const View& view) {
 }
 
 Task<QVariant> showAppDialog(const QObject* context, const View& view) {
-    return rootNavigator(context).showDialog(view)->result();
+    return rootNavigator(context).showDialog(scoped(context, view))->result();
 }
 
 void closeRoute(const QObject* context, const QVariant& result) {
@@ -99,7 +117,7 @@ Route* NavigationAttached::showExtend(QQmlComponent* page, const QVariantMap& pr
 }
 
 Route* NavigationAttached::showAppDialog(QQmlComponent* dialog, const QVariantMap& properties) {
-    return forScript(parent(), [&] { return rootNavigator(parent()).showDialog({dialog, properties}); });
+    return forScript(parent(), [&] { return rootNavigator(parent()).showDialog(scoped(parent(), {dialog, properties})); });
 }
 
 void NavigationAttached::close(const QVariant& result) {

@@ -46,23 +46,25 @@ Navigator::~Navigator() {
 }
 
 Route* Navigator::pushPage(const View& view) {
-    return open(Route::Kind::page, "PageFrame.qml", {},
+    return open(Route::Kind::page, view, "PageFrame.qml", {},
                 [&](Route& route, QQuickItem* host) { createContent(route, host, view); });
 }
 
 Route* Navigator::showDialog(const View& view) {
-    return open(Route::Kind::dialog, "DialogFrame.qml", {},
+    return open(Route::Kind::dialog, view, "DialogFrame.qml", {},
                 [&](Route& route, QQuickItem* host) { createContent(route, host, view); });
 }
 
 Route* Navigator::showSheet(const View& view, double maxWidth, bool isBottomSheet) {
-    return open(Route::Kind::sheet, "SheetFrame.qml", {{"maxWidth", maxWidth}, {"isBottomSheet", isBottomSheet}},
-                [&](Route& route, QQuickItem* host) {
+    return open(Route::Kind::sheet, view, "SheetFrame.qml",
+                {{"maxWidth", maxWidth}, {"isBottomSheet", isBottomSheet}}, [&](Route& route, QQuickItem* host) {
                     auto& pages = dynamic_cast<Navigator&>(*host);
                     route.m_pages = &pages;
                     pages.m_sheet = &route;
                     pages.m_isInBottomSheet = isBottomSheet;
-                    pages.pushPage(view);
+                    View first = view;
+                    first.scope = route.scope();
+                    pages.pushPage(first);
                 });
 }
 
@@ -90,9 +92,16 @@ void Navigator::componentComplete() {
     }
 }
 
-Route* Navigator::open(Route::Kind kind, const QString& frameFile, const QVariantMap& frameProperties,
-                       const std::function<void(Route&, QQuickItem*)>& fill) {
+Route* Navigator::open(Route::Kind kind, const View& view, const QString& frameFile,
+                       const QVariantMap& frameProperties, const std::function<void(Route&, QQuickItem*)>& fill) {
     auto route = std::make_unique<Route>(*this, kind);
+    if (view.scope != nullptr) {
+        route->m_scope = view.scope;
+    } else if (m_sheet != nullptr) {
+        route->m_scope = m_sheet->scope();
+    } else if (const Route* around = Route::of(this)) {
+        route->m_scope = around->scope();
+    }
     View frameView{.source = "Kit/navigation/" + frameFile, .properties = frameProperties};
     frameView.properties["route"] = QVariant::fromValue(route.get());
     const QObject* frame = create(KitEngine::of(this), frameView, [&](QObject* created) {

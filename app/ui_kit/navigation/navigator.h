@@ -21,7 +21,7 @@ public:
     Navigator();
     ~Navigator() override;
 
-    /// Each raises an error when the view cannot be created.
+    /// Each raises an error when the view cannot be created. A view without a scope has that of the navigator.
     Route* pushPage(const View& view);
     Route* showDialog(const View& view);
     Route* showSheet(const View& view, double maxWidth, bool isBottomSheet);
@@ -50,7 +50,7 @@ private:
     friend class Route;
 
     /// Creates the route's frame and lets `fill` put the view into the frame's `host`.
-    Route* open(Route::Kind kind, const QString& frameFile, const QVariantMap& frameProperties,
+    Route* open(Route::Kind kind, const View& view, const QString& frameFile, const QVariantMap& frameProperties,
                 const std::function<void(Route&, QQuickItem*)>& fill);
     static void createContent(Route& route, QQuickItem* host, const View& view);
     void remove(Route* route);

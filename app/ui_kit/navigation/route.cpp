@@ -1,5 +1,6 @@
 #include "ui_kit/navigation/route.h"
 
+#include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/guarded_pop_scope.h"
 #include "ui_kit/navigation/navigator.h"
 
@@ -37,6 +38,11 @@ Route* Route::of(const QObject* object) {
         }
     }
     return nullptr;
+}
+
+Container& containerOf(const QObject* object) {
+    const Route* route = Route::of(object);
+    return route != nullptr && route->scope() != nullptr ? *route->scope() : KitEngine::of(object).container();
 }
 
 void Route::close(const QVariant& result) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/completer.h"
+#include "base/provider/container.h"
 
 #include <QQuickItem>
 
@@ -28,6 +29,9 @@ public:
 
     /// The route that `object` is shown in; null outside any.
     static Route* of(const QObject* object);
+
+    /// The providers of what the route shows; null when they are the window's.
+    const std::shared_ptr<Container>& scope() const { return m_scope; }
 
     Navigator& navigator() const { return m_navigator; }
     Kind kind() const { return m_kind; }
@@ -76,6 +80,10 @@ private:
     QPointer<QObject> m_pages;
     QList<QPointer<QObject>> m_guards;
     Completer<QVariant> m_result;
+    std::shared_ptr<Container> m_scope;
 };
+
+/// The providers that `object` reads: those of the scope of its route, else the window's.
+Container& containerOf(const QObject* object);
 
 } // namespace veltora

@@ -73,8 +73,8 @@ const State<ProxyGroup> proxyGroupProvider{
     "proxyGroupProvider", [](Ref&) -> ProxyGroup { throw Error("Initialization proxyGroupProvider error"); }, released};
 const State<Rule> ruleProvider{"ruleProvider", [](Ref&) -> Rule { throw Error("Initialization RuleProvider error"); },
                                released};
-const State<Id> profileIdScope{"profileIdScope",
-                               [](Ref&) -> Id { throw Error("The profile editors are open outside a profile's scope"); },
-                               released};
+const State<Id> profileIdScope{
+    "profileIdScope", [](Ref&) -> Id { throw Error("The profile editors are open outside a profile's scope"); },
+    released};
 
 } // namespace veltora

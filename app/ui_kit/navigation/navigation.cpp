@@ -117,7 +117,8 @@ Route* NavigationAttached::showExtend(QQmlComponent* page, const QVariantMap& pr
 }
 
 Route* NavigationAttached::showAppDialog(QQmlComponent* dialog, const QVariantMap& properties) {
-    return forScript(parent(), [&] { return rootNavigator(parent()).showDialog(scoped(parent(), {dialog, properties})); });
+    return forScript(parent(),
+                     [&] { return rootNavigator(parent()).showDialog(scoped(parent(), {dialog, properties})); });
 }
 
 void NavigationAttached::close(const QVariant& result) {

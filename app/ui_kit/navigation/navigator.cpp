@@ -56,8 +56,8 @@ Route* Navigator::showDialog(const View& view) {
 }
 
 Route* Navigator::showSheet(const View& view, double maxWidth, bool isBottomSheet) {
-    return open(Route::Kind::sheet, view, "SheetFrame.qml",
-                {{"maxWidth", maxWidth}, {"isBottomSheet", isBottomSheet}}, [&](Route& route, QQuickItem* host) {
+    return open(Route::Kind::sheet, view, "SheetFrame.qml", {{"maxWidth", maxWidth}, {"isBottomSheet", isBottomSheet}},
+                [&](Route& route, QQuickItem* host) {
                     auto& pages = dynamic_cast<Navigator&>(*host);
                     route.m_pages = &pages;
                     pages.m_sheet = &route;
@@ -92,8 +92,8 @@ void Navigator::componentComplete() {
     }
 }
 
-Route* Navigator::open(Route::Kind kind, const View& view, const QString& frameFile,
-                       const QVariantMap& frameProperties, const std::function<void(Route&, QQuickItem*)>& fill) {
+Route* Navigator::open(Route::Kind kind, const View& view, const QString& frameFile, const QVariantMap& frameProperties,
+                       const std::function<void(Route&, QQuickItem*)>& fill) {
     auto route = std::make_unique<Route>(*this, kind);
     if (view.scope != nullptr) {
         route->m_scope = view.scope;

@@ -11,7 +11,6 @@
 
 namespace veltora {
 
-
 struct View {
     /// A QML file below the "Veltora" modules, such as "Kit/dialogs/ConfirmDialog.qml", or a component of a screen.
     std::variant<QString, QQmlComponent*> source;

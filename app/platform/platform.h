@@ -4,7 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/hot_keys.h"
 #include "platform/network_monitor.h"
-#include "platform/save_panel.h"
+#include "platform/file_dialogs.h"
 #include "platform/system_appearance.h"
 
 namespace veltora {
@@ -14,7 +14,7 @@ struct Platform {
     std::shared_ptr<HotKeys> hotKeys;
     std::shared_ptr<NetworkMonitor> network;
     std::shared_ptr<SystemAppearance> appearance;
-    std::shared_ptr<SavePanel> savePanel;
+    std::shared_ptr<FileDialogService> fileDialogs;
 
     /// The real ones. Making them changes nothing on the system.
     static Platform native() {
@@ -22,7 +22,7 @@ struct Platform {
                 .hotKeys = makeHotKeys(),
                 .network = makeNetworkMonitor(),
                 .appearance = makeSystemAppearance(),
-                .savePanel = makeSavePanel()};
+                .fileDialogs = makeFileDialogService()};
     }
 };
 

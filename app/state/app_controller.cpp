@@ -21,8 +21,8 @@ std::vector<Override> overridesOf(const AppServices& services, const Config& con
                                     preferencesStoreProvider.overrideWith(services.preferences),
                                     wifiSsidProvider.overrideWith(services.wifiSsid),
                                     userInterfaceProvider.overrideWith(services.userInterface)};
-    if (services.savePanel) {
-        overrides.push_back(savePanelProvider.overrideWith(*services.savePanel));
+    if (services.fileDialogs) {
+        overrides.push_back(fileDialogServiceProvider.overrideWith(*services.fileDialogs));
     }
     std::ranges::copy(appStateOverrides(state), std::back_inserter(overrides));
     std::ranges::copy(configOverrides(config), std::back_inserter(overrides));

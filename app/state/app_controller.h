@@ -10,7 +10,7 @@
 
 namespace veltora {
 
-class SavePanel;
+class FileDialogService;
 class UserInterface;
 
 /// What start-up has made before there is a container. All of it outlives the controller.
@@ -24,7 +24,7 @@ struct AppServices {
     WifiSsid& wifiSsid;
     UserInterface& userInterface;
     /// None leaves nowhere to export to.
-    SavePanel* savePanel = nullptr;
+    FileDialogService* fileDialogs = nullptr;
 };
 
 class AppController : public QObject {

@@ -5,7 +5,7 @@
 #include "core/core_controller.h"
 #include "core/geo_files.h"
 #include "core/scripts/script_runner.h"
-#include "platform/save_panel.h"
+#include "platform/file_dialogs.h"
 #include "platform/system_dns.h"
 #include "platform/system_proxy.h"
 #include "state/run_state.h"
@@ -60,7 +60,7 @@ const Service<Installation> installationProvider{"installationProvider"};
 const Service<SecureStore> secureStoreProvider{"secureStoreProvider"};
 const Service<PreferencesStore> preferencesStoreProvider{"preferencesStoreProvider"};
 const Service<WifiSsid> wifiSsidProvider{"wifiSsidProvider"};
-const Service<SavePanel> savePanelProvider{"savePanelProvider"};
+const Service<FileDialogService> fileDialogServiceProvider{"fileDialogServiceProvider"};
 
 const Service<Debouncer> debouncerProvider{"debouncerProvider", madeFrom<Debouncer>(clockProvider)};
 const Service<Throttler> throttlerProvider{"throttlerProvider", madeFrom<Throttler>(clockProvider)};

@@ -13,7 +13,7 @@ class AppDatabase;
 class CoreController;
 class HttpRequestService;
 class PreferencesStore;
-class SavePanel;
+class FileDialogService;
 class ScriptRunner;
 class SecureStore;
 class SystemDnsHandler;
@@ -45,7 +45,7 @@ extern const Service<Installation> installationProvider;
 extern const Service<SecureStore> secureStoreProvider;
 extern const Service<PreferencesStore> preferencesStoreProvider;
 extern const Service<WifiSsid> wifiSsidProvider;
-extern const Service<SavePanel> savePanelProvider;
+extern const Service<FileDialogService> fileDialogServiceProvider;
 
 extern const Service<Debouncer> debouncerProvider;
 extern const Service<Throttler> throttlerProvider;

@@ -109,19 +109,19 @@ TEST_F(Logs, TheExportSavesEveryEntryWhereTheUserChoseAndSaysSoOnlyThen) {
     screen->type("kept");
 
     screen->click(messages::exportLogs());
-    ASSERT_TRUE(waitUntil([&] { return savePanel.requests.size() == 1; }));
-    EXPECT_EQ(savePanel.requests[0].first, logExportFileName(clock.now().date()));
+    ASSERT_TRUE(waitUntil([&] { return fileDialogs.requests.size() == 1; }));
+    EXPECT_EQ(fileDialogs.requests[0].first, logExportFileName(clock.now().date()));
     EXPECT_TRUE(user.confirmations.isEmpty());
 
-    savePanel.chosenPath = home.root.filePath("exported.log");
+    fileDialogs.chosenPath = home.root.filePath("exported.log");
     screen->click(messages::exportLogs());
     ASSERT_TRUE(waitUntil([&] { return !user.confirmations.isEmpty(); }));
     EXPECT_EQ(user.confirmations[0].text, messages::exportSuccess());
-    EXPECT_EQ(readFile(savePanel.chosenPath), joinLogLines(read(logsProvider).items()).toUtf8());
-    EXPECT_THAT(QString(readFile(savePanel.chosenPath)), HasText("failed"));
+    EXPECT_EQ(readFile(fileDialogs.chosenPath), joinLogLines(read(logsProvider).items()).toUtf8());
+    EXPECT_THAT(QString(readFile(fileDialogs.chosenPath)), HasText("failed"));
 
-    savePanel.chosenPath = home.root.filePath("missing/directory/").chopped(1);
-    ASSERT_TRUE(QDir().mkpath(savePanel.chosenPath));
+    fileDialogs.chosenPath = home.root.filePath("missing/directory/").chopped(1);
+    ASSERT_TRUE(QDir().mkpath(fileDialogs.chosenPath));
     screen->click(messages::exportLogs());
     EXPECT_TRUE(waitUntil([&] { return !user.messages.isEmpty(); }));
     EXPECT_EQ(user.confirmations.size(), 1);

@@ -2,7 +2,7 @@
 
 #include "base/async.h"
 #include "l10n/messages.h"
-#include "platform/save_panel.h"
+#include "platform/file_dialogs.h"
 #include "state/logs.h"
 #include "state/services.h"
 #include "state/user_interface.h"
@@ -29,7 +29,7 @@ Task<bool> exportLogsToFile(Container* container) {
     const QByteArray content = co_await inBackground([logs] { return joinLogLines(logs).toUtf8(); });
     const QString name = logExportFileName(container->read(clockProvider).now().date());
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    const bool isSaved = co_await container->read(savePanelProvider).saveFile(name, downloads, content);
+    const bool isSaved = co_await container->read(fileDialogServiceProvider).saveFile(name, downloads, content);
     if (isSaved) {
         co_await container->read(userInterfaceProvider)
             .showConfirmDialog({.text = messages::exportSuccess(), .title = messages::tip(), .offersCancel = false});

@@ -61,7 +61,7 @@ Task<> Application::initAppController() {
     m_controller = std::make_unique<AppController>(
         AppServices{m_environment.clock, m_environment.paths, m_environment.installation, *m_database,
                     m_environment.secureStore, *m_preferences, m_wifiSsid, m_userInterface,
-                    m_environment.platform.savePanel.get()},
+                    m_environment.platform.fileDialogs.get()},
         config, profiles, AppState{.version = m_environment.platform.desktop->readMacosMajorVersion()});
 }
 

@@ -67,9 +67,14 @@ public:
     using SystemAppearance::publish;
 };
 
-/// Saves into `chosenPath`, or cancels while that is empty.
-class FakeSavePanel final : public SavePanel {
+/// Opens `chosenPath` and saves into it, or cancels while that is empty.
+class FakeFileDialogs final : public FileDialogService {
 public:
+    Task<std::optional<QString>> openFile(QString directory, FileKind kind) override {
+        openings.append({directory, kind});
+        co_return chosenPath.isEmpty() ? std::nullopt : std::optional(chosenPath);
+    }
+
     Task<bool> saveFile(QString proposedName, QString directory, QByteArray content) override {
         requests.append({proposedName, directory});
         if (chosenPath.isEmpty()) {
@@ -80,8 +85,9 @@ public:
     }
 
     QString chosenPath;
-    /// The proposed name and directory of each.
+    /// The proposed name and directory of each saving.
     QList<std::pair<QString, QString>> requests;
+    QList<std::pair<QString, FileKind>> openings;
 };
 
 struct FakePlatform {
@@ -89,14 +95,14 @@ struct FakePlatform {
     std::shared_ptr<FakeHotKeys> hotKeys = std::make_shared<FakeHotKeys>();
     std::shared_ptr<FakeNetworkMonitor> network = std::make_shared<FakeNetworkMonitor>();
     std::shared_ptr<FakeAppearance> appearance = std::make_shared<FakeAppearance>();
-    std::shared_ptr<FakeSavePanel> savePanel = std::make_shared<FakeSavePanel>();
+    std::shared_ptr<FakeFileDialogs> fileDialogs = std::make_shared<FakeFileDialogs>();
 
     Platform platform() const {
         return {.desktop = desktop,
                 .hotKeys = hotKeys,
                 .network = network,
                 .appearance = appearance,
-                .savePanel = savePanel};
+                .fileDialogs = fileDialogs};
     }
 };
 

@@ -20,7 +20,7 @@ TestProgram::TestProgram()
 void TestProgram::create() {
     controller.reset();
     controller = std::make_unique<AppController>(
-        AppServices{clock, home.paths, installation, database, secureStore, preferences, wifiSsid, user, &savePanel},
+        AppServices{clock, home.paths, installation, database, secureStore, preferences, wifiSsid, user, &fileDialogs},
         config, await(database.profilesDao.profiles().get()));
 }
 

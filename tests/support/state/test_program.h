@@ -50,7 +50,7 @@ public:
     ChannelHub channels;
     FakeChannelEnd wifiHost{channels.hostEnd(WifiSsid::channelName)};
     WifiSsid wifiSsid{channels};
-    FakeSavePanel savePanel;
+    FakeFileDialogs fileDialogs;
     Installation installation;
     Config config;
     std::unique_ptr<AppController> controller;

@@ -1,4 +1,4 @@
-#include "platform/linux/portal_save_panel.h"
+#include "platform/linux/portal_file_dialogs.h"
 
 #include "base/async.h"
 #include "base/completer.h"
@@ -6,8 +6,10 @@
 #include "base/files.h"
 #include "base/ids.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QFile>
@@ -20,6 +22,52 @@ constexpr const char* service = "org.freedesktop.portal.Desktop";
 constexpr const char* objectPath = "/org/freedesktop/portal/desktop";
 constexpr uint portalSucceeded = 0;
 constexpr uint portalCancelled = 1;
+constexpr uint mimeTypeRule = 1;
+
+/// A named list of rules, each a glob pattern (0) or a MIME type (1).
+struct PortalFilter {
+    QString name;
+    QList<std::pair<uint, QString>> rules;
+};
+
+} // namespace
+} // namespace veltora
+
+Q_DECLARE_METATYPE(veltora::PortalFilter)
+
+namespace veltora {
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& argument, const PortalFilter& filter) {
+    argument.beginStructure();
+    argument << filter.name;
+    argument.beginArray(QMetaType::fromType<std::pair<uint, QString>>());
+    for (const auto& [kind, rule] : filter.rules) {
+        argument.beginStructure();
+        argument << kind << rule;
+        argument.endStructure();
+    }
+    argument.endArray();
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, PortalFilter& filter) {
+    argument.beginStructure();
+    argument >> filter.name >> filter.rules;
+    argument.endStructure();
+    return argument;
+}
+
+void registerFilterTypes() {
+    static const bool once = [] {
+        qDBusRegisterMetaType<std::pair<uint, QString>>();
+        qDBusRegisterMetaType<PortalFilter>();
+        qDBusRegisterMetaType<QList<PortalFilter>>();
+        return true;
+    }();
+    Q_UNUSED(once);
+}
 
 /// Relays the portal's one answer to a request, which arrives as a signal of the request's own object.
 class PortalRequest : public QObject {
@@ -59,8 +107,25 @@ private:
 
 } // namespace
 
-Task<bool> PortalSavePanel::saveFile(QString proposedName, QString directory, QByteArray content) {
-    const std::optional<QUrl> place = co_await choose(proposedName, directory);
+Task<std::optional<QString>> PortalFileDialogs::openFile(QString directory, FileKind kind) {
+    QVariantMap options{{"multiple", false}, {"current_folder", QFile::encodeName(directory) + '\0'}};
+    if (kind == FileKind::image) {
+        registerFilterTypes();
+        options["filters"] = QVariant::fromValue(QList<PortalFilter>{{"Images", {{mimeTypeRule, "image/*"}}}});
+    }
+    const std::optional<QUrl> chosen = co_await choose("OpenFile", options);
+    if (!chosen) {
+        co_return std::nullopt;
+    }
+    if (!chosen->isLocalFile()) {
+        throw Error("The file cannot be read from " + chosen->toDisplayString());
+    }
+    co_return chosen->toLocalFile();
+}
+
+Task<bool> PortalFileDialogs::saveFile(QString proposedName, QString directory, QByteArray content) {
+    const std::optional<QUrl> place = co_await choose(
+        "SaveFile", {{"current_name", proposedName}, {"current_folder", QFile::encodeName(directory) + '\0'}});
     if (!place) {
         co_return false;
     }
@@ -72,7 +137,7 @@ Task<bool> PortalSavePanel::saveFile(QString proposedName, QString directory, QB
     co_return true;
 }
 
-Task<std::optional<QUrl>> PortalSavePanel::choose(QString proposedName, QString directory) {
+Task<std::optional<QUrl>> PortalFileDialogs::choose(QString method, QVariantMap options) {
     // The request's object is named after the token, so that its answer is listened for before it can come.
     const QString token = "veltora" + timeRandomId();
     const QString sender = m_bus.baseService().mid(1).replace('.', '_');
@@ -80,10 +145,8 @@ Task<std::optional<QUrl>> PortalSavePanel::choose(QString proposedName, QString 
     const Completer<std::optional<QUrl>> answer;
     PortalRequest request(m_bus, requestPath, answer);
 
-    auto call = QDBusMessage::createMethodCall(service, objectPath, "org.freedesktop.portal.FileChooser", "SaveFile");
-    const QVariantMap options{{"handle_token", token},
-                              {"current_name", proposedName},
-                              {"current_folder", QFile::encodeName(directory) + '\0'}};
+    auto call = QDBusMessage::createMethodCall(service, objectPath, "org.freedesktop.portal.FileChooser", method);
+    options["handle_token"] = token;
     call << QString() << QString() << options;
     const Completer<QString> opened;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call));
@@ -97,10 +160,10 @@ Task<std::optional<QUrl>> PortalSavePanel::choose(QString proposedName, QString 
     co_return co_await answer.task();
 }
 
-std::unique_ptr<SavePanel> makeSavePanel() {
-    return std::make_unique<PortalSavePanel>(QDBusConnection::sessionBus());
+std::unique_ptr<FileDialogService> makeFileDialogService() {
+    return std::make_unique<PortalFileDialogs>(QDBusConnection::sessionBus());
 }
 
 } // namespace veltora
 
-#include "portal_save_panel.moc"
+#include "portal_file_dialogs.moc"

@@ -33,9 +33,11 @@ CommonPage {
                     subtitle: modelData.subtitle
                     trailing: Icon { name: "chevron_right"; color: Theme.outline }
                     onClicked: {
-                        const component = page.pageComponents[modelData.page]
-                        if (component)
-                            Navigation.pushPage(component)
+                        const view = page.pageComponents[modelData.page]
+                        if (typeof view === "string")
+                            Navigation.pushFile(view)
+                        else if (view)
+                            Navigation.pushPage(view)
                     }
                 }
             }
@@ -45,19 +47,19 @@ CommonPage {
             title: Messages.settings
 
             ListItem { iconName: "language"; title: Messages.language; subtitle: tools.language; onClicked: tools.chooseLanguage() }
-            OpenListItem { iconName: "style"; title: Messages.theme; subtitle: Messages.themeDesc; page: themePage }
+            OpenListItem { iconName: "style"; title: Messages.theme; subtitle: Messages.themeDesc; page: "Dashboard/settings/theme/ThemeSettingsPage.qml" }
             OpenRow {
                 iconName: "keyboard"
                 title: Messages.hotkeyManagement
                 subtitle: Messages.hotkeyManagementDesc
                 onClicked: tools.openHotkeys()
             }
-            OpenListItem { iconName: "edit"; title: Messages.basicConfig; subtitle: Messages.basicConfigDesc; page: basicPage }
+            OpenListItem { iconName: "edit"; title: Messages.basicConfig; subtitle: Messages.basicConfigDesc; page: "Dashboard/settings/core/BasicConfigPage.qml" }
             OpenListItem {
                 iconName: "build"
                 title: Messages.advancedConfig
                 subtitle: Messages.advancedConfigDesc
-                page: advancedPage
+                page: "Dashboard/settings/core/AdvancedConfigPage.qml"
             }
             OpenRow {
                 iconName: "settings"
@@ -79,12 +81,6 @@ CommonPage {
             OpenRow { iconName: "info"; title: Messages.about; onClicked: tools.openAbout() }
         }
     }
-
-    data: [
-        Component { id: themePage; ThemeSettingsPage {} },
-        Component { id: basicPage; BasicConfigPage {} },
-        Component { id: advancedPage; AdvancedConfigPage {} }
-    ]
 
     component OpenRow: ListItem {
         trailing: Icon { name: "chevron_right"; color: Theme.outline }

@@ -9,6 +9,7 @@ FocusScope {
     id: shell
 
     required property HomeModel model
+    /// By page name: a component, or a QML file below the "Veltora" modules, compiled when the page is first shown.
     required property var pageComponents
     /// The index of the page in view; a fraction while two are sliding.
     property real position: 0
@@ -36,7 +37,12 @@ FocusScope {
         }
 
         function onExtraPageRequested(page: string) {
-            shell.navigator.currentItem.Navigation.pushPage(shell.pageComponents[page])
+            const view = shell.pageComponents[page]
+            const navigation = shell.navigator.currentItem.Navigation
+            if (typeof view === "string")
+                navigation.pushFile(view)
+            else
+                navigation.pushPage(view)
         }
     }
 
@@ -69,8 +75,9 @@ FocusScope {
 
             function update() {
                 if (isCurrent) {
-                    const initialPage = shell.pageComponents[modelData]
-                    navigator = navigator ?? tab.createObject(slot, { initialPage }) as Navigator
+                    const view = shell.pageComponents[modelData]
+                    const initial = typeof view === "string" ? { initialFile: view } : { initialPage: view }
+                    navigator = navigator ?? tab.createObject(slot, initial) as Navigator
                     shell.navigator = navigator
                 } else if (!isInView && !shell.model.items[modelData].keep) {
                     navigator?.destroy()

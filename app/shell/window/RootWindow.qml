@@ -27,25 +27,19 @@ Window {
             home: HomeFrame {
                 id: homeFrame
                 focus: true
+                // Files, so that a page is compiled only when it is first shown: the sign-in page comes sooner.
                 pageComponents: ({
-                    dashboard: dashboardPage,
-                    plans: plansPage,
-                    account: accountPage,
+                    dashboard: "Dashboard/home/DashboardPage.qml",
+                    plans: "Panel/plans/PlansNavigationPage.qml",
+                    account: "Panel/account/AccountTabPage.qml",
                     tools: toolsPage,
-                    requests: requestsPage,
-                    connections: connectionsPage,
-                    resources: resourcesPage,
-                    logs: logsPage
+                    requests: "Dashboard/connections/RequestsPage.qml",
+                    connections: "Dashboard/connections/ConnectionsPage.qml",
+                    resources: "Dashboard/resources/ResourcesPage.qml",
+                    logs: "Dashboard/logs/LogsPage.qml"
                 })
 
-                Component { id: dashboardPage; DashboardPage {} }
-                Component { id: plansPage; PlansNavigationPage {} }
-                Component { id: accountPage; AccountTabPage {} }
                 Component { id: toolsPage; ToolsPage { pageComponents: homeFrame.pageComponents } }
-                Component { id: requestsPage; RequestsPage {} }
-                Component { id: connectionsPage; ConnectionsPage {} }
-                Component { id: resourcesPage; ResourcesPage {} }
-                Component { id: logsPage; LogsPage {} }
             }
         }
     }

@@ -5,10 +5,14 @@ import Veltora.Kit
 ListItem {
     id: row
 
-    required property Component page
+    /// A component, or a QML file below the "Veltora" modules, which is then compiled only when it is opened.
+    required property var page
 
     signal returned(var result)
 
     trailing: Icon { name: "chevron_right"; color: Theme.outline }
-    onClicked: Navigation.pushPage(page).closed.connect(result => row.returned(result))
+    onClicked: {
+        const route = typeof page === "string" ? Navigation.pushFile(page) : Navigation.pushPage(page)
+        route.closed.connect(result => row.returned(result))
+    }
 }

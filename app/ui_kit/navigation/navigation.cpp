@@ -108,6 +108,10 @@ Route* NavigationAttached::pushPage(QQmlComponent* page, const QVariantMap& prop
     return forScript(parent(), [&] { return openPage(parent(), {page, properties}); });
 }
 
+Route* NavigationAttached::pushFile(const QString& file, const QVariantMap& properties) {
+    return forScript(parent(), [&] { return openPage(parent(), {file, properties}); });
+}
+
 Route* NavigationAttached::showSheet(QQmlComponent* page, const QVariantMap& properties, double maxWidth) {
     return forScript(parent(), [&] { return openSheet(parent(), {page, properties}, maxWidth); });
 }

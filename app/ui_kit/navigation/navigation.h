@@ -44,6 +44,8 @@ public:
     bool canGoBack() const;
 
     Q_INVOKABLE veltora::Route* pushPage(QQmlComponent* page, const QVariantMap& properties = {});
+    /// A page from a QML file below the "Veltora" modules, which is compiled only now: "Dashboard/logs/LogsPage.qml".
+    Q_INVOKABLE veltora::Route* pushFile(const QString& file, const QVariantMap& properties = {});
     Q_INVOKABLE veltora::Route* showSheet(QQmlComponent* page, const QVariantMap& properties = {},
                                           double maxWidth = defaultSheetWidth);
     Q_INVOKABLE veltora::Route* showExtend(QQmlComponent* page, const QVariantMap& properties = {});

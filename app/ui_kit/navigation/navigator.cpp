@@ -89,6 +89,8 @@ void Navigator::componentComplete() {
     }
     if (m_initialPage != nullptr) {
         pushPage({.source = m_initialPage});
+    } else if (!m_initialFile.isEmpty()) {
+        pushPage({.source = m_initialFile});
     }
 }
 

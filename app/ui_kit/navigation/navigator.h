@@ -10,6 +10,8 @@ class Navigator : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* initialPage MEMBER m_initialPage NOTIFY changed)
+    /// Instead of `initialPage`: a QML file below the "Veltora" modules, compiled only when the navigator is made.
+    Q_PROPERTY(QString initialFile MEMBER m_initialFile NOTIFY changed)
     /// Set by the `AppFrame` alone.
     Q_PROPERTY(bool isRoot MEMBER m_isRoot NOTIFY changed)
     /// For a tab in the narrow layout: what its pages open covers the whole window.
@@ -57,6 +59,7 @@ private:
     void restack();
 
     QQmlComponent* m_initialPage = nullptr;
+    QString m_initialFile;
     bool m_isRoot = false;
     bool m_opensPagesOnRoot = false;
     Route* m_sheet = nullptr;

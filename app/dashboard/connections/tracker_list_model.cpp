@@ -6,33 +6,8 @@
 
 namespace veltora {
 
-void TrackerListModel::setQuery(const QString& query) {
-    if (std::exchange(m_state.query, query) != query) {
-        updateRows();
-    }
-}
-
-void TrackerListModel::setKeywords(const QStringList& keywords) {
-    if (std::exchange(m_state.keywords, keywords) != keywords) {
-        updateRows();
-    }
-}
-
-void TrackerListModel::setAutoScrollToEnd(bool follows) {
-    if (std::exchange(m_state.autoScrollToEnd, follows) != follows) {
-        emit changed();
-    }
-}
-
-void TrackerListModel::setShown(bool shown) {
-    if (std::exchange(m_shown, shown) != shown) {
-        onShownChanged();
-        emit changed();
-    }
-}
-
 void TrackerListModel::openDetails(const QString& id) {
-    const auto item = findBy(m_state.trackerInfos, &TrackerInfo::id, id);
+    const auto item = findBy(m_items, &TrackerInfo::id, id);
     if (!item) {
         return;
     }
@@ -45,18 +20,19 @@ void TrackerListModel::openDetails(const QString& id) {
 }
 
 void TrackerListModel::showItems(QList<TrackerInfo> items) {
-    if (items != m_state.trackerInfos) {
-        m_state.trackerInfos = std::move(items);
+    if (items != m_items) {
+        m_items = std::move(items);
         updateRows();
     }
 }
 
 void TrackerListModel::updateRows() {
     const QDateTime now = container().read(clockProvider).now();
+    const TrackerInfosState filter = state();
     QList<TrackerRow> rows;
-    rows.reserve(m_state.trackerInfos.size());
-    for (const TrackerInfo& item : m_state.trackerInfos) {
-        if (matchesTrackerFilter(m_state, item)) {
+    rows.reserve(m_items.size());
+    for (const TrackerInfo& item : m_items) {
+        if (matchesTrackerFilter(filter, item)) {
             rows.append({item.id, connectionTitle(item), connectionSubtitle(item, now), item.chains});
         }
     }

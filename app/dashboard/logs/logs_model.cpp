@@ -35,31 +35,6 @@ bool matchesLogFilter(const LogsState& state, const Log& entry) {
     return entry.payload.contains(query, Qt::CaseInsensitive) || level.contains(query);
 }
 
-void LogsModel::setQuery(const QString& query) {
-    if (std::exchange(m_state.query, query) != query) {
-        updateRows();
-    }
-}
-
-void LogsModel::setKeywords(const QStringList& keywords) {
-    if (std::exchange(m_state.keywords, keywords) != keywords) {
-        updateRows();
-    }
-}
-
-void LogsModel::setAutoScrollToEnd(bool follows) {
-    if (std::exchange(m_state.autoScrollToEnd, follows) != follows) {
-        emit changed();
-    }
-}
-
-void LogsModel::setShown(bool shown) {
-    if (std::exchange(m_shown, shown) != shown) {
-        refresh();
-        emit changed();
-    }
-}
-
 void LogsModel::exportLogs() {
     run(exportLogsToFile(&container()), {.title = messages::exportLogs()});
 }
@@ -87,22 +62,23 @@ void LogsModel::scheduleRefresh() {
 }
 
 void LogsModel::refresh() {
-    if (m_shown && m_snapshot != m_state.logs) {
+    if (shown() && m_snapshot != m_logs) {
         showLogs(m_snapshot);
     }
 }
 
 void LogsModel::showLogs(QList<Log> logs) {
-    const std::optional<qsizetype> dropped = droppedCount(m_state.logs, logs);
-    m_firstNumber = dropped ? m_firstNumber + *dropped : m_firstNumber + m_state.logs.size();
-    m_state.logs = std::move(logs);
+    const std::optional<qsizetype> dropped = droppedCount(m_logs, logs);
+    m_firstNumber = dropped ? m_firstNumber + *dropped : m_firstNumber + m_logs.size();
+    m_logs = std::move(logs);
     updateRows();
 }
 
 void LogsModel::updateRows() {
+    const LogsState filter = state();
     QList<LogRow> rows;
-    for (qint64 number = m_firstNumber; const Log& entry : m_state.logs) {
-        if (matchesLogFilter(m_state, entry)) {
+    for (qint64 number = m_firstNumber; const Log& entry : m_logs) {
+        if (matchesLogFilter(filter, entry)) {
             rows.append({QString::number(number), entry.payload, nameOf(entry.logLevel), entry.dateTime});
         }
         ++number;

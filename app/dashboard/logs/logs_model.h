@@ -2,8 +2,7 @@
 #pragma once
 
 #include "base/log.h"
-#include "ui_kit/lists/keyed_list_model.h"
-#include "ui_kit/screen_model.h"
+#include "ui_kit/lists/filtered_list_model.h"
 
 namespace veltora {
 
@@ -29,44 +28,31 @@ struct LogRow {
 };
 BOOST_DESCRIBE_STRUCT(LogRow, (), (key, payload, level, dateTime))
 
-class LogsModel : public veltora::ScreenModel {
+class LogsModel : public veltora::FilteredListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(veltora::KeyedListModel* rows READ rows CONSTANT)
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
-    Q_PROPERTY(QList<QString> keywords READ keywords WRITE setKeywords NOTIFY changed)
-    Q_PROPERTY(bool autoScrollToEnd READ autoScrollToEnd WRITE setAutoScrollToEnd NOTIFY changed)
-    /// Whether the page is in view. A page out of view lays out nothing new.
-    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY changed)
 
 public:
-    KeyedListModel* rows() { return &m_rows; }
-    const LogsState& state() const { return m_state; }
-    QString query() const { return m_state.query; }
-    void setQuery(const QString& query);
-    QStringList keywords() const { return m_state.keywords; }
-    void setKeywords(const QStringList& keywords);
-    bool autoScrollToEnd() const { return m_state.autoScrollToEnd; }
-    void setAutoScrollToEnd(bool follows);
-    bool shown() const { return m_shown; }
-    void setShown(bool shown);
+    KeyedListModel* rows() override { return &m_rows; }
+    LogsState state() const { return {m_logs, keywords(), query(), autoScrollToEnd()}; }
 
     Q_INVOKABLE void exportLogs();
 
 private:
     void start() override;
+    void onShownChanged() override { refresh(); }
     void scheduleRefresh();
     void refresh();
     void showLogs(QList<Log> logs);
-    void updateRows();
+    void updateRows() override;
 
-    LogsState m_state;
+    /// Those shown, before the filter.
+    QList<Log> m_logs;
     /// The newest entries, not shown yet.
     QList<Log> m_snapshot;
     /// That of the first entry shown: each entry keeps its number while older ones drop out before it.
     qint64 m_firstNumber = 0;
     KeyedList<LogRow> m_rows;
-    bool m_shown = false;
 };
 
 } // namespace veltora

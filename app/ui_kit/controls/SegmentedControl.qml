@@ -12,6 +12,10 @@ Rectangle {
     property list<string> icons
     property list<string> tooltips
     property int currentIndex: 0
+    /// The chosen segment's background and text, and the texts' style.
+    property color thumbColor: Theme.isDark ? Theme.primaryContainer : Theme.card
+    property color currentTextColor: Theme.onPrimaryContainer
+    property font font: Theme.labelLarge
 
     signal picked(int index)
 
@@ -37,6 +41,7 @@ Rectangle {
                 readonly property bool isCurrent: index === control.currentIndex
 
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 // Where the texts do not all fit, a short one keeps its own width or at least an equal share.
                 Layout.minimumWidth: Math.min(implicitWidth,
                                               (row.width - (control.options.length - 1) * row.spacing) / control.options.length)
@@ -50,7 +55,9 @@ Rectangle {
 
                 background: Rectangle {
                     radius: Theme.radiusSmall
-                    color: !segment.isCurrent ? "transparent" : Theme.isDark ? Theme.primaryContainer : Theme.card
+                    color: segment.isCurrent ? control.thumbColor : "transparent"
+
+                    Behavior on color { ColorAnimation { duration: Theme.durationShort } }
 
                     StateLayer { control: segment; radius: Theme.radiusSmall; ringOffset: 1 }
                 }
@@ -58,7 +65,7 @@ Rectangle {
                 contentItem: Item {
                     id: face
 
-                    readonly property color color: segment.isCurrent ? Theme.onPrimaryContainer : Theme.onSurfaceVariant
+                    readonly property color color: segment.isCurrent ? control.currentTextColor : Theme.onSurfaceVariant
 
                     implicitWidth: content.implicitWidth
                     implicitHeight: content.implicitHeight
@@ -81,7 +88,7 @@ Rectangle {
                             id: text
                             Layout.fillWidth: true
                             text: segment.text
-                            font: Theme.labelLarge
+                            font: control.font
                             color: face.color
                             horizontalAlignment: Text.AlignHCenter
                             Accessible.ignored: true

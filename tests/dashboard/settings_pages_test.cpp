@@ -63,9 +63,11 @@ protected:
         return await(loadStoredConfig(&store, {home.paths, clock, database}));
     }
 
-    /// The shell's own listener, which saves the settings after a change, is not part of this program.
+    /// The settings are saved once they have stayed unchanged for a while.
     [[nodiscard]] bool comesToBeStored(const std::function<bool(const Config&)>& isStored) {
-        await(read(storeActionProvider).savePreferences());
+        clock.advance(defaultQuietTime);
+        // The save that the quiet time started may still be writing.
+        await(read(storeActionProvider).flushPreferences());
         return isStored(storedConfig());
     }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "platform/file_dialogs.h"
 #include "platform/hot_keys.h"
 #include "platform/network_monitor.h"
-#include "platform/file_dialogs.h"
 #include "platform/system_appearance.h"
 
 namespace veltora {

@@ -4,6 +4,7 @@ import QtQuick
 import Veltora.Dashboard
 import Veltora.Kit
 import Veltora.Panel
+import Veltora.Proxies
 import Veltora.Shell
 
 Window {
@@ -30,6 +31,7 @@ Window {
                 pageComponents: ({
                     dashboard: dashboardPage,
                     plans: plansPage,
+                    proxies: proxiesPage,
                     account: accountPage,
                     tools: toolsPage,
                     requests: requestsPage,
@@ -40,6 +42,7 @@ Window {
 
                 Component { id: dashboardPage; DashboardPage {} }
                 Component { id: plansPage; PlansNavigationPage {} }
+                Component { id: proxiesPage; ProxiesPage {} }
                 Component { id: accountPage; AccountTabPage {} }
                 Component { id: toolsPage; ToolsPage { pageComponents: homeFrame.pageComponents } }
                 Component { id: requestsPage; RequestsPage {} }

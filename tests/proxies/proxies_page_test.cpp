@@ -45,7 +45,7 @@ TEST(ProxiesGeometry, AHeaderIsRevealedAtTheNearerEdgeAndTheRowOfANodeLiesBelowI
     for (const auto& [top, expected] : cases) {
         EXPECT_EQ(revealTarget(top, top + 50, scroll), expected) << top;
     }
-    EXPECT_EQ(revealTarget(2990, 3040, {2900, 400, 2950}), 2950);
+    EXPECT_EQ(revealTarget(3000, 3050, {2500, 400, 2600}), 2600);
 
     EXPECT_EQ(selectedRowOffset(6, 2, 100) + 16, 332);
     EXPECT_EQ(selectedRowOffset(1, 2, 100) + 16, 8);
@@ -82,7 +82,8 @@ protected:
             return false;
         }
         const QRectF area = item->mapRectToScene(item->boundingRect());
-        return area.top() >= 56 && area.bottom() <= window->height();
+        return area.top() >= 56 && area.bottom() <= window->height() && area.left() >= 0 &&
+               area.right() <= window->width();
     }
 
     void search(const QString& text) {
@@ -93,8 +94,8 @@ protected:
 
 TEST_F(ProxiesPage, TheTabsOpenAtTheStoredGroupAndTheListTakesTheirPlaceAtOnce) {
     show();
-    EXPECT_TRUE(screen->shows("Seoul"));
-    EXPECT_FALSE(screen->shows("Tokyo"));
+    EXPECT_TRUE(isInView("Seoul"));
+    EXPECT_FALSE(isInView("Tokyo"));
     EXPECT_TRUE(screen->shows(messages::delayTest()));
     EXPECT_TRUE(screen->shows(messages::selected()));
 
@@ -113,31 +114,34 @@ TEST_F(ProxiesPage, TheTabOnShowBecomesTheStoredGroupOnceTheFrameIsDone) {
     editCurrentProfile(container(), [](Profile& edited) { edited.currentGroupName = "Gone"; });
     waitForApplies();
     show();
-    EXPECT_TRUE(screen->shows("Tokyo"));
+    EXPECT_TRUE(isInView("Tokyo"));
     EXPECT_TRUE(waitUntil([&] { return profile().currentGroupName == "Main"; }));
 
     screen->click("Games");
-    EXPECT_TRUE(screen->shows("Osaka"));
+    EXPECT_TRUE(isInView("Osaka"));
     EXPECT_TRUE(waitUntil([&] { return profile().currentGroupName == "Games"; }));
 
     // Stored elsewhere, the group waits for the tabs to change before it is shown.
     editCurrentProfile(container(), [](Profile& edited) { edited.currentGroupName = "Video"; });
     screen->settle();
-    EXPECT_TRUE(screen->shows("Osaka"));
+    EXPECT_TRUE(isInView("Osaka"));
 
     // A search that hides the group on show turns to the first tab left, and stores that.
-    search("o");
+    search("tok");
     EXPECT_FALSE(screen->shows("Games"));
     EXPECT_TRUE(waitUntil([&] { return profile().currentGroupName == "Main"; }));
-    EXPECT_TRUE(screen->shows("Tokyo"));
+    EXPECT_TRUE(isInView("Tokyo"));
 }
 
 TEST_F(ProxiesPage, TheSheetOfGroupsJumpsToOneAndAPressChoosesTheNode) {
+    QList<Group> groups = read(groupsProvider);
+    groups << groupOf("Everything else", {"Lima"}) << groupOf("Streaming", {"Quito"});
+    container().set(groupsProvider, groups);
     show({380, 400});
     ASSERT_TRUE(screen->shows(messages::proxyGroup()));
     screen->click(messages::proxyGroup());
     screen->click("Games");
-    EXPECT_TRUE(screen->shows("Osaka"));
+    EXPECT_TRUE(isInView("Osaka"));
     EXPECT_EQ(profile().currentGroupName, "Games");
 
     screen->click("Osaka");
@@ -239,7 +243,6 @@ protected:
     void unfold(const QStringList& groups) {
         editCurrentProfile(container(), [&](Profile& edited) { edited.unfoldSet = OrderedSet<QString>(groups); });
         waitForApplies();
-        screen->settle();
     }
 
     /// The header drawn at the top of the list, over the one that scrolls.
@@ -277,10 +280,14 @@ TEST_F(ProxiesList, TheHeaderOfTheGroupInViewStaysAtTheTopAndTheNodeInUseIsFound
     EXPECT_EQ(pinnedGroup(), "Main");
 
     screen->click(toolkitMessages::clear());
-    screen->scrollIntoView(toolkitMessages::collapse() + " Games");
-    EXPECT_EQ(pinnedGroup(), "Video");
-    screen->scrollIntoView("g59");
-    EXPECT_EQ(pinnedGroup(), "Games");
+    for (const QString& group : {"Video", "Games"}) {
+        for (int turns = 0; turns < 100 && pinnedGroup() != group; ++turns) {
+            screen->drag({450, 600}, {450, 300});
+        }
+        EXPECT_EQ(pinnedGroup(), group);
+        // The pinned header covers the real one exactly while the next is still far.
+        EXPECT_LT(screen->get("pinnedHeader").y(), 0.5);
+    }
 }
 
 TEST_F(ProxiesList, OnlyTheRowsInViewExist) {

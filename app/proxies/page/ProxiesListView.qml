@@ -98,6 +98,8 @@ Item {
             }
 
             Row {
+                id: cells
+
                 readonly property real cardWidth: (item.width - 32 - (list.columns - 1) * spacing) / list.columns
 
                 x: 16
@@ -110,7 +112,7 @@ Item {
                         required property int index
                         required property string modelData
 
-                        width: parent.cardWidth
+                        width: cells.cardWidth
                         height: item.height
                         spacing: 4
                         groupName: item.groupName

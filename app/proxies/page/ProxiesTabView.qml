@@ -28,7 +28,7 @@ Item {
     Item {
         id: strip
 
-        readonly property bool overflows: chips.contentWidth > chips.width - chips.leftMargin - chips.rightMargin + 1
+        readonly property bool overflows: chips.contentWidth > width - 32
 
         visible: tabs.currentIndex >= 0
         width: view.width

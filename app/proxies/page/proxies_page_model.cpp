@@ -56,6 +56,7 @@ void ProxiesPageModel::start() {
     });
     watch(loadingProvider(LoadingTag::proxies));
     watch(queryProvider(QueryTag::proxies));
+    emit changed();
 }
 
 Task<> ProxiesPageModel::showSettings() {

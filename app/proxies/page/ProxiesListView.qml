@@ -43,8 +43,11 @@ Item {
         metrics: Theme.metrics
         onJumpRequested: position => view.jumpTo(position)
         onScrollRequested: position => view.scrollTo(position)
-        onLayoutChanged: Later.call(() => list.updateStickyHeader(view.currentPosition()))
+        onLayoutChanged: afterLayout.restart()
     }
+
+    // The rows that a change makes are placed once this turn of the event loop is over.
+    Timer { id: afterLayout; interval: 0; onTriggered: list.updateStickyHeader(view.currentPosition()) }
 
     Motion {
         id: scrolling
@@ -67,7 +70,7 @@ Item {
         T.ScrollBar.vertical: CommonScrollbar { implicitWidth: 8; padding: 2 }
         Accessible.role: Accessible.List
         onContentYChanged: list.updateStickyHeader(view.currentPosition())
-        Component.onCompleted: Later.call(() => list.updateStickyHeader(view.currentPosition()))
+        Component.onCompleted: afterLayout.restart()
 
         delegate: Item {
             id: item

@@ -22,8 +22,11 @@ Item {
     ProxiesTabModel {
         id: tabs
         onCurrentIndexChanged: animated => view.show(tabs.currentIndex, animated)
-        onTabsChanged: Later.call(() => view.show(tabs.currentIndex, false))
+        onTabsChanged: afterLayout.restart()
     }
+
+    // The pages that a change of the tabs makes are placed once this turn of the event loop is over.
+    Timer { id: afterLayout; interval: 0; onTriggered: view.show(tabs.currentIndex, false) }
 
     Item {
         id: strip

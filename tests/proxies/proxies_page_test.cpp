@@ -21,8 +21,8 @@ TEST(ProxiesGeometry, ThePinnedHeaderIsTheLastOneAboveAndTheNextPushesItUp) {
         double position;
         ProxiesListHeaderSelectorState state;
     } cases[] = {
-        {0, {0, 0}},   {200, {0, 0}}, {242, {0, 0}},  {250, {8, 0}},    {299, {57, 0}},
-        {300, {0, 1}}, {650, {8, 1}}, {700, {0, 2}},  {5000, {0, 2}},   {-10, {48, -1}},
+        {0, {0, 0}},   {200, {0, 0}}, {242, {0, 0}}, {250, {8, 0}},  {299, {57, 0}},
+        {300, {0, 1}}, {650, {8, 1}}, {700, {0, 2}}, {5000, {0, 2}}, {-10, {48, -1}},
     };
     for (const auto& [position, state] : cases) {
         EXPECT_EQ(computeHeaderState(offsets, position, 50), state) << position;
@@ -36,11 +36,11 @@ TEST(ProxiesGeometry, AHeaderIsRevealedAtTheNearerEdgeAndTheRowOfANodeLiesBelowI
         double top;
         double expected;
     } cases[] = {
-        {1100, 1000},       // in view already
+        {1100, 1000},                 // in view already
         {1380, 1380 + 50 - 400 + 24}, // near the lower edge
         {2000, 2000 + 50 - 400 + 24}, // below the view
-        {900, 900},         // above the view
-        {980, 980},         // cut by the upper edge
+        {900, 900},                   // above the view
+        {980, 980},                   // cut by the upper edge
     };
     for (const auto& [top, expected] : cases) {
         EXPECT_EQ(revealTarget(top, top + 50, scroll), expected) << top;
@@ -58,7 +58,7 @@ protected:
         await(saveProfile(container(), {.id = 7, .label = "Work", .currentGroupName = "Video"}));
         container().set(currentProfileIdProvider, 7);
         container().set(groupsProvider, {groupOf("Main", {"Tokyo", "Oslo"}), groupOf("Video", {"Seoul", "Paris"}),
-                                          groupOf("Games", {"Osaka"}, GroupType::URLTest)});
+                                         groupOf("Games", {"Osaka"}, GroupType::URLTest)});
     }
 
     void show(QSize size = {900, 700}) {
@@ -224,7 +224,6 @@ TEST_F(ProxiesPage, WithoutGroupsBothLayoutsSayThatThereAreNone) {
         screen->click(toolkitMessages::clear());
     }
 }
-
 
 QStringList numbered(const QString& prefix, int count) {
     return mapped(std::views::iota(0, count), [&](int number) { return prefix + QString::number(number); });

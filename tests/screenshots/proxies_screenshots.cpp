@@ -71,9 +71,9 @@ TEST_F(ProxiesScreens, ProxiesPage) {
     container.set(profilesProvider,
                   {{.id = 1, .currentGroupName = "Automatic", .unfoldSet = {"Veltora", "🎬 Streaming"}}});
     container.set(currentProfileIdProvider, 1);
-    for (const auto& [name, cardType] : {std::pair("expand", ProxyCardType::expand),
-                                         std::pair("shrink", ProxyCardType::shrink),
-                                         std::pair("min", ProxyCardType::min)}) {
+    for (const auto& [name, cardType] :
+         {std::pair("expand", ProxyCardType::expand), std::pair("shrink", ProxyCardType::shrink),
+          std::pair("min", ProxyCardType::min)}) {
         style(ProxiesType::tab, cardType);
         shoot(QString("proxies-tabs-") + name, "ProxiesPageScene {}");
     }

@@ -27,8 +27,7 @@ int findHeaderIndex(const QList<double>& offsets, double position) {
     return static_cast<int>(after - offsets.begin()) - 1;
 }
 
-ProxiesListHeaderSelectorState computeHeaderState(const QList<double>& offsets, double position,
-                                                  double headerHeight) {
+ProxiesListHeaderSelectorState computeHeaderState(const QList<double>& offsets, double position, double headerHeight) {
     const int index = findHeaderIndex(offsets, position);
     double push = 0;
     if (index + 1 < offsets.size()) {

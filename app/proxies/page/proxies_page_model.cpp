@@ -42,10 +42,10 @@ void ProxiesPageModel::start() {
     };
     const auto hasProviders = [](const QList<ExternalProvider>& providers) { return !providers.isEmpty(); };
     const auto isTab = [](const ProxiesStyleProps& style) { return style.type == ProxiesType::tab; };
-    listen(providersProvider, [=, this](const QList<ExternalProvider>& providers) {
-        follow(m_hasProviders, hasProviders(providers));
-    });
-    listen(proxiesStyleSettingProvider, [=, this](const ProxiesStyleProps& style) { follow(m_isTabLayout, isTab(style)); });
+    listen(providersProvider,
+           [=, this](const QList<ExternalProvider>& providers) { follow(m_hasProviders, hasProviders(providers)); });
+    listen(proxiesStyleSettingProvider,
+           [=, this](const ProxiesStyleProps& style) { follow(m_isTabLayout, isTab(style)); });
     m_hasProviders = hasProviders(container().read(providersProvider));
     m_isTabLayout = isTab(container().read(proxiesStyleSettingProvider));
 

@@ -120,9 +120,8 @@ double ProxyGroupNodesModel::selectedPosition(const TextMetrics& metrics, int ca
 }
 
 void ProxyGroupNodesModel::savePosition(double position) {
-    container().update(tabPositionsProvider, [&](QHash<QString, double>& positions) {
-        positions.insert(positionKey(), position);
-    });
+    container().update(tabPositionsProvider,
+                       [&](QHash<QString, double>& positions) { positions.insert(positionKey(), position); });
 }
 
 void ProxyGroupNodesModel::start() {

@@ -6,12 +6,13 @@ namespace veltora {
 namespace {
 
 template <class E>
-void store(Container& container, E ProxiesStyleProps::*field, int value) {
+void store(Container& container, E ProxiesStyleProps::* field, int value) {
     // The container drops a value equal to the stored one, so choosing the selected option saves nothing.
-    container.update(proxiesStyleSettingProvider, [&](ProxiesStyleProps& style) { style.*field = static_cast<E>(value); });
+    container.update(proxiesStyleSettingProvider,
+                     [&](ProxiesStyleProps& style) { style.*field = static_cast<E>(value); });
 }
 
-int current(Container& container, auto ProxiesStyleProps::*field) {
+int current(Container& container, auto ProxiesStyleProps::* field) {
     return static_cast<int>(container.read(proxiesStyleSettingProvider).*field);
 }
 

@@ -80,6 +80,7 @@ Item {
             required property list<string> nodes
             required property list<string> types
             required property real extent
+            required property bool unfolded
 
             width: rows.width
             height: extent
@@ -93,7 +94,7 @@ Item {
                     width: item.width - 32
                     height: item.height
                     groupName: item.groupName
-                    unfolded: list.unfoldedGroups.includes(item.groupName)
+                    unfolded: item.unfolded
                     onFoldToggled: list.toggleFold(item.groupName, view.currentPosition(), rows.height)
                     onLocateRequested: list.locate(item.groupName, rows.height)
                     onTestRequested: list.testGroup(item.groupName)
@@ -145,7 +146,7 @@ Item {
             width: view.width - 32
             height: list.headerHeight
             groupName: list.pinnedGroup
-            unfolded: list.unfoldedGroups.includes(list.pinnedGroup)
+            unfolded: list.isPinnedUnfolded
             onFoldToggled: list.toggleFold(list.pinnedGroup, view.currentPosition(), rows.height)
             onLocateRequested: list.locate(list.pinnedGroup, rows.height)
             onTestRequested: list.testGroup(list.pinnedGroup)

@@ -98,9 +98,14 @@ void ProxiesListModel::rebuild() {
     };
     for (const Group& group : m_state.groups) {
         m_headerOffsets.append(extent);
-        add({.key = "header." + group.name, .kind = Header, .groupName = group.name, .extent = header});
+        const bool unfolded = m_state.currentUnfoldSet.contains(group.name);
+        add({.key = "header." + group.name,
+             .kind = Header,
+             .groupName = group.name,
+             .extent = header,
+             .unfolded = unfolded});
         add({.key = "spacer." + group.name, .groupName = group.name, .extent = 8});
-        if (!m_state.currentUnfoldSet.contains(group.name)) {
+        if (!unfolded) {
             continue;
         }
         for (qsizetype first = 0, row = 0; first < group.all.size(); first += columns, ++row) {
@@ -118,6 +123,8 @@ void ProxiesListModel::rebuild() {
     m_contentExtent = extent;
     m_items.setRows(items);
     emit layoutChanged();
+    // A fold changes the pinned header's button, if not the header.
+    emit pinnedChanged();
     updateStickyHeader(m_position);
 }
 

@@ -21,9 +21,11 @@ struct ProxiesListItem {
     QStringList nodes;
     QStringList types;
     double extent = 0;
+    /// Of a header's group.
+    bool unfolded = false;
     bool operator==(const ProxiesListItem&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(ProxiesListItem, (), (key, kind, groupName, nodes, types, extent))
+BOOST_DESCRIBE_STRUCT(ProxiesListItem, (), (key, kind, groupName, nodes, types, extent, unfolded))
 
 class ProxiesListModel : public veltora::ScreenModel {
     Q_OBJECT
@@ -36,11 +38,11 @@ class ProxiesListModel : public veltora::ScreenModel {
     Q_PROPERTY(double headerHeight READ headerHeight NOTIFY layoutChanged)
     Q_PROPERTY(double contentExtent MEMBER m_contentExtent NOTIFY layoutChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY layoutChanged)
-    Q_PROPERTY(QStringList unfoldedGroups READ unfoldedGroups NOTIFY layoutChanged)
 
     /// The pinned header: none while `pinnedGroup` is empty.
     Q_PROPERTY(QString pinnedGroup READ pinnedGroup NOTIFY pinnedChanged)
     Q_PROPERTY(double pinnedOffset READ pinnedOffset NOTIFY pinnedChanged)
+    Q_PROPERTY(bool isPinnedUnfolded READ isPinnedUnfolded NOTIFY pinnedChanged)
 
 public:
     enum ItemKind { Spacer, Header, Row };
@@ -58,7 +60,7 @@ public:
     QString pinnedGroup() const;
     double pinnedOffset() const { return m_pinned ? m_pinned->offset : 0; }
 
-    QStringList unfoldedGroups() const { return m_state.currentUnfoldSet.values(); }
+    bool isPinnedUnfolded() const { return m_state.currentUnfoldSet.contains(pinnedGroup()); }
     Q_INVOKABLE double itemStart(int index) const;
     /// The item at that position; the nearest one beyond the ends.
     Q_INVOKABLE int itemAt(double position) const;

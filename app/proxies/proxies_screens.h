@@ -43,5 +43,7 @@ Task<> openCustomRules(const QObject* context, Id profileId);
 Task<> openAddedRules(const QObject* context);
 /// Without a profile the scripts are only managed; with one, the profile's script can also be chosen.
 Task<> openScripts(const QObject* context, std::optional<Id> profileId);
+/// The proxy and rule providers that the running core reports.
+Task<> openProviders(const QObject* context);
 
 } // namespace veltora

@@ -1,6 +1,7 @@
 #include "l10n/messages.h"
 #include "proxies/proxies_screens.h"
 #include "screenshots/screenshot_test.h"
+#include "state/profiles/profiles.h"
 #include "state/proxies/groups.h"
 #include "state/settings.h"
 
@@ -56,6 +57,40 @@ TEST_F(ProxiesScreens, NodeSelection) {
 TEST_F(ProxiesScreens, NodeCards) {
     addGroups();
     shoot("node-cards", "NodeCardsPage {}");
+}
+
+TEST_F(ProxiesScreens, ProxiesPage) {
+    const auto style = [&](ProxiesType type, ProxyCardType cardType) {
+        container.update(proxiesStyleSettingProvider, [&](ProxiesStyleProps& props) {
+            props.type = type;
+            props.cardType = cardType;
+        });
+    };
+    shoot("proxies-empty", "ProxiesPageScene {}");
+    addGroups();
+    container.set(profilesProvider,
+                  {{.id = 1, .currentGroupName = "Automatic", .unfoldSet = {"Veltora", "🎬 Streaming"}}});
+    container.set(currentProfileIdProvider, 1);
+    for (const auto& [name, cardType] :
+         {std::pair("expand", ProxyCardType::expand), std::pair("shrink", ProxyCardType::shrink),
+          std::pair("min", ProxyCardType::min)}) {
+        style(ProxiesType::tab, cardType);
+        shoot(QString("proxies-tabs-") + name, "ProxiesPageScene {}");
+    }
+    style(ProxiesType::list, ProxyCardType::expand);
+    shoot("proxies-list", "ProxiesPageScene {}");
+    shoot("proxies-list-scrolled", "ProxiesPageScene {}", [&] { user->wheel("Tokyo 02 IPLC", -3); });
+    shoot("proxies-menu", "ProxiesPageScene {}", [&] { user->click(messages::more()); });
+    shoot("proxies-settings", "ProxiesPageScene {}", [&] {
+        user->click(messages::more());
+        user->click(messages::settings());
+    });
+    style(ProxiesType::tab, ProxyCardType::expand);
+    shoot("proxies-groups-sheet", "ProxiesPageScene {}", [&] {
+        if (user->shows(messages::proxyGroup())) {
+            user->click(messages::proxyGroup());
+        }
+    });
 }
 
 TEST_F(ProxiesScreens, ChainProxy) {

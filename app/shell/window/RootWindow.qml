@@ -31,6 +31,7 @@ Window {
                 pageComponents: ({
                     dashboard: "Dashboard/home/DashboardPage.qml",
                     plans: "Panel/plans/PlansNavigationPage.qml",
+                    proxies: "Proxies/page/ProxiesPage.qml",
                     account: "Panel/account/AccountTabPage.qml",
                     tools: toolsPage,
                     requests: "Dashboard/connections/RequestsPage.qml",

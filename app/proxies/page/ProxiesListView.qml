@@ -1,0 +1,162 @@
+// The list layout of the proxies page: every group a header over its rows of node cards, the header of the group in
+// view pinned at the top. Only the rows in view exist.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Veltora.Kit
+import Veltora.L10n
+import Veltora.Proxies
+
+Item {
+    id: view
+
+    property real animatedPosition: 0
+
+    /// The scroll position in the model's terms, taken from a row that exists: the view only estimates the others.
+    function currentPosition(): real {
+        let index = rows.indexAt(1, rows.contentY)
+        if (index < 0)
+            index = rows.contentY < rows.originY + rows.topMargin ? 0 : rows.count - 1
+        const item = rows.itemAtIndex(index)
+        return item ? rows.contentY - item.y + list.itemStart(index) + rows.topMargin : rows.contentY + rows.topMargin
+    }
+
+    function jumpTo(position: real) {
+        const index = list.itemAt(position - rows.topMargin)
+        rows.positionViewAtIndex(index, ListView.Beginning)
+        const item = rows.itemAtIndex(index)
+        if (item)
+            rows.contentY = position + item.y - list.itemStart(index) - rows.topMargin
+    }
+
+    function scrollTo(position: real) {
+        scrolling.stop()
+        scrolling.from = currentPosition()
+        scrolling.to = position
+        scrolling.start()
+    }
+
+    onAnimatedPositionChanged: if (scrolling.running) jumpTo(animatedPosition)
+
+    ProxiesListModel {
+        id: list
+        metrics: Theme.metrics
+        onJumpRequested: position => view.jumpTo(position)
+        onScrollRequested: position => view.scrollTo(position)
+        onLayoutChanged: afterLayout.restart()
+    }
+
+    // The rows that a change makes are placed once this turn of the event loop is over.
+    Timer { id: afterLayout; interval: 0; onTriggered: list.updateStickyHeader(view.currentPosition()) }
+
+    Motion {
+        id: scrolling
+        target: view
+        property: "animatedPosition"
+        duration: Theme.durationLong
+        easing.type: Easing.Bezier
+        easing.bezierCurve: [0.42, 0, 1, 1, 1, 1]
+    }
+
+    ListView {
+        id: rows
+        anchors.fill: parent
+        visible: !list.isEmpty
+        topMargin: 16
+        bottomMargin: 16
+        model: list.items
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        T.ScrollBar.vertical: CommonScrollbar { implicitWidth: 8; padding: 2 }
+        Accessible.role: Accessible.List
+        onContentYChanged: list.updateStickyHeader(view.currentPosition())
+        Component.onCompleted: afterLayout.restart()
+
+        delegate: Item {
+            id: item
+
+            required property int kind
+            required property string groupName
+            required property list<string> nodes
+            required property list<string> types
+            required property real extent
+            required property bool unfolded
+
+            width: rows.width
+            height: extent
+
+            // Only a header makes a header, and only a row its cards.
+            Repeater {
+                model: item.kind === ProxiesListModel.Header ? 1 : 0
+
+                ProxyGroupHeader {
+                    x: 16
+                    width: item.width - 32
+                    height: item.height
+                    groupName: item.groupName
+                    unfolded: item.unfolded
+                    onFoldToggled: list.toggleFold(item.groupName, view.currentPosition(), rows.height)
+                    onLocateRequested: list.locate(item.groupName, rows.height)
+                    onTestRequested: list.testGroup(item.groupName)
+                }
+            }
+
+            Row {
+                id: cells
+
+                readonly property real cardWidth: (item.width - 32 - (list.columns - 1) * spacing) / list.columns
+
+                x: 16
+                spacing: 8
+
+                Repeater {
+                    model: item.kind === ProxiesListModel.Row ? item.nodes : []
+
+                    ProxyNodeCard {
+                        required property int index
+                        required property string modelData
+
+                        width: cells.cardWidth
+                        height: item.height
+                        spacing: 4
+                        groupName: item.groupName
+                        nodeName: modelData
+                        nodeType: item.types[index] ?? ""
+                        cardType: list.cardType
+                    }
+                }
+            }
+        }
+    }
+
+    // The header of the group in view, which the next one pushes up as it arrives.
+    Rectangle {
+        readonly property string groupName: list.pinnedGroup
+
+        objectName: "pinnedHeader"
+        visible: list.pinnedGroup !== ""
+        y: -list.pinnedOffset
+        width: view.width - 8
+        height: 16 + list.headerHeight + 8
+        color: Theme.surface
+
+        ProxyGroupHeader {
+            x: 16
+            y: 16
+            width: view.width - 32
+            height: list.headerHeight
+            groupName: list.pinnedGroup
+            unfolded: list.isPinnedUnfolded
+            onFoldToggled: list.toggleFold(list.pinnedGroup, view.currentPosition(), rows.height)
+            onLocateRequested: list.locate(list.pinnedGroup, rows.height)
+            onTestRequested: list.testGroup(list.pinnedGroup)
+        }
+    }
+
+    EmptyStateView {
+        anchors.fill: parent
+        visible: list.isEmpty
+        illustration: EmptyIllustration.Proxy
+        text: Messages.nullTip(Messages.proxies)
+    }
+}

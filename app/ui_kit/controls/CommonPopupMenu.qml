@@ -15,6 +15,10 @@ Item {
         opener.opensLeftwards = true
     }
 
+    function close() {
+        opener.dispose()
+    }
+
     function openAt(x: real, y: real) {
         opener.position = Qt.point(x, y)
         opener.opensLeftwards = false

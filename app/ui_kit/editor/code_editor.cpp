@@ -7,6 +7,7 @@
 #include <QInputMethod>
 #include <QPainter>
 #include <QPainterPath>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 
 #include <cmath>
@@ -33,6 +34,23 @@ QString plainSelection(const QTextCursor& cursor) {
     return text;
 }
 
+/// The view lays out its lines itself, and only those in view. The document needs a layout all the same, or it
+/// announces no change.
+class NoDocumentLayout : public QAbstractTextDocumentLayout {
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
 } // namespace
 
 class CodeEditor::Line : public QTextBlockUserData {
@@ -54,6 +72,7 @@ CodeEditor::CodeEditor(QQuickItem* parent)
     setCursor(Qt::IBeamCursor);
     setOpaquePainting(true);
     setActiveFocusOnTab(true);
+    m_document.setDocumentLayout(new NoDocumentLayout(&m_document));
     m_document.setUndoRedoEnabled(true);
     setFont(m_font);
     connect(&m_document, &QTextDocument::contentsChange, this, &CodeEditor::onContentsChange);

@@ -9,12 +9,6 @@ CommonPage {
 
     title: model.title
 
-    CodeEditorModel {
-        id: model
-        editor: view
-        title: titleField.text
-    }
-
     titleItem: LineInput {
         id: titleField
         text: model.initialTitle
@@ -59,6 +53,12 @@ CommonPage {
     ]
 
     Item {
+        CodeEditorModel {
+            id: model
+            editor: view
+            title: titleField.text
+        }
+
         CodeFindPanel {
             id: findPanel
             width: parent.width

@@ -42,6 +42,8 @@ void CodeEditorModel::start() {
         m_isLoading = true;
         run(load());
     }
+    emit requestChanged();
+    emit titleChanged();
     emit changed();
 }
 
@@ -62,7 +64,7 @@ void CodeEditorModel::setEditor(CodeEditor* editor) {
 void CodeEditorModel::setTitle(const QString& title) {
     if (std::exchange(m_title, title) != title) {
         updateChanged();
-        emit changed();
+        emit titleChanged();
     }
 }
 

@@ -19,8 +19,8 @@ class CodeEditorModel : public veltora::ScreenModel {
     QML_ELEMENT
     Q_PROPERTY(veltora::CodeEditor* editor READ editor WRITE setEditor NOTIFY changed)
     /// The title as the field holds it.
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
-    Q_PROPERTY(QString initialTitle READ initialTitle NOTIFY changed)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString initialTitle READ initialTitle NOTIFY requestChanged)
     Q_PROPERTY(bool isLoading MEMBER m_isLoading NOTIFY changed)
     Q_PROPERTY(bool isReadOnly READ isReadOnly NOTIFY changed)
     Q_PROPERTY(bool titleEditable READ titleEditable NOTIFY changed)
@@ -45,6 +45,11 @@ public:
     Q_INVOKABLE void save();
     Q_INVOKABLE void importFromUrl();
     Q_INVOKABLE void importFromFile();
+
+signals:
+    void titleChanged();
+    /// Once, when the page starts.
+    void requestChanged();
 
 private:
     void start() override;

@@ -15,8 +15,9 @@ Item {
         opener.opensLeftwards = true
     }
 
+    /// As if it were dismissed.
     function close() {
-        opener.dispose()
+        (opener.objectAt(0) as MenuPanel)?.close()
     }
 
     function openAt(x: real, y: real) {

@@ -66,7 +66,8 @@ public:
 CodeEditor::CodeEditor(QQuickItem* parent)
     : QQuickPaintedItem(parent), m_cursor(&m_document), m_find(*this),
       m_font(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
-    setFlags(ItemAcceptsInputMethod | ItemIsFocusScope);
+    setFlag(ItemAcceptsInputMethod);
+    setFlag(ItemIsFocusScope);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     setAcceptHoverEvents(true);
     setCursor(Qt::IBeamCursor);
@@ -1040,11 +1041,15 @@ void CodeEditor::paintLine(QPainter& painter, const QTextBlock& block, double to
             marks.append({.start = from, .length = to - from, .format = format});
         }
     };
-    for (const CodeFind::Match& match : m_find.matchesInLine(block)) {
-        mark(match.position, match.position + match.length, editorColors::match);
-    }
     if (m_cursor.hasSelection()) {
         mark(m_cursor.selectionStart(), m_cursor.selectionEnd(), editorColors::selection);
+    }
+    const std::optional<int> current = m_find.currentIndex() >= 0
+                                           ? std::optional(m_find.matches().at(std::size_t(m_find.currentIndex())).position)
+                                           : std::nullopt;
+    for (const CodeFind::Match& match : m_find.matchesInLine(block)) {
+        mark(match.position, match.position + match.length,
+             match.position == current ? editorColors::currentMatch : editorColors::match);
     }
     painter.setPen(editorColors::text);
     layout.draw(&painter, {left, top}, marks);

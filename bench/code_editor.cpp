@@ -1,8 +1,9 @@
 // What the code editor costs with a profile of 100,000 lines: opening it beside the plain text view of the toolkit,
 // and one keystroke beside one in a document of 1,000 lines. Only the lines in view are to be laid out and coloured.
+#include "ui_kit/editor/code_editor.h"
+
 #include "base/error.h"
 #include "figure.h"
-#include "ui_kit/editor/code_editor.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

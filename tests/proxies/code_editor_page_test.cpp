@@ -182,9 +182,8 @@ TEST_F(CodeEditorPage, ThePageLoadsItsTextBehindALayerThatUndoCannotReturnTo) {
     open({.title = "config.yaml",
           .load = [loaded] { return loaded.task(); },
           .languages = {Language::yaml},
-          .onSave = [this](const QObject*, QString title, QString text) {
-              return record(&saved, std::move(title), std::move(text));
-          }});
+          .onSave = [this](const QObject*, QString title,
+                           QString text) { return record(&saved, std::move(title), std::move(text)); }});
     EXPECT_TRUE(screen->shows("Loading"));
     loaded.complete("port: 7890\n");
     EXPECT_TRUE(waitUntil([&] { return editor->text() == "port: 7890\n"; }));

@@ -1,8 +1,8 @@
 #include "base/completer.h"
 #include "l10n/messages.h"
 #include "proxies/proxies_screens.h"
-#include "ui_kit/editor/code_editor.h"
 #include "screenshots/screenshot_test.h"
+#include "ui_kit/editor/code_editor.h"
 
 namespace veltora::test {
 namespace {
@@ -77,9 +77,8 @@ protected:
 };
 
 TEST_F(CodeEditorScreens, Preview) {
-    shoot("code-editor-yaml", "Item {}", [&] {
-        open({.title = "config.yaml", .content = profile, .languages = {Language::yaml}});
-    });
+    shoot("code-editor-yaml", "Item {}",
+          [&] { open({.title = "config.yaml", .content = profile, .languages = {Language::yaml}}); });
 }
 
 TEST_F(CodeEditorScreens, Script) {

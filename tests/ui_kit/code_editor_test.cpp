@@ -135,9 +135,8 @@ TEST_F(CodeEditorTest, FindCountsMatchesByItsOptions) {
         int count;
     };
     const Case cases[] = {
-        {"alpha", false, false, 3}, {"alpha", true, false, 2}, {"a.p", false, false, 1},
-        {"a.p", false, true, 4},    {"(", false, true, 0},      {"", false, false, 0},
-        {"^", false, true, 0},
+        {"alpha", false, false, 3}, {"alpha", true, false, 2}, {"a.p", false, false, 1}, {"a.p", false, true, 4},
+        {"(", false, true, 0},      {"", false, false, 0},     {"^", false, true, 0},
     };
     open("alpha beta Alpha\nalphabet a.p");
     CodeFind& find = *editor->find();

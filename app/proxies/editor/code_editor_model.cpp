@@ -127,8 +127,8 @@ void CodeEditorModel::importFromFile() {
 
 Task<> CodeEditorModel::fetchUrl() {
     const std::optional<QString> address = co_await showTextInputDialog(
-        this, {.title = messages::import(), .label = messages::url(), .validator = validateImportUrl,
-               .maximumLength = 2048});
+        this,
+        {.title = messages::import(), .label = messages::url(), .validator = validateImportUrl, .maximumLength = 2048});
     if (!address) {
         co_return;
     }

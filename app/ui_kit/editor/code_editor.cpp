@@ -1,5 +1,6 @@
 #include "ui_kit/editor/code_editor.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QCursor>
 #include <QFontDatabase>
@@ -7,7 +8,6 @@
 #include <QInputMethod>
 #include <QPainter>
 #include <QPainterPath>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 
 #include <cmath>
@@ -537,7 +537,8 @@ void CodeEditor::showCursor() {
     if (block.blockNumber() < m_topLine || (block.blockNumber() == m_topLine && rowTop < m_topOffset)) {
         m_topLine = block.blockNumber();
         m_topOffset = rowTop;
-    } else if (const auto place = placeOf(block); !place || place->top + rowTop + m_lineHeight > margin + viewHeight()) {
+    } else if (const auto place = placeOf(block);
+               !place || place->top + rowTop + m_lineHeight > margin + viewHeight()) {
         // Far below, or partly: the row becomes the last in view.
         QTextBlock top = block;
         double offset = rowTop + m_lineHeight - viewHeight();
@@ -1044,9 +1045,9 @@ void CodeEditor::paintLine(QPainter& painter, const QTextBlock& block, double to
     if (m_cursor.hasSelection()) {
         mark(m_cursor.selectionStart(), m_cursor.selectionEnd(), editorColors::selection);
     }
-    const std::optional<int> current = m_find.currentIndex() >= 0
-                                           ? std::optional(m_find.matches().at(std::size_t(m_find.currentIndex())).position)
-                                           : std::nullopt;
+    const std::optional<int> current =
+        m_find.currentIndex() >= 0 ? std::optional(m_find.matches().at(std::size_t(m_find.currentIndex())).position)
+                                   : std::nullopt;
     for (const CodeFind::Match& match : m_find.matchesInLine(block)) {
         mark(match.position, match.position + match.length,
              match.position == current ? editorColors::currentMatch : editorColors::match);

@@ -74,8 +74,8 @@ void CodeFind::previous() {
 }
 
 std::optional<QRegularExpression> CodeFind::pattern() const {
-    const auto options = m_isCaseSensitive ? QRegularExpression::NoPatternOption
-                                           : QRegularExpression::CaseInsensitiveOption;
+    const auto options =
+        m_isCaseSensitive ? QRegularExpression::NoPatternOption : QRegularExpression::CaseInsensitiveOption;
     QRegularExpression expression(m_isRegularExpression ? m_text : QRegularExpression::escape(m_text), options);
     return expression.isValid() ? std::optional(expression) : std::nullopt;
 }

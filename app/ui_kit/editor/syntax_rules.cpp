@@ -17,9 +17,9 @@ QTextCharFormat formatOf(Kind kind) {
             return format;
         };
         return std::array{coloured(editorColors::comment, true), coloured(editorColors::keyword),
-                          coloured(editorColors::string),  coloured(editorColors::number),
-                          coloured(editorColors::literal), coloured(editorColors::title),
-                          coloured(editorColors::builtIn), coloured(editorColors::number)};
+                          coloured(editorColors::string),        coloured(editorColors::number),
+                          coloured(editorColors::literal),       coloured(editorColors::title),
+                          coloured(editorColors::builtIn),       coloured(editorColors::number)};
     }();
     return formats.at(static_cast<std::size_t>(kind));
 }
@@ -83,15 +83,15 @@ public:
 
     int highlight(QStringView line, int state, FormatRanges& formats) const override {
         static const QSet<QString> keywords{
-            "async",  "await",      "break",  "case",     "catch",  "class",  "const",  "continue", "debugger",
-            "default", "delete",    "do",     "else",     "export", "extends", "finally", "for",     "function",
-            "if",     "import",     "in",     "instanceof", "let",  "new",    "of",     "return",   "static",
-            "super",  "switch",     "this",   "throw",    "try",    "typeof", "var",    "void",     "while",
-            "with",   "yield"};
+            "async",    "await",    "break",  "case",   "catch",  "class",      "const",   "continue",
+            "debugger", "default",  "delete", "do",     "else",   "export",     "extends", "finally",
+            "for",      "function", "if",     "import", "in",     "instanceof", "let",     "new",
+            "of",       "return",   "static", "super",  "switch", "this",       "throw",   "try",
+            "typeof",   "var",      "void",   "while",  "with",   "yield"};
         static const QSet<QString> literals{"true", "false", "null", "undefined", "NaN", "Infinity"};
-        static const QSet<QString> builtIns{"console", "Object", "Array",   "JSON",   "Math", "Promise", "String",
-                                            "Number",  "Boolean", "Map",    "Set",    "Date", "RegExp",  "Error",
-                                            "Symbol",  "parseInt", "parseFloat", "globalThis"};
+        static const QSet<QString> builtIns{"console", "Object", "Array",   "JSON",     "Math",       "Promise",
+                                            "String",  "Number", "Boolean", "Map",      "Set",        "Date",
+                                            "RegExp",  "Error",  "Symbol",  "parseInt", "parseFloat", "globalThis"};
         qsizetype i = 0;
         if (state == blockComment) {
             const qsizetype end = line.indexOf(u"*/");
@@ -264,7 +264,8 @@ private:
             if (c == ':' && (i + 1 == line.size() || line[i + 1] == ' ')) {
                 return i;
             }
-            if ((c == '#' && i > start && line[i - 1] == ' ') || (i == start && QStringView(u"[{&*!|>'\"").contains(c))) {
+            if ((c == '#' && i > start && line[i - 1] == ' ') ||
+                (i == start && QStringView(u"[{&*!|>'\"").contains(c))) {
                 return -1;
             }
         }
@@ -336,7 +337,8 @@ private:
 
     static Kind kindOfScalar(QStringView text) {
         static const QSet<QString> literals{"true", "false", "null", "~", "yes", "no", "on", "off"};
-        static const QRegularExpression number(R"(^[-+]?(\d[\d_]*(\.\d*)?([eE][-+]?\d+)?|0x[\da-fA-F]+|0o[0-7]+|\.inf|\.nan)$)");
+        static const QRegularExpression number(
+            R"(^[-+]?(\d[\d_]*(\.\d*)?([eE][-+]?\d+)?|0x[\da-fA-F]+|0o[0-7]+|\.inf|\.nan)$)");
         if (text.startsWith('&') || text.startsWith('*') || text.startsWith('!')) {
             return Kind::title;
         }

@@ -2,7 +2,6 @@
 import QtQuick
 import Veltora.Kit
 import Veltora.L10n
-import Veltora.Proxies
 
 Item {
     id: contextMenu

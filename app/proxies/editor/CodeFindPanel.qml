@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Layouts
 import Veltora.Kit
 import Veltora.L10n
-import Veltora.Proxies
 
 Rectangle {
     id: panel

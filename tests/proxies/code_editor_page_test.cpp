@@ -194,6 +194,21 @@ TEST_F(CodeEditorPage, ThePageLoadsItsTextBehindALayerThatUndoCannotReturnTo) {
     EXPECT_FALSE(isEnabled("undo"));
 }
 
+TEST_F(CodeEditorPage, APageLeftBeforeItsTextArrivesAsksNothing) {
+    int questions = 0;
+    open({.title = "config.yaml",
+          .load = [] { return Completer<QString>().task(); },
+          .onSave = [](const QObject*, QString, QString) { return []() -> Task<> { co_return; }(); },
+          .onCloseRequest =
+              [&questions](const QObject*, QString, QString) {
+                  ++questions;
+                  return []() -> Task<bool> { co_return false; }();
+              }});
+    screen->click("Back");
+    EXPECT_FALSE(await(std::move(*result)).isValid());
+    EXPECT_EQ(questions, 0);
+}
+
 TEST(ImportUrl, OnlyAnAddressWithAHostOfTheWebOrFtpIsFetched) {
     const QString empty = "Value cannot be empty";
     const QString notUrl = "Value must be a url";

@@ -111,7 +111,9 @@ void CodeEditorModel::save() {
 }
 
 Task<bool> CodeEditorModel::mayLeave() {
-    if (!m_request.onCloseRequest || !m_editor) {
+    // Before the text has arrived there is nothing to ask about, and an opener that compared the empty text with
+    // its own could offer to save it over what it holds.
+    if (!m_request.onCloseRequest || !m_editor || m_isLoading) {
         co_return true;
     }
     co_return co_await m_request.onCloseRequest(this, m_title, m_editor->text());

@@ -266,6 +266,34 @@ TEST_F(CodeEditorTest, TheViewFollowsTheCursorThroughALongDocument) {
     EXPECT_EQ(editor->scrollPosition(), 0) << "Typing brings it back";
 }
 
+/// Whether a pixel of about that colour is drawn in the row of the line.
+bool drawsInLine(QQuickWindow& window, CodeEditor& editor, int line, const QColor& colour) {
+    const QImage image = window.grabWindow();
+    const QPointF top = editor.mapToScene(editor.positionToPoint(editor.document().findBlockByNumber(line).position()));
+    const double scale = image.devicePixelRatio();
+    for (int y = int(top.y() * scale); y < int((top.y() + 16) * scale); ++y) {
+        for (int x = int(top.x() * scale); x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                    std::abs(pixel.blue() - colour.blue()) <
+                24) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(CodeEditorTest, AnEditRecoloursTheLinesThatItsStateReaches) {
+    open("let a = 1;\nlet b = 2;\nlet c = 3;", "javascript");
+    EXPECT_TRUE(drawsInLine(*window, *editor, 2, editorColors::keyword));
+    user->type("/*");
+    EXPECT_FALSE(drawsInLine(*window, *editor, 2, editorColors::keyword)) << "An open comment reaches the last line";
+    EXPECT_TRUE(drawsInLine(*window, *editor, 2, editorColors::comment));
+    editor->undo();
+    EXPECT_TRUE(drawsInLine(*window, *editor, 2, editorColors::keyword));
+}
+
 /// The colour at each position of a text of several lines, coloured line by line.
 QList<QColor> coloursOf(const QString& language, const QString& text) {
     const auto rules = syntaxRulesFor(language);

@@ -4,7 +4,7 @@
 #include "base/json.h"
 #include "figure.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -66,7 +66,8 @@ int main(int argumentCount, char** arguments) {
     // Screens are measured in this process too, and the programs that it starts inherit no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    const QGuiApplication application(argumentCount, arguments);
+    // Widgets, for the toolkit's own text view that the code editor is measured against.
+    const QApplication application(argumentCount, arguments);
     if (argumentCount != 2) {
         std::fputs("Usage: veltora_bench <result file> [--benchmark_filter=<pattern>]\n", stderr);
         return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 #include "base/error.h"
 
 #include <QStringDecoder>
+#include <QUrl>
 
 namespace veltora {
 namespace {
@@ -129,6 +130,11 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
     return decoder.hasError() ? std::nullopt : std::optional(text);
+}
+
+bool isHttpOrFtpUrl(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && QStringList{"http", "https", "ftp"}.contains(url.scheme()) && !url.host().isEmpty();
 }
 
 std::optional<QByteArray> decodeDataUrlBytes(const QString& text) {

@@ -32,6 +32,9 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes);
 /// The bytes of a Base64 data URL.
 std::optional<QByteArray> decodeDataUrlBytes(const QString& text);
 
+/// An http, https or ftp address with a host.
+bool isHttpOrFtpUrl(const QString& text);
+
 inline constexpr qsizetype txtPayloadLimit = 512 * 1024;
 
 /// The JSON object text that DNS TXT strings carry, plain or as Base64, in one string or spread over all of them.

@@ -16,21 +16,27 @@ Task<> openChainProxySettings(const QObject* context);
 
 /// What the code editor shows, and what it does with the text. The page stores nothing itself.
 struct CodeEditorRequest {
+    /// Shown in the title field, which takes at most 20 characters; its hint is "Unnamed".
     QString title;
-    /// None while the opener still makes it: `load` then gives it, once the page has shown its first frame.
+    /// None while the opener still makes it: `load` then gives it, once the page has shown its first frame. Until
+    /// then a loading layer covers the editor; the text that arrives starts the undo history afresh.
     std::optional<QString> content;
     std::function<Task<QString>()> load;
+    /// The first one colours the text; none leaves it plain.
     QList<Language> languages;
+    /// Offers "Import from URL" and "Import from file" in the menu, on a page that can save.
     bool importEnabled = false;
     bool titleEditable = false;
     /// None makes the page read-only. It is given an object of the page, through which it may close the page with a
-    /// result, and the title and text.
+    /// result (`closeRoute(page, result)`), and the title and text. Save is offered while either differs from what
+    /// the page opened with; saving leaves the page open unless this closes it.
     std::function<Task<>(const QObject* page, QString title, QString text)> onSave;
-    /// Asked before the page closes; the page stays on anything but true.
+    /// Asked before the page closes; the page stays on anything but true. An answer that comes after the page has
+    /// gone does nothing.
     std::function<Task<bool>(const QObject* page, QString title, QString text)> onCloseRequest;
 };
 
-/// Yields what `onSave` closed the page with.
+/// Yields what `onSave` closed the page with; an invalid variant when the user left it.
 Task<QVariant> openCodeEditor(const QObject* context, CodeEditorRequest request);
 
 /// The final configuration of the profile, read-only.

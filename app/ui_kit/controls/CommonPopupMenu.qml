@@ -15,6 +15,11 @@ Item {
         opener.opensLeftwards = true
     }
 
+    /// As if it were dismissed.
+    function close() {
+        (opener.objectAt(0) as MenuPanel)?.close()
+    }
+
     function openAt(x: real, y: real) {
         opener.position = Qt.point(x, y)
         opener.opensLeftwards = false

@@ -82,14 +82,15 @@ T.Popup {
                 model: panel.subMenu ? panel.subMenu.subItems : panel.topItems
 
                 MenuRow {
+                    // Null while a page that goes away with its menu open takes its entries first.
                     required property ActionItem modelData
 
-                    visible: modelData.visible
-                    enabled: modelData.enabled
-                    text: modelData.text
-                    iconName: modelData.iconName
-                    danger: modelData.danger
-                    leadsOn: modelData.subItems.length > 0
+                    visible: modelData?.visible ?? false
+                    enabled: modelData?.enabled ?? false
+                    text: modelData?.text ?? ""
+                    iconName: modelData?.iconName ?? ""
+                    danger: modelData?.danger ?? false
+                    leadsOn: (modelData?.subItems.length ?? 0) > 0
                     onClicked: panel.choose(modelData)
                 }
             }

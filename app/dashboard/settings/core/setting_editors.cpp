@@ -4,7 +4,6 @@
 #include "ui_kit/navigation/navigation.h"
 
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace veltora {
 
@@ -24,11 +23,6 @@ Task<std::optional<TextMap>> editTextMap(const QObject* context, QString title, 
 
 Validator::Rule requireText(QString name) {
     return [name](const QString& text) { return text.isEmpty() ? messages::emptyTip(name) : QString(); };
-}
-
-bool isHttpOrFtpUrl(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && QStringList{"http", "https", "ftp"}.contains(url.scheme()) && !url.host().isEmpty();
 }
 
 std::optional<int> wholeNumber(const QString& text) {

@@ -1,6 +1,7 @@
 // What the rows of the core's settings pages open: the list and map pages, and the rules of their text dialogs.
 #pragma once
 
+#include "base/text.h"
 #include "ui_kit/dialogs/dialogs.h"
 #include "ui_kit/pages/entry_editor.h"
 
@@ -13,9 +14,6 @@ Task<std::optional<TextMap>> editTextMap(const QObject* context, QString title, 
 
 /// Refuses the empty text, naming it.
 Validator::Rule requireText(QString name);
-
-/// An http, https or ftp address with a host.
-bool isHttpOrFtpUrl(const QString& text);
 
 /// Decimal digits with an optional sign, which fit an `int`.
 std::optional<int> wholeNumber(const QString& text);

@@ -1,0 +1,347 @@
+#include "support/kit/kit_test.h"
+#include "support/waiting.h"
+#include "ui_kit/editor/code_editor.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+
+namespace veltora::test {
+namespace {
+
+class CodeEditorTest : public KitTest {
+protected:
+    void open(const QString& text, const QString& language = "yaml", bool readOnly = false, QSize size = {500, 300}) {
+        show(QString("CodeEditor { language: '%1'; readOnly: %2; font: Theme.monospace }")
+                 .arg(language, readOnly ? "true" : "false"),
+             size);
+        editor = qobject_cast<CodeEditor*>(&page());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_GT(editor->width(), 200);
+        editor->resetText(text);
+        editor->forceActiveFocus();
+        user->settle();
+    }
+
+    void sendInputMethod(const QString& preedit, const QString& commit = {}) {
+        QInputMethodEvent event(preedit, {{QInputMethodEvent::Cursor, int(preedit.size()), 1, {}}});
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(editor, &event);
+    }
+
+    CodeEditor* editor = nullptr;
+};
+
+TEST_F(CodeEditorTest, TypingMakesOneUndoStepUntilTheCursorMovesAway) {
+    open("name: x\nport: 1");
+    user->type("ab");
+    user->press(Qt::Key_End);
+    user->type("c");
+    EXPECT_EQ(editor->text(), "abname: xc\nport: 1");
+
+    editor->undo();
+    EXPECT_EQ(editor->text(), "abname: x\nport: 1");
+    editor->undo();
+    EXPECT_EQ(editor->text(), "name: x\nport: 1");
+    EXPECT_FALSE(editor->canUndo());
+    EXPECT_TRUE(editor->canRedo());
+    user->press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editor->text(), "abname: x\nport: 1");
+}
+
+TEST_F(CodeEditorTest, KeysMoveSelectAndEditLikeAnyTextField) {
+    open("root:\n  child: 1");
+    user->press(Qt::Key_Down);
+    user->press(Qt::Key_End);
+    user->press(Qt::Key_Return);
+    user->type("next: 2");
+    EXPECT_EQ(editor->text(), "root:\n  child: 1\n  next: 2") << "A new line keeps the indentation";
+
+    user->press(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(editor->selectedText(), "2");
+    user->press(Qt::Key_Backspace);
+    user->press(Qt::Key_Home);
+    user->press(Qt::Key_Delete);
+    EXPECT_EQ(editor->text(), "root:\n  child: 1\n next: ");
+    user->press(Qt::Key_Up);
+    EXPECT_EQ(editor->cursorPosition(), QString("root:\n").size());
+
+    user->press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(editor->isAllSelected());
+    user->type("x");
+    EXPECT_EQ(editor->text(), "x");
+}
+
+TEST_F(CodeEditorTest, PreeditShowsWithoutChangingTheTextUntilItIsCommitted) {
+    open("a: ");
+    user->press(Qt::Key_End);
+    EXPECT_TRUE(editor->inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_EQ(editor->inputMethodQuery(Qt::ImSurroundingText), "a: ");
+
+    sendInputMethod("ni");
+    EXPECT_EQ(editor->preeditText(), "ni");
+    EXPECT_EQ(editor->text(), "a: ");
+    const QRectF withPreedit = editor->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    sendInputMethod("");
+    EXPECT_GT(withPreedit.x(), editor->inputMethodQuery(Qt::ImCursorRectangle).toRectF().x())
+        << "The cursor stands after the composed text";
+
+    sendInputMethod("nihao");
+    sendInputMethod("", u"你好"_qs);
+    EXPECT_EQ(editor->preeditText(), "");
+    EXPECT_EQ(editor->text(), u"a: 你好"_qs);
+    editor->undo();
+    EXPECT_EQ(editor->text(), "a: ");
+}
+
+TEST_F(CodeEditorTest, ReadOnlyRefusesEveryEditButCopies) {
+    open("secret: 1", "yaml", true);
+    QGuiApplication::clipboard()->setText("pasted");
+    user->type("x");
+    user->press(Qt::Key_Return);
+    user->press(Qt::Key_Delete);
+    user->press(Qt::Key_V, Qt::ControlModifier);
+    sendInputMethod("", "ime");
+    editor->selectAll();
+    editor->cut();
+    editor->paste();
+    EXPECT_EQ(editor->text(), "secret: 1");
+    EXPECT_FALSE(editor->inputMethodQuery(Qt::ImEnabled).toBool());
+
+    user->press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "secret: 1");
+}
+
+TEST_F(CodeEditorTest, CopyCutAndPasteGoThroughTheClipboard) {
+    open("one\ntwo");
+    editor->select(0, 4);
+    editor->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "one\n");
+    editor->cut();
+    EXPECT_EQ(editor->text(), "two");
+    user->press(Qt::Key_End);
+    // Line ends of another system become plain line breaks, not extra lines.
+    QGuiApplication::clipboard()->setText("\r\nthree\r\n");
+    user->press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "two\nthree\n");
+    EXPECT_EQ(editor->lineCount(), 3);
+}
+
+TEST_F(CodeEditorTest, FindCountsMatchesByItsOptions) {
+    struct Case {
+        const char* text;
+        bool caseSensitive;
+        bool regularExpression;
+        int count;
+    };
+    const Case cases[] = {
+        {"alpha", false, false, 3}, {"alpha", true, false, 2}, {"a.p", false, false, 1}, {"a.p", false, true, 4},
+        {"(", false, true, 0},      {"", false, false, 0},     {"^", false, true, 0},
+    };
+    open("alpha beta Alpha\nalphabet a.p");
+    CodeFind& find = *editor->find();
+    find.open();
+    for (const Case& test : cases) {
+        find.setCaseSensitive(test.caseSensitive);
+        find.setRegularExpression(test.regularExpression);
+        find.setText(test.text);
+        EXPECT_EQ(find.matchCount(), test.count) << test.text << " case " << test.caseSensitive;
+        EXPECT_EQ(find.currentIndex() >= 0, test.count > 0) << test.text;
+    }
+}
+
+TEST_F(CodeEditorTest, FindMovesAroundTheMatchesAndFollowsEdits) {
+    open("key: 1\nkey: 2\nkey: 3");
+    editor->select(0, 3);
+    CodeFind& find = *editor->find();
+    find.open();
+    EXPECT_TRUE(find.isActive());
+    EXPECT_EQ(find.text(), "key") << "It starts from the selection";
+    EXPECT_EQ(find.matchCount(), 3);
+    find.next();
+    EXPECT_EQ(find.currentIndex(), 1);
+    EXPECT_EQ(editor->selectedText(), "key");
+    EXPECT_EQ(editor->textCursor().selectionStart(), 7);
+    find.next();
+    find.next();
+    EXPECT_EQ(find.currentIndex(), 0) << "Next goes from the last to the first";
+    find.previous();
+    EXPECT_EQ(find.currentIndex(), 2);
+
+    editor->select(0, 0);
+    user->type("key");
+    EXPECT_TRUE(waitUntil([&] { return find.matchCount() == 4; }));
+    find.close();
+    EXPECT_FALSE(find.isActive());
+    EXPECT_EQ(find.matchCount(), 0);
+
+    // A selection across lines is not taken as the text to find.
+    editor->select(0, 10);
+    find.open();
+    EXPECT_EQ(find.text(), "key");
+}
+
+TEST_F(CodeEditorTest, FoldingHidesABlockUntilItIsOpenedAgain) {
+    struct Case {
+        const char* language;
+        const char* text;
+        int header;
+        QList<int> hidden;
+    };
+    const Case cases[] = {
+        {"yaml", "a:\n  b: 1\n\n  c: 2\n\nd: 3", 0, {1, 2, 3}},
+        {"json", "{\n  \"a\": [\n    1\n  ]\n}", 1, {2}},
+        {"json", "{\n  \"a\": [\n    1\n  ]\n}", 0, {1, 2, 3}},
+        {"javascript", "function f() {\n  return 1;\n}\nf();", 0, {1}},
+    };
+    for (const Case& test : cases) {
+        open(test.text, test.language);
+        ASSERT_TRUE(editor->canFold(test.header)) << test.text;
+        editor->toggleFold(test.header);
+        QList<int> hidden;
+        for (int line = 0; line < editor->lineCount(); ++line) {
+            if (!editor->isLineVisible(line)) {
+                hidden << line;
+            }
+        }
+        EXPECT_EQ(hidden, test.hidden) << test.text;
+        editor->toggleFold(test.header);
+        EXPECT_TRUE(editor->isLineVisible(test.hidden.first())) << test.text;
+    }
+}
+
+TEST_F(CodeEditorTest, AFoldedBlockIsSkippedByTheCursorAndOpensWhenItsLineChanges) {
+    open("a:\n  b: 1\n  c: 2\nd: 3");
+    EXPECT_FALSE(editor->canFold(1));
+    editor->toggleFold(0);
+    EXPECT_TRUE(editor->isFolded(0));
+    user->press(Qt::Key_Down);
+    EXPECT_EQ(editor->textCursor().blockNumber(), 3);
+
+    // The gutter's mark opens it again.
+    const QPointF header = editor->positionToPoint(0);
+    user->clickAt(editor->mapToScene({editor->positionToPoint(0).x() - 16, header.y() + 4}).toPoint());
+    EXPECT_TRUE(editor->isLineVisible(1));
+
+    editor->toggleFold(0);
+    editor->select(0, 0);
+    user->type("x");
+    EXPECT_TRUE(editor->isLineVisible(1)) << "An edit of the line shows what it folded";
+    editor->toggleFold(0);
+    editor->undo();
+    EXPECT_TRUE(editor->isLineVisible(1)) << "So does an undo";
+}
+
+TEST_F(CodeEditorTest, ALongLineWrapsAtTheWidthOfTheView) {
+    const QString longLine = "rules: " + QString("DOMAIN-SUFFIX,example.com,Proxy ").repeated(8);
+    open(longLine + "\nnext: 1", "yaml", false, {300, 300});
+    EXPECT_GT(editor->rowsOfLine(0), 2);
+    EXPECT_EQ(editor->rowsOfLine(1), 1);
+    const QPointF end = editor->positionToPoint(int(longLine.size()) - 1);
+    EXPECT_LT(end.x(), editor->width());
+    EXPECT_GT(editor->positionToPoint(int(longLine.size()) + 1).y(), end.y()) << "The next line starts below";
+
+    const int rows = editor->rowsOfLine(0);
+    user->resize({700, 300});
+    EXPECT_LT(editor->rowsOfLine(0), rows);
+}
+
+TEST_F(CodeEditorTest, TheViewFollowsTheCursorThroughALongDocument) {
+    QStringList lines;
+    for (int number = 1; number <= 5000; ++number) {
+        lines << QString("line%1: %1").arg(number);
+    }
+    open(lines.join('\n'));
+    EXPECT_LT(editor->scrollSize(), 0.1);
+    user->press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_FALSE(editor->cursorRectangle().isEmpty());
+    EXPECT_GT(editor->scrollPosition(), 0.9);
+    user->press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(editor->scrollPosition(), 0);
+
+    editor->setScrollPosition(0.5);
+    EXPECT_TRUE(editor->cursorRectangle().isEmpty()) << "The cursor is out of view";
+    user->type("x");
+    EXPECT_EQ(editor->text().left(6), "xline1");
+    EXPECT_EQ(editor->scrollPosition(), 0) << "Typing brings it back";
+}
+
+/// Whether a pixel of about that colour is drawn in the row of the line.
+bool drawsInLine(QQuickWindow& window, CodeEditor& editor, int line, const QColor& colour) {
+    const QImage image = window.grabWindow();
+    const QPointF top = editor.mapToScene(editor.positionToPoint(editor.document().findBlockByNumber(line).position()));
+    const double scale = image.devicePixelRatio();
+    for (int y = int(top.y() * scale); y < int((top.y() + 16) * scale); ++y) {
+        for (int x = int(top.x() * scale); x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                    std::abs(pixel.blue() - colour.blue()) <
+                24) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(CodeEditorTest, AnEditRecoloursTheLinesThatItsStateReaches) {
+    open("let a = 1;\nlet b = 2;\nlet c = 3;", "javascript");
+    EXPECT_TRUE(drawsInLine(*window, *editor, 2, editorColors::keyword));
+    user->type("/*");
+    EXPECT_FALSE(drawsInLine(*window, *editor, 2, editorColors::keyword)) << "An open comment reaches the last line";
+    EXPECT_TRUE(drawsInLine(*window, *editor, 2, editorColors::comment));
+    editor->undo();
+    EXPECT_TRUE(drawsInLine(*window, *editor, 2, editorColors::keyword));
+}
+
+/// The colour at each position of a text of several lines, coloured line by line.
+QList<QColor> coloursOf(const QString& language, const QString& text) {
+    const auto rules = syntaxRulesFor(language);
+    QList<QColor> colours;
+    int state = 0;
+    for (const QString& line : text.split('\n')) {
+        FormatRanges formats;
+        state = rules->highlight(line, state, formats);
+        QList<QColor> inLine(line.size() + 1, editorColors::text);
+        for (const auto& range : formats) {
+            for (int at = range.start; at < range.start + range.length; ++at) {
+                inLine[at] = range.format.foreground().color();
+            }
+        }
+        colours += inLine;
+    }
+    return colours;
+}
+
+TEST(SyntaxRules, AStateCarriesOverToTheLinesAfterIt) {
+    struct Case {
+        const char* language;
+        QString text;
+        QString marked;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"javascript", "/* open\nstill */ let", "still", editorColors::comment},
+        {"javascript", "/* open\nstill */ let", "let", editorColors::keyword},
+        {"javascript", "const a = `one\ntwo` + f(1)", "two", editorColors::string},
+        {"javascript", "const a = `one\ntwo` + f(1)", "f", editorColors::title},
+        {"yaml", "script: |\n  rules: [x]\nnext: 1", "rules", editorColors::string},
+        {"yaml", "script: |\n  rules: [x]\nnext: 1", "next", editorColors::number},
+        {"yaml", "- {name: a, port: 443, udp: true} # note", "443", editorColors::number},
+        {"yaml", "- {name: a, port: 443, udp: true} # note", "true", editorColors::literal},
+        {"yaml", "- {name: a, port: 443, udp: true} # note", "# note", editorColors::comment},
+        {"json", R"({"key": "value", "n": -1.5, "b": null})", "\"key\"", editorColors::number},
+        {"json", R"({"key": "value", "n": -1.5, "b": null})", "\"value\"", editorColors::string},
+        {"json", R"({"key": "value", "n": -1.5, "b": null})", "null", editorColors::literal},
+    };
+    for (const Case& test : cases) {
+        const QList<QColor> colours = coloursOf(test.language, test.text);
+        const qsizetype start = test.text.indexOf(test.marked);
+        for (qsizetype at = start; at < start + test.marked.size(); ++at) {
+            EXPECT_EQ(colours.at(at), test.colour) << test.text.toStdString() << " at " << test.marked.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace veltora::test

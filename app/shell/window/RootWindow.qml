@@ -4,6 +4,7 @@ import QtQuick
 import Veltora.Dashboard
 import Veltora.Kit
 import Veltora.Panel
+import Veltora.Proxies
 import Veltora.Shell
 
 Window {
@@ -32,6 +33,7 @@ Window {
                     plans: plansPage,
                     account: accountPage,
                     tools: toolsPage,
+                    profiles: profilesPage,
                     requests: requestsPage,
                     connections: connectionsPage,
                     resources: resourcesPage,
@@ -41,6 +43,7 @@ Window {
                 Component { id: dashboardPage; DashboardPage {} }
                 Component { id: plansPage; PlansNavigationPage {} }
                 Component { id: accountPage; AccountTabPage {} }
+                Component { id: profilesPage; ProfilesPage {} }
                 Component { id: toolsPage; ToolsPage { pageComponents: homeFrame.pageComponents } }
                 Component { id: requestsPage; RequestsPage {} }
                 Component { id: connectionsPage; ConnectionsPage {} }

@@ -59,7 +59,7 @@ TEST(ProfileEdits, AreRefusedOnlyWhereAFieldThatCountsIsWrong) {
         {with([](ProfileEdits& e) { e.autoUpdate = false, e.interval.clear(); }), true, {}},
     };
     for (const auto& [edits, hasUrl, errors] : cases) {
-        EXPECT_EQ(profileEditErrors(edits, hasUrl), errors) << edits.label << " " << edits.url << " " << edits.interval;
+        EXPECT_EQ(profileEditErrors(edits, hasUrl), errors) << qPrintable(edits.url + " " + edits.interval);
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(ProfilesJourney, EveryFailureToAddIsShownAndAddsNothing) {
     for (const QString& address : {QString("ftp://127.0.0.1:1/sub"), url("/missing")}) {
         user.confirmations.clear();
         await(read(profilesActionProvider).addProfileFromUrl(address));
-        ASSERT_EQ(user.confirmations.size(), 1) << address;
+        ASSERT_EQ(user.confirmations.size(), 1) << qPrintable(address);
         EXPECT_EQ(user.confirmations.last().title, messages::addProfile());
         EXPECT_FALSE(user.confirmations.last().text.isEmpty());
     }

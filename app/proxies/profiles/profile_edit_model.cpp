@@ -19,6 +19,7 @@
 #include "ui_kit/navigation/navigation.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace veltora {
 namespace {

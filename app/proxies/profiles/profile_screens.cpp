@@ -5,6 +5,7 @@
 #include "proxies/profiles/profile_texts.h"
 #include "state/profiles/config_builder.h"
 #include "state/profiles/profile_store.h"
+#include "state/safe_run.h"
 #include "state/services.h"
 #include "state/user_interface.h"
 #include "ui_kit/dialogs/dialogs.h"

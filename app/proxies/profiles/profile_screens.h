@@ -1,6 +1,7 @@
 // What the code editor is asked to show for a profile: its final configuration, or its own file to edit.
 #pragma once
 
+#include "base/provider/container.h"
 #include "proxies/proxies_screens.h"
 
 namespace veltora {

@@ -14,7 +14,7 @@ CommonScaffold {
     actions: [
         IconButton {
             visible: !profiles.isEmpty
-            text: Messages.sync
+            text: Messages.update
             iconName: "sync"
             enabled: !profiles.isUpdatingAll
             onClicked: profiles.updateAll()

@@ -14,6 +14,7 @@
 #include "state/profiles/profiles.h"
 #include "state/services.h"
 #include "state/settings.h"
+#include "state/user_interface.h"
 #include "ui_kit/dialogs/dialogs.h"
 #include "ui_kit/navigation/guarded_pop_scope.h"
 #include "ui_kit/navigation/navigation.h"
@@ -35,10 +36,14 @@ std::optional<qint64> minutesOf(const QString& text) {
                : std::nullopt;
 }
 
-/// Belongs to the container: the form has closed by the time it runs.
-Task<> downloadSoon(Container* container, Id profileId) {
-    co_await container->read(clockProvider).delay(300ms);
-    co_await safeRun(container, container->read(profilesActionProvider).updateProfileSubscription(profileId));
+/// Owned by the action: the form and its providers are gone by the time it runs.
+Task<> downloadSoon(ProfilesAction* action, Clock* clock, UserInterface* user, Id profileId) {
+    co_await clock->delay(300ms);
+    try {
+        co_await action->updateProfileSubscription(profileId);
+    } catch (const std::exception& error) {
+        user->showMessage(errorText(error));
+    }
 }
 
 } // namespace
@@ -145,7 +150,8 @@ Task<> ProfileEditModel::saveAndClose() {
         if (live) {
             co_await container().read(profilesActionProvider).setCurrentProfileIfNone(withEdits(*live, edits));
             if (edits.url != m_opened.url) {
-                spawn(downloadSoon(&container(), m_opened.id));
+                spawn(downloadSoon(&container().read(profilesActionProvider), &container().read(clockProvider),
+                                   &container().read(userInterfaceProvider), m_opened.id));
             }
         }
     }

@@ -289,8 +289,10 @@ TEST_F(ProfilesJourney, CardsSyncDeleteAndAreSorted) {
     openMenuEntry(first.label, messages::delete_());
     ASSERT_TRUE(comesToShow(messages::deleteTip(messages::profile())));
     screen->click(messages::confirm());
-    EXPECT_TRUE(waitUntil([&] { return read(profilesProvider).size() == 1; }));
-    EXPECT_EQ(read(currentProfileProvider)->label, "Provider");
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<Profile> current = read(currentProfileProvider);
+        return read(profilesProvider).size() == 1 && current && current->label == "Provider";
+    }));
 }
 
 TEST_F(ProfilesJourney, UpdatingAllListsEachFailure) {

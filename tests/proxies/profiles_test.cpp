@@ -124,6 +124,16 @@ protected:
         });
     }
 
+    /// The text in the input of the field of that label.
+    QString fieldText(const QString& label) const {
+        for (QQuickItem* item = screen->find(label); item != nullptr; item = item->parentItem()) {
+            if (const QVariant text = item->property("text"); text.isValid() && item->property("label") == label) {
+                return text.toString();
+            }
+        }
+        return "(none)";
+    }
+
     void openMenuEntry(const QString& title, const QString& entry) {
         screen->click(messages::more() + " " + title);
         screen->click(entry);
@@ -205,6 +215,8 @@ TEST_F(ProfilesJourney, AnEditIsStoredOverWhatChangedMeanwhileAndANewAddressIsDo
 
     openMenuEntry("Provider", messages::edit());
     ASSERT_TRUE(comesToShow(messages::autoUpdateInterval()));
+    EXPECT_EQ(fieldText(messages::autoUpdateInterval()), "1440");
+    EXPECT_EQ(fieldText(messages::name()), "Provider");
     read(profilesActionProvider).setProfileSelectedProxy("GLOBAL", "DIRECT");
 
     screen->click(messages::name());

@@ -10,6 +10,10 @@ namespace {
 class ProfilesScreens : public ScreenshotTest {
 protected:
     void addProfiles() {
+        // A value that nobody follows would be dropped between the scenes.
+        m_kept.push_back(container.listen(profilesProvider, [] {}));
+        // The stored list, which is empty, would otherwise arrive after these.
+        EXPECT_TRUE(waitUntil([&] { return container.read(profilesStreamProvider).data.has_value(); }));
         const QDateTime now = clock.now();
         const qint64 gib = 1LL << 30;
         container.set(profilesProvider,
@@ -29,6 +33,9 @@ protected:
                                      {.id = 3, .label = "work.yaml", .lastUpdateDate = now.addSecs(-20)}});
         container.set(currentProfileIdProvider, std::optional<Id>(1));
     }
+
+private:
+    std::vector<Subscription> m_kept;
 };
 
 TEST_F(ProfilesScreens, Page) {
@@ -44,6 +51,7 @@ TEST_F(ProfilesScreens, Sheets) {
     shoot("profiles-add", "AddProfileScene {}");
     shoot("profiles-sort", "ProfilesSortScene {}");
     container.set(profileIdScope, Id(1));
+    const Subscription keepsScope = container.listen(profileIdScope, [] {});
     shoot("profiles-edit", "ProfileEditScene {}");
 }
 

@@ -27,7 +27,7 @@ CommonCard {
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignTop
         Layout.leftMargin: 16
         Layout.rightMargin: 4
         spacing: 8
@@ -36,7 +36,6 @@ CommonCard {
             Layout.fillWidth: true
             Layout.topMargin: 14
             Layout.bottomMargin: 14
-            Layout.alignment: Qt.AlignTop
             spacing: 8
 
             Label {
@@ -123,4 +122,6 @@ CommonCard {
             }
         }
     }
+
+    Item { Layout.fillHeight: true }
 }

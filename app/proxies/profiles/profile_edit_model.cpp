@@ -104,6 +104,7 @@ void ProfileEditModel::start() {
     m_url = m_opened.url;
     m_autoUpdate = m_opened.autoUpdate;
     m_interval = QString::number(std::chrono::duration_cast<minutes>(m_opened.autoUpdateDuration).count());
+    emit fieldsChanged();
     new GuardedPopScope(this, [this] { return mayLeave(); });
     run(readFileInfo());
 }

@@ -47,13 +47,18 @@ TEST(ProfileEdits, AreRefusedOnlyWhereAFieldThatCountsIsWrong) {
         {good, true, {}},
         {with([](ProfileEdits& e) { e.label.clear(); }), true, {{"name", messages::profileNameNullValidationDesc()}}},
         {with([](ProfileEdits& e) { e.url.clear(); }), true, {{"url", messages::profileUrlNullValidationDesc()}}},
-        {with([](ProfileEdits& e) { e.url = "http://"; }), true, {{"url", messages::profileUrlInvalidValidationDesc()}}},
-        {with([](ProfileEdits& e) { e.url = "file:///etc/passwd"; }), true,
+        {with([](ProfileEdits& e) { e.url = "http://"; }),
+         true,
+         {{"url", messages::profileUrlInvalidValidationDesc()}}},
+        {with([](ProfileEdits& e) { e.url = "file:///etc/passwd"; }),
+         true,
          {{"url", messages::profileUrlInvalidValidationDesc()}}},
         {with([](ProfileEdits& e) { e.url.clear(); }), false, {}},
-        {with([](ProfileEdits& e) { e.interval.clear(); }), true,
+        {with([](ProfileEdits& e) { e.interval.clear(); }),
+         true,
          {{"interval", messages::profileAutoUpdateIntervalNullValidationDesc()}}},
-        {with([](ProfileEdits& e) { e.interval = "99999999999999999999"; }), true,
+        {with([](ProfileEdits& e) { e.interval = "99999999999999999999"; }),
+         true,
          {{"interval", messages::profileAutoUpdateIntervalInvalidValidationDesc()}}},
         // A hidden field that is empty counts for nothing.
         {with([](ProfileEdits& e) { e.autoUpdate = false, e.interval.clear(); }), true, {}},
@@ -83,9 +88,10 @@ class ProfilesJourney : public testing::Test, protected TestProgram {
 protected:
     void SetUp() override {
         start();
-        server.answer("/sub", {.headers = {{"content-disposition", "attachment; filename=Provider"},
-                                           {"subscription-userinfo", "upload=0; download=1073741824; total=10737418240"}},
-                               .body = directYaml});
+        server.answer("/sub",
+                      {.headers = {{"content-disposition", "attachment; filename=Provider"},
+                                   {"subscription-userinfo", "upload=0; download=1073741824; total=10737418240"}},
+                       .body = directYaml});
         server.answer("/other", {.body = rejectYaml});
         engine = std::make_unique<KitEngine>(container(), windowInterface);
         window = makeKitWindow(*engine, "import Veltora.Proxies", "ProfilesPage {}", {900, 700}, home.root.path());

@@ -16,21 +16,22 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return container.read(profilesStreamProvider).data.has_value(); }));
         const QDateTime now = clock.now();
         const qint64 gib = 1LL << 30;
-        container.set(profilesProvider,
-                      QList<Profile>{{.id = 1,
-                                      .label = "Veltora Premium",
-                                      .url = "https://example.com/sub",
-                                      .lastUpdateDate = now.addSecs(-3 * 3600),
-                                      .subscriptionInfo = SubscriptionInfo{.upload = 3 * gib,
-                                                                           .download = 41 * gib,
-                                                                           .total = 200 * gib,
-                                                                           .expire = now.addDays(40).toSecsSinceEpoch()}},
-                                     {.id = 2,
-                                      .label = "Streaming backup with a rather long name that must be cut",
-                                      .url = "https://example.com/backup",
-                                      .lastUpdateDate = now.addDays(-2),
-                                      .subscriptionInfo = SubscriptionInfo{.download = 9 * gib, .total = 10 * gib}},
-                                     {.id = 3, .label = "work.yaml", .lastUpdateDate = now.addSecs(-20)}});
+        container.set(
+            profilesProvider,
+            QList<Profile>{{.id = 1,
+                            .label = "Veltora Premium",
+                            .url = "https://example.com/sub",
+                            .lastUpdateDate = now.addSecs(-3 * 3600),
+                            .subscriptionInfo = SubscriptionInfo{.upload = 3 * gib,
+                                                                 .download = 41 * gib,
+                                                                 .total = 200 * gib,
+                                                                 .expire = now.addDays(40).toSecsSinceEpoch()}},
+                           {.id = 2,
+                            .label = "Streaming backup with a rather long name that must be cut",
+                            .url = "https://example.com/backup",
+                            .lastUpdateDate = now.addDays(-2),
+                            .subscriptionInfo = SubscriptionInfo{.download = 9 * gib, .total = 10 * gib}},
+                           {.id = 3, .label = "work.yaml", .lastUpdateDate = now.addSecs(-20)}});
         container.set(currentProfileIdProvider, std::optional<Id>(1));
     }
 

@@ -17,7 +17,9 @@ bool isHttpOrFtpUrl(const QString& text) {
 } // namespace
 
 QString profileUrlError(const QString& text) {
-    return text.isEmpty() ? messages::emptyTip(QString()) : !isHttpOrFtpUrl(text) ? messages::urlTip(QString()) : QString();
+    return text.isEmpty()          ? messages::emptyTip(QString())
+           : !isHttpOrFtpUrl(text) ? messages::urlTip(QString())
+                                   : QString();
 }
 
 void AddProfileModel::scanQrCode() {
@@ -52,9 +54,10 @@ Task<> AddProfileModel::addFromFile() {
 }
 
 Task<> AddProfileModel::addFromTypedUrl() {
-    const std::optional<QString> url = co_await showTextInputDialog(
-        this, {.title = messages::importFromURL(), .label = messages::url(), .validator = profileUrlError,
-               .maximumLength = 2048});
+    const std::optional<QString> url = co_await showTextInputDialog(this, {.title = messages::importFromURL(),
+                                                                           .label = messages::url(),
+                                                                           .validator = profileUrlError,
+                                                                           .maximumLength = 2048});
     if (url) {
         co_await container().read(profilesActionProvider).addProfileFromUrl(*url);
     }

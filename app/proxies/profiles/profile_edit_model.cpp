@@ -193,12 +193,11 @@ Task<bool> ProfileEditModel::store(QByteArray content, ProfileEdits edits) {
 Task<> ProfileEditModel::openFileEditor() {
     Container& container = this->container();
     const QByteArray shown =
-        m_pending ? *m_pending
-        : m_cachedText
-            ? m_cachedText->toUtf8()
-            : co_await inBackground([path = container.read(appPathsProvider).profileFilePath(m_opened.id)] {
-                  return readFile(path);
-              });
+        m_pending      ? *m_pending
+        : m_cachedText ? m_cachedText->toUtf8()
+                       : co_await inBackground([path = container.read(appPathsProvider).profileFilePath(m_opened.id)] {
+                             return readFile(path);
+                         });
     if (isProtectedContent(container, shown)) {
         showMessage(messages::protectedProfileHidden());
         co_return;

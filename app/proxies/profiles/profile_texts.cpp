@@ -19,9 +19,9 @@ std::optional<SubscriptionLine> subscriptionLineOf(const std::optional<Subscript
                                ? messages::infiniteTime()
                                : QDateTime::fromSecsSinceEpoch(info->expire).toString(Qt::ISODate).first(10);
     const auto traffic = [](qint64 bytes) { return trafficShowText(trafficShowOf(static_cast<double>(bytes))); };
-    return SubscriptionLine{
-        .usedRatio = std::clamp(static_cast<double>(used) / static_cast<double>(info->total), 0.0, 1.0),
-        .text = traffic(used) + " / " + traffic(info->total) + " · " + expiry};
+    return SubscriptionLine{.usedRatio =
+                                std::clamp(static_cast<double>(used) / static_cast<double>(info->total), 0.0, 1.0),
+                            .text = traffic(used) + " / " + traffic(info->total) + " · " + expiry};
 }
 
 } // namespace veltora

@@ -73,7 +73,8 @@ Task<> ProfilesModel::updateAllAndReport(QList<Profile> profiles) {
     }
     co_await whenAll(std::move(updates));
     if (!failures->isEmpty()) {
-        spawn(showAppDialog(this, {"Proxies/profiles/UpdateFailuresDialog.qml", {{"failures", failureRows(*failures)}}}));
+        spawn(
+            showAppDialog(this, {"Proxies/profiles/UpdateFailuresDialog.qml", {{"failures", failureRows(*failures)}}}));
     }
 }
 
@@ -96,10 +97,10 @@ void ProfilesModel::preview(const QString& key) {
 
 void ProfilesModel::sync(const QString& key) {
     if (const auto profile = profileOf(key)) {
-        spawn(runCoreSetupSafely(&container(),
-                                 container().read(profilesActionProvider)
-                                     .updateProfileSubscription(profile->id, MarkUpdating::yes),
-                                 LoadingTag::profiles, messages::tip()));
+        spawn(runCoreSetupSafely(
+            &container(),
+            container().read(profilesActionProvider).updateProfileSubscription(profile->id, MarkUpdating::yes),
+            LoadingTag::profiles, messages::tip()));
     }
 }
 
@@ -165,8 +166,9 @@ void ProfilesModel::followUpdatingFlags() {
     std::unordered_map<Id, Subscription> flags;
     for (const Id id : mapped(container().read(profilesProvider), &Profile::id)) {
         auto known = m_updatingFlags.extract(id);
-        flags.emplace(id, known ? std::move(known.mapped())
-                                : container().listen(isUpdatingProvider(profileUpdatingKey(id)), [this] { updateRows(); }));
+        flags.emplace(id,
+                      known ? std::move(known.mapped())
+                            : container().listen(isUpdatingProvider(profileUpdatingKey(id)), [this] { updateRows(); }));
     }
     m_updatingFlags = std::move(flags);
 }
@@ -177,16 +179,16 @@ void ProfilesModel::updateRows() {
     m_rows.setRows(mapped(state.profiles, [&](const Profile& profile) {
         const std::optional<SubscriptionLine> line =
             profile.url.isEmpty() ? std::nullopt : subscriptionLineOf(profile.subscriptionInfo);
-        return ProfileRow{
-            .key = profile.id,
-            .title = labelOrId(profile),
-            .isSubscription = !profile.url.isEmpty(),
-            .isCurrent = profile.id == state.currentProfileId,
-            .isUpdating = container().read(isUpdatingProvider(profileUpdatingKey(profile.id))),
-            .hasTraffic = line.has_value(),
-            .usedRatio = line ? line->usedRatio : 0,
-            .trafficText = line ? line->text : QString(),
-            .updatedText = profile.lastUpdateDate ? relativeTimeText(*profile.lastUpdateDate, now) : QString()};
+        return ProfileRow{.key = profile.id,
+                          .title = labelOrId(profile),
+                          .isSubscription = !profile.url.isEmpty(),
+                          .isCurrent = profile.id == state.currentProfileId,
+                          .isUpdating = container().read(isUpdatingProvider(profileUpdatingKey(profile.id))),
+                          .hasTraffic = line.has_value(),
+                          .usedRatio = line ? line->usedRatio : 0,
+                          .trafficText = line ? line->text : QString(),
+                          .updatedText =
+                              profile.lastUpdateDate ? relativeTimeText(*profile.lastUpdateDate, now) : QString()};
     }));
     emit changed();
 }

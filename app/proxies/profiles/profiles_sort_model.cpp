@@ -26,9 +26,8 @@ void ProfilesSortModel::start() {
 }
 
 void ProfilesSortModel::showWorkingList() {
-    m_rows.setRows(mapped(m_profiles, [](const Profile& profile) {
-        return SortRow{.key = profile.id, .title = labelOrId(profile)};
-    }));
+    m_rows.setRows(mapped(
+        m_profiles, [](const Profile& profile) { return SortRow{.key = profile.id, .title = labelOrId(profile)}; }));
 }
 
 } // namespace veltora

@@ -255,6 +255,13 @@ TEST_F(ProfilesJourney, RefusedContentKeepsTheFormOpenAndLeavingAsksFirst) {
     openMenuEntry(profile.label, messages::edit());
     ASSERT_TRUE(comesToShow(messages::upload()));
     EXPECT_FALSE(screen->shows(messages::url()));
+    screen->click(messages::name());
+    screen->press(Qt::Key_A, Qt::ControlModifier);
+    screen->press(Qt::Key_Delete);
+    screen->click(messages::save());
+    EXPECT_TRUE(comesToShow(messages::profileNameNullValidationDesc()));
+    screen->click(messages::name());
+    screen->type(profile.label);
 
     chooseFile("bad.yaml", "rules: [unclosed");
     screen->click(messages::upload());

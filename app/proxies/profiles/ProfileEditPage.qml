@@ -29,7 +29,7 @@ CommonPage {
             label: Messages.name
             maximumLength: 64
             text: form.name
-            errorText: form.errors.name ?? ""
+            errorText: form.nameError
             onTextChanged: form.name = text
             onAccepted: url.visible ? url.forceActiveFocus() : nextItemInFocusChain().forceActiveFocus()
         }
@@ -41,7 +41,7 @@ CommonPage {
             maximumLength: 2048
             acceptsLineBreaks: false
             text: form.url
-            errorText: form.errors.url ?? ""
+            errorText: form.urlError
             onTextChanged: form.url = text
         }
         SwitchListItem {
@@ -60,7 +60,7 @@ CommonPage {
             maximumLength: 10
             inputMethodHints: Qt.ImhDigitsOnly
             text: form.interval
-            errorText: form.errors.interval ?? ""
+            errorText: form.intervalError
             onTextChanged: form.interval = text
         }
         CommonCard {

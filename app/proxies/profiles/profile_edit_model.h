@@ -30,7 +30,10 @@ class ProfileEditModel : public veltora::ScreenModel {
     Q_PROPERTY(bool autoUpdate MEMBER m_autoUpdate NOTIFY fieldsChanged)
     Q_PROPERTY(QString interval MEMBER m_interval NOTIFY fieldsChanged)
     Q_PROPERTY(bool hasUrl READ hasUrl NOTIFY changed)
-    Q_PROPERTY(QVariantMap errors MEMBER m_errors NOTIFY changed)
+    /// Each is set by Save.
+    Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
+    Q_PROPERTY(QString urlError READ urlError NOTIFY changed)
+    Q_PROPERTY(QString intervalError READ intervalError NOTIFY changed)
     Q_PROPERTY(bool hasFileInfo READ hasFileInfo NOTIFY changed)
     Q_PROPERTY(QString fileInfoText READ fileInfoText NOTIFY changed)
     Q_PROPERTY(bool hasPendingContent READ hasPendingContent NOTIFY changed)
@@ -38,6 +41,9 @@ class ProfileEditModel : public veltora::ScreenModel {
 
 public:
     bool hasUrl() const { return !m_opened.url.isEmpty(); }
+    QString nameError() const { return m_errors.value("name").toString(); }
+    QString urlError() const { return m_errors.value("url").toString(); }
+    QString intervalError() const { return m_errors.value("interval").toString(); }
     bool hasFileInfo() const { return m_fileInfo.has_value(); }
     QString fileInfoText() const;
     bool hasPendingContent() const { return m_pending.has_value(); }

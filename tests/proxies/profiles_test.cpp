@@ -265,6 +265,7 @@ TEST_F(ProfilesJourney, RefusedContentKeepsTheFormOpenAndLeavingAsksFirst) {
 
     chooseFile("bad.yaml", "rules: [unclosed");
     screen->click(messages::upload());
+    ASSERT_TRUE(comesToShow("16B  ·  " + messages::justNow()));
     screen->click(messages::save());
     ASSERT_TRUE(waitUntil([&] { return !user.confirmations.isEmpty(); }));
     EXPECT_THAT(user.confirmations.last().text.toLower(), HasText("yaml"));
@@ -281,10 +282,12 @@ TEST_F(ProfilesJourney, RefusedContentKeepsTheFormOpenAndLeavingAsksFirst) {
     // Good content reaches the core.
     openMenuEntry(profile.label, messages::edit());
     ASSERT_TRUE(comesToShow(messages::upload()));
-    chooseFile("good.yaml", rejectYaml);
+    const QByteArray good = rejectYaml + "# longer\n";
+    chooseFile("good.yaml", good);
     screen->click(messages::upload());
+    ASSERT_TRUE(comesToShow("33B  ·  " + messages::justNow()));
     screen->click(messages::save());
-    ASSERT_TRUE(waitUntil([&] { return readFile(home.paths.profileFilePath(profile.id)) == rejectYaml; }));
+    ASSERT_TRUE(waitUntil([&] { return readFile(home.paths.profileFilePath(profile.id)) == good; }));
     EXPECT_TRUE(appliedConfigComesToHave("MATCH,REJECT"));
 }
 

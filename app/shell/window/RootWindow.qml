@@ -34,6 +34,7 @@ Window {
                     proxies: "Proxies/page/ProxiesPage.qml",
                     account: "Panel/account/AccountTabPage.qml",
                     tools: toolsPage,
+                    profiles: "Proxies/profiles/ProfilesPage.qml",
                     requests: "Dashboard/connections/RequestsPage.qml",
                     connections: "Dashboard/connections/ConnectionsPage.qml",
                     resources: "Dashboard/resources/ResourcesPage.qml",

@@ -1,0 +1,23 @@
+// The traffic of a subscription, as a bar and a line of text, with its expiry.
+import QtQuick
+import Veltora.Kit
+
+Column {
+    id: line
+
+    property real usedRatio: 0
+    property string text
+
+    spacing: 0
+
+    ProgressBar { width: line.width; value: line.usedRatio }
+    Item { width: 1; height: 8 }
+    Label {
+        width: line.width
+        text: line.text
+        font: Theme.bodySmall
+        color: Theme.onSurfaceVariant
+        elide: Text.ElideRight
+    }
+    Item { width: 1; height: 4 }
+}

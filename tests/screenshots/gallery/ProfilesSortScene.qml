@@ -1,0 +1,4 @@
+// The screen of the same name, with the profiles that the test has stored.
+import Veltora.Proxies
+
+ProfilesSortSheet {}

@@ -10,10 +10,23 @@
 #include "support/http/test_server.h"
 #include "support/kit/kit_test.h"
 #include "support/state/test_program.h"
+#include "ui_kit/editor/code_editor.h"
 #include "ui_kit/pictures/qr_code.h"
 
 namespace veltora::test {
 namespace {
+
+/// The last of that type in the tree of items, which is the one on top.
+template <class T>
+T* findItem(QQuickItem* item) {
+    T* last = qobject_cast<T*>(item);
+    for (QQuickItem* child : item->childItems()) {
+        if (T* found = findItem<T>(child)) {
+            last = found;
+        }
+    }
+    return last;
+}
 
 using std::chrono::minutes;
 
@@ -340,6 +353,18 @@ TEST_F(ProfilesJourney, ThePreviewIsTheGeneratedConfigurationAndNeverAProtectedF
     EXPECT_EQ(request.title, profile.label);
     EXPECT_FALSE(request.onSave);
     EXPECT_THAT(await(request.load()), HasText("MATCH,REJECT"));
+
+    // From the card's menu, the same text in a read-only editor.
+    ASSERT_TRUE(comesToShow(profile.label));
+    openMenuEntry(profile.label, messages::preview());
+    CodeEditor* shown = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        screen->settle();
+        shown = findItem<CodeEditor>(window->contentItem());
+        return shown != nullptr && shown->text().contains("MATCH,REJECT");
+    })) << screen->visibleNames().join(" | ").toStdString();
+    EXPECT_TRUE(shown->isReadOnly());
+    EXPECT_FALSE(screen->shows(messages::save()));
 
     // A refused or unreadable check keeps the editor open.
     const CodeEditorRequest editor = profileFileEditorRequest(&container(), "Work", "rules: []");

@@ -1,0 +1,58 @@
+// Chooses one name among sections of names, and closes with it. Going back chooses nothing.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Veltora.Kit
+import Veltora.L10n
+
+CommonPage {
+    id: page
+
+    /// Each is `{title, rows: [{name, subtitle}]}`.
+    property var sections: []
+    property string current
+    property string emptyText
+
+
+    ScrollColumn {
+        id: column
+        bottomPadding: 20
+        spacing: 16
+
+        EmptyStateView {
+            visible: page.sections.length === 0
+            width: parent.width
+            height: 280
+            text: page.emptyText
+        }
+
+        Repeater {
+            model: page.sections
+
+            GroupedSection {
+                id: section
+
+                required property var modelData
+
+                width: parent.width
+                title: modelData.title
+                visible: modelData.rows.length > 0
+
+                Repeater {
+                    model: section.modelData.rows
+
+                    ListItem {
+                        id: choice
+
+                        required property var modelData
+
+                        title: modelData.name
+                        subtitle: modelData.subtitle
+                        selected: modelData.name === page.current
+                        trailing: Icon { visible: choice.selected; name: "check"; color: Theme.primary }
+                        onClicked: Navigation.close(modelData.name)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -82,7 +82,6 @@ proxy-groups:
   - {name: Spare, type: select, proxies: [DIRECT], id: 7}
 rules:
   - DOMAIN-SUFFIX,first.example,Main
-  - NOT-A-TYPE,odd.example,DIRECT
   - MATCH,DIRECT
 )";
 
@@ -146,6 +145,10 @@ TEST_F(OverrideScreens, EachModeShowsItsBodyAtOnce) {
 }
 
 TEST_F(OverrideScreens, QuickFillCopiesTheFileWithIdsOfItsOwnAndReportsWhatItLeavesOut) {
+    // A type that a later core may know, written after the core has taken the file.
+    QString withOdd = profileYaml;
+    writeFileCreating(home.paths.profileFilePath(profile.id),
+                      withOdd.replace("  - MATCH", "  - NOT-A-TYPE,odd.example,DIRECT\n  - MATCH").toUtf8());
     openOverride();
     screen->click("Custom");
     screen->click("Quick fill");
@@ -254,7 +257,6 @@ TEST_F(OverrideScreens, GlobalRulesAreEditedInTheDialogAndSwitchedOffForOneProfi
     EXPECT_EQ(stored(RuleList::global()).first().order, "a0");
     EXPECT_TRUE(coreConfig().contains("DOMAIN,global.example,REJECT"));
 
-    screen->click("DOMAIN global.example");
     screen->click("Add");
     screen->click("Rule name");
     screen->click("IP-CIDR");
@@ -312,6 +314,7 @@ TEST_F(OverrideScreens, ARefusedWritePutsTheListBackAndSaysWhy) {
 
 TEST_F(OverrideScreens, AMoveWhoseKeyCannotBeMadeChangesNothing) {
     const RuleList list = RuleList::global();
+    const Subscription watching = container().listen(list.provider(), [] {});
     for (const QString key : {"a1", "a1", "a2"}) {
         Rule rule = parseRuleLine("DOMAIN," + key + ".example,DIRECT");
         rule.order = key;

@@ -1,6 +1,5 @@
 // A card of one row that opens a page of the profile's overrides, with an optional count at its end.
 import QtQuick
-import QtQuick.Layouts
 import Veltora.Kit
 
 ListItem {

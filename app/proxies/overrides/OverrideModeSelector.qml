@@ -1,7 +1,6 @@
 // The three override modes as cards, the chosen one drawn selected, and what it does below them.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Veltora.Kit
 import Veltora.L10n
 import Veltora.Proxies

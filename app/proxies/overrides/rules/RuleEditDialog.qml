@@ -1,6 +1,6 @@
 // The compact editor of an added rule. It closes with the rule, which its opener stores.
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Veltora.Kit
 import Veltora.L10n
 import Veltora.Proxies
@@ -50,11 +50,13 @@ CommonDialog {
             model: editor.targetChoices
 
             CommonChip {
+                id: choice
+
                 required property string modelData
 
                 text: modelData
-                selected: editor.target === modelData
-                onClicked: editor.target = modelData
+                selected: editor.target === choice.modelData
+                onClicked: editor.target = choice.modelData
             }
         }
     }

@@ -10,7 +10,7 @@ GroupedListItem {
 
     required property ReorderableRow row
     property string typeName
-    property string content
+    property string payload
     property string target
     property int tone: RuleListModel.Plain
 
@@ -19,11 +19,11 @@ GroupedListItem {
     readonly property bool isInvalid: tone === RuleListModel.Invalid
 
     title: typeName
-    subtitle: content
+    subtitle: payload
     selectable: true
     isError: isInvalid
     rightPadding: 8
-    Accessible.description: content + " " + target
+    Accessible.description: payload + " " + target
 
     contentItem: RowLayout {
         spacing: 10
@@ -31,7 +31,7 @@ GroupedListItem {
         CheckBox {
             value: item.selected
             onClicked: item.selectionToggled()
-            Accessible.name: item.typeName + " " + item.content
+            Accessible.name: item.typeName + " " + item.payload
         }
 
         ColumnLayout {
@@ -49,7 +49,7 @@ GroupedListItem {
             }
             Label {
                 Layout.fillWidth: true
-                text: item.content
+                text: item.payload
                 font.family: Theme.monospace.family
                 font.pixelSize: Theme.bodyMedium.pixelSize
                 color: item.isInvalid ? Theme.error : Theme.onSurface

@@ -17,7 +17,7 @@ ReorderableListView {
 
         required property string key
         required property string typeName
-        required property string content
+        required property string payload
         required property string target
         required property int tone
         required property bool isSelected
@@ -25,13 +25,13 @@ ReorderableListView {
         RuleLineItem {
             row: row
             typeName: row.typeName
-            content: row.content
+            payload: row.payload
             target: row.target
             tone: row.tone
             rowIndex: row.isDragged ? 0 : row.index
             rowCount: row.isDragged ? 1 : row.list?.count ?? 1
             selected: row.isSelected
-            isSelecting: list.rules.isSelecting
+            isSelecting: list.rules?.isSelecting ?? false
             onActivated: list.rules.edit(row.key)
             onSelectionToggled: list.rules.toggleSelection(row.key)
             onExplainRequested: list.rules.explainTarget(row.key)

@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Veltora.Kit
-import Veltora.L10n
 
 CommonPage {
     id: page

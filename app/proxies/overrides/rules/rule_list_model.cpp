@@ -68,7 +68,7 @@ void RuleListModel::update() {
         const bool isRuleSet = rule.ruleAction == RuleAction::RULE_SET;
         return RuleRow{.key = rule.id,
                        .typeName = nameOf(rule.ruleAction),
-                       .content = (isRuleSet ? rule.ruleProvider : rule.content).value_or(QString()),
+                       .payload = (isRuleSet ? rule.ruleProvider : rule.content).value_or(QString()),
                        .target = targetOf(rule),
                        .tone = targetToneOf(rule, check),
                        .isSelected = selected.contains(QString::number(rule.id))};

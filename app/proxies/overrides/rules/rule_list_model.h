@@ -15,13 +15,13 @@ enum class TargetTone { plain, direct, reject, invalid };
 struct RuleRow {
     Id key = 0;
     QString typeName;
-    QString content;
+    QString payload;
     QString target;
     TargetTone tone = TargetTone::plain;
     bool isSelected = false;
     bool operator==(const RuleRow&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(RuleRow, (), (key, typeName, content, target, tone, isSelected))
+BOOST_DESCRIBE_STRUCT(RuleRow, (), (key, typeName, payload, target, tone, isSelected))
 
 /// `knownTargets` and `knownSubRules` are the profile's names; without them nothing but the built-in targets counts.
 struct TargetCheck {

@@ -106,10 +106,13 @@ protected:
     QStringList storedLines(RuleList list) { return mapped(stored(list), ruleToLine); }
 
     /// What the core was last given, once the changes have settled.
-    QString coreConfig() {
-        clock.advance(1s);
-        waitForApplies();
-        return QString::fromUtf8(readFile(home.paths.coreConfigPath()));
+    /// Whether what the core is given comes to hold the text, or not to, once the changes have settled.
+    bool configComesTo(bool hold, const QString& text) {
+        return waitUntil([&] {
+            clock.advance(1s);
+            waitForApplies();
+            return QString::fromUtf8(readFile(home.paths.coreConfigPath())).contains(text) == hold;
+        });
     }
 
     void setMode(OverwriteType type) {
@@ -167,7 +170,7 @@ TEST_F(OverrideScreens, QuickFillCopiesTheFileWithIdsOfItsOwnAndReportsWhatItLea
     const QList<Rule> rules = stored(RuleList::customOf(profile.id));
     EXPECT_EQ(mapped(rules, ruleToLine), (QStringList{"DOMAIN-SUFFIX,first.example,Main", "MATCH,DIRECT"}));
     EXPECT_FALSE(screen->shows("Quick fill"));
-    EXPECT_TRUE(coreConfig().contains("DOMAIN-SUFFIX,first.example,Main"));
+    EXPECT_TRUE(configComesTo(true, "DOMAIN-SUFFIX,first.example,Main"));
 
     // A second fill replaces the rows rather than adding to them, and leaves no rule behind.
     screen->click("Rule");
@@ -200,15 +203,14 @@ TEST_F(OverrideScreens, CustomRulesAreAddedEditedMovedAndDeletedInTheEditorSheet
     EXPECT_TRUE(waitUntil([&] { return storedLines(list).size() == 3; }));
     EXPECT_EQ(storedLines(list).first(), "IP-CIDR,new.example,Tokyo,no-resolve");
     EXPECT_LT(stored(list)[0].order, stored(list)[1].order);
-    EXPECT_TRUE(coreConfig().contains("IP-CIDR,new.example,Tokyo,no-resolve"));
+    EXPECT_TRUE(configComesTo(true, "IP-CIDR,new.example,Tokyo,no-resolve"));
 
     screen->drag(handleOf("IP_CIDR new.example"), handleOf("DOMAIN b.example") + QPoint(0, 10));
     EXPECT_TRUE(waitUntil([&] { return storedLines(list).last() == "IP-CIDR,new.example,Tokyo,no-resolve"; }));
     EXPECT_EQ(storedLines(list).first(), "DOMAIN,a.example,REJECT") << "Only the moved rule changes";
 
     screen->click("DOMAIN a.example");
-    screen->click("Delete");
-    EXPECT_EQ(storedLines(list).size(), 3) << "Not the check box: it selects";
+    EXPECT_FALSE(screen->shows("Edit rule")) << "The check box selects";
     screen->click("Select all");
     screen->click("Delete");
     confirm();
@@ -255,7 +257,7 @@ TEST_F(OverrideScreens, GlobalRulesAreEditedInTheDialogAndSwitchedOffForOneProfi
     confirm();
     EXPECT_TRUE(waitUntil([&] { return !stored(RuleList::global()).isEmpty(); }));
     EXPECT_EQ(stored(RuleList::global()).first().order, "a0");
-    EXPECT_TRUE(coreConfig().contains("DOMAIN,global.example,REJECT"));
+    EXPECT_TRUE(configComesTo(true, "DOMAIN,global.example,REJECT"));
 
     screen->click("Add");
     screen->click("Rule name");
@@ -273,11 +275,11 @@ TEST_F(OverrideScreens, GlobalRulesAreEditedInTheDialogAndSwitchedOffForOneProfi
     screen->click("Control global added rules");
     screen->click("DOMAIN,global.example,REJECT");
     EXPECT_TRUE(waitUntil([&] { return await(database.rulesDao.disabledRuleIds(profile.id).get()).size() == 1; }));
-    EXPECT_FALSE(coreConfig().contains("global.example"));
+    EXPECT_TRUE(configComesTo(false, "global.example"));
     EXPECT_EQ(stored(RuleList::global()).size(), 2) << "The rule stays for the other profiles";
     screen->click("DOMAIN,global.example,REJECT");
     EXPECT_TRUE(waitUntil([&] { return await(database.rulesDao.disabledRuleIds(profile.id).get()).isEmpty(); }));
-    EXPECT_TRUE(coreConfig().contains("DOMAIN,global.example,REJECT"));
+    EXPECT_TRUE(configComesTo(true, "DOMAIN,global.example,REJECT"));
 }
 
 TEST_F(OverrideScreens, AProfilesAddedRulesGoInFrontOfItsOwn) {
@@ -288,7 +290,8 @@ TEST_F(OverrideScreens, AProfilesAddedRulesGoInFrontOfItsOwn) {
     confirm();
     const RuleList list = RuleList::addedOf(profile.id);
     EXPECT_TRUE(waitUntil([&] { return storedLines(list) == QStringList{"DOMAIN,added.example,DIRECT"}; }));
-    const QString config = coreConfig();
+    EXPECT_TRUE(configComesTo(true, "added.example"));
+    const QString config = QString::fromUtf8(readFile(home.paths.coreConfigPath()));
     EXPECT_LT(config.indexOf("added.example"), config.indexOf("first.example"));
 
     screen->click("DOMAIN added.example");

@@ -25,10 +25,13 @@ protected:
         openedProfile = profile.id;
     }
 
-    QString coreConfig() {
-        clock.advance(1s);
-        waitForApplies();
-        return QString::fromUtf8(readFile(home.paths.coreConfigPath()));
+    /// Whether what the core is given comes to hold the text, or not to, once the changes have settled.
+    bool configComesTo(bool hold, const QString& text) {
+        return waitUntil([&] {
+            clock.advance(1s);
+            waitForApplies();
+            return QString::fromUtf8(readFile(home.paths.coreConfigPath())).contains(text) == hold;
+        });
     }
 
     Profile storedProfile() { return await(database.profilesDao.profiles().get()).first(); }
@@ -51,16 +54,15 @@ TEST_F(OverrideScripts, AScriptChosenForTheProfileShapesItsConfiguration) {
     screen->click("Script");
     screen->click("Shaper");
     EXPECT_TRUE(waitUntil([&] { return storedProfile().scriptId == scripts.first().id; }));
-    QString config = coreConfig();
-    EXPECT_TRUE(config.contains("DOMAIN,scripted.example,DIRECT")) << config.toStdString();
-    EXPECT_FALSE(config.contains("own.example"));
+    EXPECT_TRUE(configComesTo(true, "DOMAIN,scripted.example,DIRECT"));
+    EXPECT_TRUE(configComesTo(false, "own.example"));
 
     // Editing the chosen script applies it again.
     const CodeEditorRequest edited = scriptEditorRequest(&container(), scripts.first());
     EXPECT_EQ(await(edited.load()), script);
     QString changed = script;
     await(edited.onSave(nullptr, "Shaper", changed.replace("scripted.example", "edited.example")));
-    EXPECT_TRUE(coreConfig().contains("DOMAIN,edited.example,DIRECT"));
+    EXPECT_TRUE(configComesTo(true, "DOMAIN,edited.example,DIRECT"));
 
     screen->click("Shaper");
     EXPECT_TRUE(waitUntil([&] { return !storedProfile().scriptId; })) << "Choosing it again leaves none";

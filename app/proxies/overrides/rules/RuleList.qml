@@ -31,7 +31,7 @@ ReorderableListView {
             rowIndex: row.isDragged ? 0 : row.index
             rowCount: row.isDragged ? 1 : row.list?.count ?? 1
             selected: row.isSelected
-            isSelecting: list.rules?.isSelecting ?? false
+            isSelecting: list?.rules?.isSelecting ?? false
             onActivated: list.rules.edit(row.key)
             onSelectionToggled: list.rules.toggleSelection(row.key)
             onExplainRequested: list.rules.explainTarget(row.key)

@@ -270,6 +270,7 @@ TEST_F(OverrideScreens, GlobalRulesAreEditedInTheDialogAndSwitchedOffForOneProfi
     EXPECT_EQ(storedLines(RuleList::global()).first(), "IP-CIDR,10.0.0.0/8,DIRECT,no-resolve");
     EXPECT_LT(stored(RuleList::global())[0].order, "a0");
 
+    screen.reset();
     window.reset();
     openOverride();
     screen->click("Control global added rules");

@@ -82,8 +82,8 @@ TEST_F(OverrideScripts, TheScriptsPageRenamesAndDeletes) {
     screen->click("Delete");
     screen->click("Confirm");
     EXPECT_TRUE(waitUntil([&] { return await(database.scriptsDao.scripts().get()).isEmpty(); }));
-    EXPECT_FALSE(QFile::exists(home.paths.scriptFilePath(id)));
-    EXPECT_TRUE(screen->shows("No Script yet"));
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(home.paths.scriptFilePath(id)); }));
+    EXPECT_TRUE(waitUntil([&] { return screen->shows("No Script yet"); }));
 }
 
 } // namespace

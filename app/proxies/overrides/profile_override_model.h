@@ -10,7 +10,7 @@ namespace veltora {
 class ProfileOverrideModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString profileId READ profileIdText CONSTANT)
+    Q_PROPERTY(QString profileId READ profileIdText NOTIFY changed)
     Q_PROPERTY(int mode READ mode NOTIFY changed)
     /// -1 until the database has answered.
     Q_PROPERTY(int groupCount READ groupCount NOTIFY changed)

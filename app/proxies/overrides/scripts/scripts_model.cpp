@@ -46,9 +46,16 @@ CodeEditorRequest scriptEditorRequest(Container* container, std::optional<Script
 }
 
 void ScriptsModel::start() {
+    m_isStarted = true;
     listen(scriptsProvider, [this] { update(); });
     listen(profilesProvider, [this] { update(); });
     update();
+}
+
+void ScriptsModel::setProfileId(const QString& profileId) {
+    if (std::exchange(m_profileId, profileId) != profileId && isStarted()) {
+        update();
+    }
 }
 
 std::optional<Id> ScriptsModel::profileId() const {

@@ -24,11 +24,13 @@ class ScriptsModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
     /// Empty when no profile chooses.
-    Q_PROPERTY(QString profileId MEMBER m_profileId NOTIFY changed)
+    Q_PROPERTY(QString profileId READ profileIdText WRITE setProfileId NOTIFY changed)
     Q_PROPERTY(veltora::KeyedListModel* scripts READ scripts CONSTANT)
 
 public:
     KeyedListModel* scripts() { return &m_rows; }
+    QString profileIdText() const { return m_profileId; }
+    void setProfileId(const QString& profileId);
 
     Q_INVOKABLE void add() { run(openEditor(std::nullopt)); }
     Q_INVOKABLE void edit(const QString& key);
@@ -47,7 +49,10 @@ private:
     Task<> askAndRename(Script script);
     Task<> askAndRemove(Script script);
 
+    bool isStarted() const { return m_isStarted; }
+
     QString m_profileId;
+    bool m_isStarted = false;
     KeyedList<ScriptRow> m_rows;
 };
 

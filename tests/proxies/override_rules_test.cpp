@@ -143,7 +143,8 @@ TEST_F(OverrideScreens, EachModeShowsItsBodyAtOnce) {
     for (const auto& [mode, shown, type] : cases) {
         screen->click(mode);
         EXPECT_TRUE(screen->shows(shown)) << mode.toStdString();
-        EXPECT_TRUE(waitUntil([&] { return await(database.profilesDao.profiles().get()).first().overwriteType == type; }));
+        EXPECT_TRUE(
+            waitUntil([&] { return await(database.profilesDao.profiles().get()).first().overwriteType == type; }));
     }
 }
 
@@ -160,7 +161,8 @@ TEST_F(OverrideScreens, QuickFillCopiesTheFileWithIdsOfItsOwnAndReportsWhatItLea
 
     screen->click("Quick fill");
     confirm();
-    EXPECT_TRUE(waitUntil([&] { return screen->shows("Left out, being of an unknown type:\nNOT-A-TYPE,odd.example,DIRECT"); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return screen->shows("Left out, being of an unknown type:\nNOT-A-TYPE,odd.example,DIRECT"); }));
     confirm();
     const QList<ProxyGroup> groups = await(database.proxyGroupsDao.proxyGroupsOfProfile(profile.id).get());
     ASSERT_EQ(mapped(groups, &ProxyGroup::name), (QStringList{"Main", "Spare"})) << "Not one row for the file's one id";

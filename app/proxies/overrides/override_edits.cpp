@@ -27,7 +27,8 @@ void show(Container& container, const RuleList& list, Rules rules) {
 Task<> showWhileWriting(Container* container, RuleList list, Rules shown, Task<> write) {
     const Rules previous = currentRules(*container, list);
     show(*container, list, std::move(shown));
-    co_await runOrCleanup(container, std::move(write), [container, list, previous] { show(*container, list, previous); });
+    co_await runOrCleanup(container, std::move(write),
+                          [container, list, previous] { show(*container, list, previous); });
     applyIfCurrent(*container, list.profileId);
 }
 

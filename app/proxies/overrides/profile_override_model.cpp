@@ -62,8 +62,8 @@ Task<> ProfileOverrideModel::askAndFill() {
     }
     const QStringList leftOut = co_await quickFillOverride(&container(), m_profileId);
     if (!leftOut.isEmpty()) {
-        co_await showConfirmDialog(this, {.text = messages::unknownRulesLeftOut(leftOut.join('\n')),
-                                          .offersCancel = false});
+        co_await showConfirmDialog(this,
+                                   {.text = messages::unknownRulesLeftOut(leftOut.join('\n')), .offersCancel = false});
     }
 }
 

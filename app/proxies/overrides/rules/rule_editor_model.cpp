@@ -112,12 +112,13 @@ Task<> RuleEditorModel::pick(Picker picker) {
         const CustomOverwriteDate known = container().read(customOverwriteDateProvider(m_profileId));
         title = messages::splitStrategy();
         current = target();
-        const auto groupRow = [](const ProxyGroup& group) { return QVariant(pickerRow(group.name, nameOf(group.type))); };
+        const auto groupRow = [](const ProxyGroup& group) {
+            return QVariant(pickerRow(group.name, nameOf(group.type)));
+        };
         const auto proxyRow = [](const Proxy& proxy) { return QVariant(pickerRow(proxy.name, proxy.type)); };
         sections = {pickerSection(messages::basicStrategy(),
-                                  mapped(valuesOf<RuleTarget>(), [](RuleTarget target) {
-                                      return QVariant(pickerRow(nameOf(target)));
-                                  })),
+                                  mapped(valuesOf<RuleTarget>(),
+                                         [](RuleTarget target) { return QVariant(pickerRow(nameOf(target))); })),
                     pickerSection(messages::ruleTarget(), mapped(known.proxyGroups, groupRow)),
                     pickerSection(messages::proxies(), mapped(known.proxies, proxyRow))};
     } else {
@@ -129,11 +130,10 @@ Task<> RuleEditorModel::pick(Picker picker) {
         const QStringList names = isRuleSet ? config.ruleProviders : config.subRules;
         sections = names.isEmpty() ? QVariantList() : namesSection(names);
     }
-    const QVariant chosen = co_await pushPage(this, {.source = "Proxies/overrides/rules/RulePickerPage.qml",
-                                                     .properties = {{"title", title},
-                                                                    {"sections", sections},
-                                                                    {"current", current},
-                                                                    {"emptyText", emptyText}}});
+    const QVariant chosen = co_await pushPage(
+        this,
+        {.source = "Proxies/overrides/rules/RulePickerPage.qml",
+         .properties = {{"title", title}, {"sections", sections}, {"current", current}, {"emptyText", emptyText}}});
     if (!chosen.isValid()) {
         co_return;
     }

@@ -96,8 +96,8 @@ Task<> RuleListModel::edit(std::optional<Rule> rule) {
         co_await showSheet(this, {.source = "Proxies/overrides/rules/RuleEditorSheet.qml", .overrides = scope}, 400);
         co_return;
     }
-    const QVariant result = co_await showAppDialog(this, {.source = "Proxies/overrides/rules/RuleEditDialog.qml",
-                                                          .overrides = scope});
+    const QVariant result =
+        co_await showAppDialog(this, {.source = "Proxies/overrides/rules/RuleEditDialog.qml", .overrides = scope});
     if (result.canConvert<Rule>()) {
         co_await putRule(&container(), m_list, result.value<Rule>());
     }
@@ -108,9 +108,8 @@ void RuleListModel::toggleSelection(const QString& key) {
 }
 
 void RuleListModel::selectAll() {
-    const QList<QString> keys = mapped(currentRules(container(), m_list), [](const Rule& rule) {
-        return QString::number(rule.id);
-    });
+    const QList<QString> keys =
+        mapped(currentRules(container(), m_list), [](const Rule& rule) { return QString::number(rule.id); });
     const QSet<QString> all(keys.begin(), keys.end());
     container().set(selectionProvider(), selection().contains(all) ? QSet<QString>() : all);
 }
@@ -122,8 +121,8 @@ Task<> RuleListModel::askAndDelete() {
     }
     const QSet<QString> selected = selection();
     co_await deleteRules(&container(), m_list, mapped(QList(selected.begin(), selected.end()), [](const QString& key) {
-                             return key.toLongLong();
-                         }));
+        return key.toLongLong();
+    }));
     container().set(selectionProvider(), {});
 }
 
@@ -134,8 +133,9 @@ void RuleListModel::move(int from, int to) {
 void RuleListModel::explainTarget(const QString& key) {
     if (const std::optional<Rule> rule = ruleOf(key)) {
         const QString target = targetOf(*rule);
-        run(showConfirmDialog(this, {.text = rule->ruleAction == RuleAction::SUB_RULE ? messages::invalidSubRule(target)
-                                                                                     : messages::invalidPolicy(target)}));
+        run(showConfirmDialog(this,
+                              {.text = rule->ruleAction == RuleAction::SUB_RULE ? messages::invalidSubRule(target)
+                                                                                : messages::invalidPolicy(target)}));
     }
 }
 

@@ -30,10 +30,8 @@ Task<> saveFromEditor(Container* container, Script script, const QObject* page, 
 
 CodeEditorRequest scriptEditorRequest(Container* container, std::optional<Script> script) {
     const Script edited = script.value_or(Script{.id = nextSnowflakeId()});
-    CodeEditorRequest request{.title = edited.label,
-                              .languages = {Language::javaScript},
-                              .importEnabled = true,
-                              .titleEditable = true};
+    CodeEditorRequest request{
+        .title = edited.label, .languages = {Language::javaScript}, .importEnabled = true, .titleEditable = true};
     if (script) {
         request.load = [container, id = script->id] { return readScriptText(container, id); };
     } else {
@@ -69,8 +67,8 @@ void ScriptsModel::update() {
     m_rows.setRows(mapped(container().read(scriptsProvider).data.value_or(QList<Script>()), [&](const Script& script) {
         return ScriptRow{.key = script.id,
                          .label = script.label,
-                         .updated = script.lastUpdateTime.isValid() ? relativeTimeText(script.lastUpdateTime, now)
-                                                                    : QString(),
+                         .updated =
+                             script.lastUpdateTime.isValid() ? relativeTimeText(script.lastUpdateTime, now) : QString(),
                          .isChosen = chosen == script.id};
     }));
     emit changed();
@@ -98,7 +96,8 @@ void ScriptsModel::rename(const QString& key) {
 
 Task<> ScriptsModel::askAndRename(Script script) {
     const auto label = co_await showTextInputDialog(
-        this, {.title = messages::rename(), .text = script.label, .label = messages::name(), .validator = scriptNameError});
+        this,
+        {.title = messages::rename(), .text = script.label, .label = messages::name(), .validator = scriptNameError});
     if (label) {
         script.label = label->trimmed();
         co_await saveScript(&container(), script, std::nullopt);

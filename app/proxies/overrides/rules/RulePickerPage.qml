@@ -32,7 +32,6 @@ CommonPage {
 
                 required property var modelData
 
-                width: parent.width
                 title: modelData.title
                 visible: modelData.rows.length > 0
 

@@ -9,6 +9,7 @@
 #include "state/profiles/overrides.h"
 #include "state/profiles/profiles.h"
 #include "state/settings.h"
+#include "ui_kit/theme/color/hct.h"
 
 namespace veltora::test {
 namespace {
@@ -40,6 +41,22 @@ TEST(RuleTargets, AreColouredByWhatTheyPointTo) {
     };
     for (const auto& [rule, check, tone] : cases) {
         EXPECT_EQ(targetToneOf(rule, check), tone) << ruleToLine(rule).toStdString();
+    }
+}
+
+TEST(RuleTargets, TheirAccentsTurnHalfwayToTheThemesHueAndNoFurtherThan15Degrees) {
+    const struct {
+        double hue;
+        double towards;
+        double turned;
+    } cases[] = {{140, 140, 140}, {140, 160, 150}, {140, 260, 155}, {60, 20, 45}, {350, 10, 0}, {10, 330, 355}};
+    for (const auto& [hue, towards, turned] : cases) {
+        const Hct colour(hue, 40, 50);
+        const QColor result = harmonized(colour.toColor(), Hct(towards, 40, 50).toColor());
+        const double expected = colour.hue() + (turned - hue);
+        EXPECT_NEAR(std::remainder(Hct(result.rgb()).hue() - expected, 360), 0, 1) << hue << " to " << towards;
+        EXPECT_NEAR(Hct(result.rgb()).tone(), colour.tone(), 0.5);
+        EXPECT_NEAR(Hct(result.rgb()).chroma(), colour.chroma(), 1.5);
     }
 }
 

@@ -91,7 +91,7 @@ protected:
     void openRow(const QString& rowName) {
         screen->scrollIntoView(rowName);
         QQuickItem* row = screen->get(rowName).parentItem();
-        screen->clickAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        screen->clickAt(row->mapToScene(QPointF(row->width() * 0.3, row->height() / 2)).toPoint());
     }
 
     Id profileId = 0;

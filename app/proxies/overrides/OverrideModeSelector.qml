@@ -1,6 +1,7 @@
 // The three override modes as cards, the chosen one drawn selected, and what it does below them.
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Veltora.Kit
 import Veltora.L10n
 import Veltora.Proxies
@@ -38,7 +39,8 @@ Column {
 
                     required property int index
 
-                    width: Math.max(108, (selector.width - 16) / 3)
+                    // A long name widens its card, and the row scrolls.
+                    width: Math.max(108, (selector.width - 16) / 3, name.implicitWidth + 2 * padding)
                     padding: 12
                     pressable: true
                     selected: selector.override.mode === index
@@ -53,7 +55,8 @@ Column {
                         color: card.selected ? Theme.onPrimaryContainer : Theme.primary
                     }
                     Label {
-                        width: parent.width
+                        id: name
+                        Layout.fillWidth: true
                         text: selector.labels[card.index]
                         font: Theme.labelLarge
                         color: card.selected ? Theme.onPrimaryContainer : Theme.onSurface

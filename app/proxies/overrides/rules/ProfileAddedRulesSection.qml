@@ -23,7 +23,10 @@ Column {
     RuleList {
         id: list
         width: parent.width
+        // The page scrolls; the list shows all of its rows.
         height: contentHeight
+        topMargin: 0
+        bottomMargin: 0
         sidePadding: 0
         interactive: false
         rules: section.rules

@@ -45,6 +45,7 @@ CommonPage {
                     accessibleName: Messages.contentScheme
                     text: editor.content
                     maximumLength: 1024
+                    horizontalAlignment: TextInput.AlignRight
                     onEdited: editor.setContent(text)
                 }
             }

@@ -13,6 +13,8 @@ GroupedListItem {
     property string payload
     property string target
     property int tone: RuleListModel.Plain
+    property color directColor: Theme.success
+    property color rejectColor: Theme.warning
 
     signal explainRequested()
 
@@ -73,8 +75,8 @@ GroupedListItem {
             text: item.target
             font.family: Theme.monospace.family
             font.pixelSize: Theme.bodyMedium.pixelSize
-            color: item.tone === RuleListModel.Direct ? Theme.success
-                 : item.tone === RuleListModel.Reject ? Theme.warning
+            color: item.tone === RuleListModel.Direct ? item.directColor
+                 : item.tone === RuleListModel.Reject ? item.rejectColor
                  : item.isInvalid ? Theme.error : Theme.tertiary
             elide: Text.ElideRight
             Accessible.ignored: true

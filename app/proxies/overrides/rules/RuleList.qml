@@ -8,6 +8,9 @@ ReorderableListView {
     id: list
 
     required property RuleListModel rules
+    // The accents of the two built-in targets, in the theme's hue.
+    readonly property color directColor: rules.harmonizedColor(Theme.success, Theme.primary)
+    readonly property color rejectColor: rules.harmonizedColor(Theme.warning, Theme.primary)
 
     model: rules.rules
     onMoved: (from, to) => list.rules.move(from, to)
@@ -28,6 +31,8 @@ ReorderableListView {
             payload: row.payload
             target: row.target
             tone: row.tone
+            directColor: list?.directColor ?? Theme.success
+            rejectColor: list?.rejectColor ?? Theme.warning
             rowIndex: row.isDragged ? 0 : row.index
             rowCount: row.isDragged ? 1 : row.list?.count ?? 1
             selected: row.isSelected

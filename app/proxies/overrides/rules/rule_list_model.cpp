@@ -5,6 +5,8 @@
 #include "state/profiles/custom_overwrite.h"
 #include "ui_kit/dialogs/dialogs.h"
 #include "ui_kit/navigation/navigation.h"
+#include "ui_kit/theme/color/color_math.h"
+#include "ui_kit/theme/color/hct.h"
 
 namespace veltora {
 namespace {
@@ -41,6 +43,16 @@ TargetTone targetToneOf(const Rule& rule, const TargetCheck& check) {
     const bool isKnown = rule.ruleAction == RuleAction::SUB_RULE ? rule.subRule && known.contains(*rule.subRule)
                                                                  : rule.ruleTarget && known.contains(*rule.ruleTarget);
     return isKnown ? TargetTone::plain : TargetTone::invalid;
+}
+
+QColor harmonized(const QColor& colour, const QColor& towards) {
+    const Hct from(colour.rgb());
+    const Hct to(towards.rgb());
+    const double difference = color::wrappedDegrees(to.hue() - from.hue());
+    // The shorter way round, half of it, and never far.
+    const double distance = std::min(difference, 360 - difference);
+    const double turn = std::min(distance * 0.5, 15.0) * (difference <= 180 ? 1 : -1);
+    return Hct(color::wrappedDegrees(from.hue() + turn), from.chroma(), from.tone()).toColor();
 }
 
 void RuleListModel::start() {

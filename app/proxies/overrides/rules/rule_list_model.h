@@ -7,6 +7,8 @@
 #include "ui_kit/lists/keyed_list_model.h"
 #include "ui_kit/screen_model.h"
 
+#include <QColor>
+
 namespace veltora {
 
 /// How a rule's target reads beside the profile's names.
@@ -30,6 +32,10 @@ struct TargetCheck {
     QStringList knownSubRules;
 };
 TargetTone targetToneOf(const Rule& rule, const TargetCheck& check);
+
+/// `colour` with its hue turned halfway towards that of `towards`, by 15 degrees at most, so that it sits with the
+/// theme; chroma and tone stay.
+QColor harmonized(const QColor& colour, const QColor& towards);
 
 class RuleListModel : public veltora::ScreenModel {
     Q_OBJECT
@@ -57,6 +63,9 @@ public:
     Q_INVOKABLE void explainTarget(const QString& key);
     /// Back with a selection clears it; without one the page goes.
     Q_INVOKABLE void leave();
+    Q_INVOKABLE static QColor harmonizedColor(const QColor& colour, const QColor& towards) {
+        return harmonized(colour, towards);
+    }
 
 private:
     void start() override;

@@ -82,7 +82,13 @@ protected:
     void openCustom() { open(openCustomRules(window.get(), profileId)); }
 
     /// A tap on what has this name, once it is scrolled into the window.
-    void tap(const QString& name) {
+    /// In a sheet the wheel turns over `scroller`, a name of what scrolls, since the window's middle may be elsewhere.
+    void tap(const QString& name, const QString& scroller = {}) {
+        const QRect inside(QPoint(), window->size());
+        for (int turn = 0; !scroller.isEmpty() && turn < 10 && !inside.contains(TestWindow::centreOf(screen->get(name)));
+             ++turn) {
+            screen->wheel(scroller, -3);
+        }
         screen->scrollIntoView(name);
         screen->click(name);
     }
@@ -158,18 +164,18 @@ TEST_F(OverrideScreens, RuleEditorSheetAndItsPickers) {
         shoot(name, [&] {
             openCustom();
             openRow("DOMAIN example.com");
-            screen->click(row());
+            tap(row(), messages::proxyType());
         });
     }
     shoot("rule-set-picker", [&] {
         openCustom();
         openRow("RULE_SET ads");
-        screen->click(messages::ruleSet());
+        tap(messages::ruleSet(), messages::proxyType());
     });
     shoot("rule-editor-leave", [&] {
         openCustom();
         openRow("DOMAIN example.com");
-        screen->click(messages::contentScheme());
+        tap(messages::contentScheme(), messages::proxyType());
         screen->type(".org");
         screen->press(Qt::Key_Escape);
     });

@@ -11,8 +11,11 @@ CommonPage {
     title: editor.isNew ? Messages.addRule : Messages.editRule
     actions: IconButton { text: Messages.save; iconName: "check"; onClicked: editor.save() }
     data: RuleEditorModel { id: editor }
+    // As a bottom sheet it leaves the most of the view to the list behind it.
+    implicitHeight: Math.min(form.parent ? form.parent.y + form.contentHeight : 0, 0.6 * Viewport.size.height)
 
     ScrollColumn {
+        id: form
         bottomPadding: 20
         spacing: 16
 

@@ -11,6 +11,8 @@ CommonPage {
     property string current
     property string emptyText
 
+    // As a bottom sheet it stays below most of the view, and scrolls.
+    implicitHeight: Math.min(column.parent ? column.parent.y + column.contentHeight : 0, 0.7 * Viewport.size.height)
 
     ScrollColumn {
         id: column
@@ -20,7 +22,8 @@ CommonPage {
         EmptyStateView {
             visible: page.sections.length === 0
             width: parent.width
-            height: 280
+            // The text stays in view in a low bottom sheet too.
+            height: Math.max(160, Math.min(280, page.height - 80))
             text: page.emptyText
         }
 

@@ -42,7 +42,8 @@ public:
         test::await(database.rulesDao.replaceCustomRules(m_profileId, rules));
         const auto rulesNow = profileCustomRulesProvider(m_profileId);
         m_keepsRulesRead = container().listen(rulesNow, [] {});
-        if (!test::waitUntil([&] { return container().read(rulesNow).data.value_or(QList<Rule>()).size() == ruleCount; })) {
+        if (!test::waitUntil(
+                [&] { return container().read(rulesNow).data.value_or(QList<Rule>()).size() == ruleCount; })) {
             throw Error("The rules were not read");
         }
     }

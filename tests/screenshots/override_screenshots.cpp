@@ -85,8 +85,8 @@ protected:
     /// In a sheet the wheel turns over `scroller`, a name of what scrolls, since the window's middle may be elsewhere.
     void tap(const QString& name, const QString& scroller = {}) {
         const QRect inside(QPoint(), window->size());
-        for (int turn = 0; !scroller.isEmpty() && turn < 10 && !inside.contains(TestWindow::centreOf(screen->get(name)));
-             ++turn) {
+        for (int turn = 0;
+             !scroller.isEmpty() && turn < 10 && !inside.contains(TestWindow::centreOf(screen->get(name))); ++turn) {
             screen->wheel(scroller, -3);
         }
         screen->scrollIntoView(name);

@@ -132,9 +132,8 @@ Task<> RuleListModel::askAndDelete() {
         co_return;
     }
     const QSet<QString> selected = selection();
-    const QList<Id> ids = mapped(QList(selected.begin(), selected.end()), [](const QString& key) {
-        return key.toLongLong();
-    });
+    const QList<Id> ids =
+        mapped(QList(selected.begin(), selected.end()), [](const QString& key) { return key.toLongLong(); });
     // The custom list lets go of the selection at once, even when the database refuses later; the others keep it
     // until the rules are gone.
     if (m_kind == Custom) {

@@ -54,6 +54,9 @@ CommonPage {
                 onClicked: model.openChainProxy()
             }
 
+            FeatureTile { iconName: "rule_folder"; text: Messages.addedRules; onClicked: model.openAddedRules() }
+            FeatureTile { visible: model.hasProfile; iconName: "code"; text: Messages.script; onClicked: model.openScript() }
+
             FeatureTile { iconName: "terminal"; text: Messages.copyEnvVar; onClicked: model.copyProxyEnvironment() }
         }
     }

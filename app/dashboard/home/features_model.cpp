@@ -94,11 +94,28 @@ void FeaturesModel::openChainProxy() {
     run(openChainProxySettings(KitEngine::of(this).userInterface().rootNavigator()));
 }
 
+bool FeaturesModel::hasProfile() const {
+    return container().read(currentProfileIdProvider).has_value();
+}
+
+void FeaturesModel::openAddedRules() {
+    closeSheetWithResult(this);
+    run(veltora::openAddedRules(KitEngine::of(this).userInterface().rootNavigator()));
+}
+
+void FeaturesModel::openScript() {
+    if (const std::optional<Id> profileId = container().read(currentProfileIdProvider)) {
+        closeSheetWithResult(this);
+        run(openScripts(KitEngine::of(this).userInterface().rootNavigator(), profileId));
+    }
+}
+
 void FeaturesModel::start() {
     watch(patchClashConfigProvider);
     watch(networkSettingProvider);
     watch(proxyStateProvider);
     watch(localIpProvider);
+    watch(currentProfileIdProvider);
 }
 
 Task<> FeaturesModel::askForShellAndCopy() {

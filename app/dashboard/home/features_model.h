@@ -16,6 +16,7 @@ class FeaturesModel : public veltora::ScreenModel {
     Q_PROPERTY(bool isChainOn READ isChainOn NOTIFY changed)
     /// Empty when there is none.
     Q_PROPERTY(QString localIp READ localIp NOTIFY changed)
+    Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY changed)
 
 public:
     bool isTunOn() const;
@@ -23,6 +24,7 @@ public:
     bool isDnsProtected() const;
     bool isChainOn() const;
     QString localIp() const;
+    bool hasProfile() const;
 
     Q_INVOKABLE void toggleTun(bool value);
     Q_INVOKABLE void toggleSystemProxy(bool value);
@@ -30,6 +32,9 @@ public:
     Q_INVOKABLE void refreshLocalIp();
     /// In place of the panel.
     Q_INVOKABLE void openChainProxy();
+    Q_INVOKABLE void openAddedRules();
+    /// The scripts, for the current profile.
+    Q_INVOKABLE void openScript();
     Q_INVOKABLE void copyProxyEnvironment() { run(askForShellAndCopy()); }
 
 private:

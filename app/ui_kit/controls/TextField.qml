@@ -11,6 +11,7 @@ FieldFrame {
     property alias maximumLength: input.maximumLength
     property alias readOnly: input.readOnly
     property alias inputMethodHints: input.inputMethodHints
+    property alias horizontalAlignment: input.horizontalAlignment
     property string iconName
     property bool isPassword: false
     property bool acceptsDigitsOnly: false

@@ -24,6 +24,20 @@ CommonPage {
                 onClicked: advanced.openOnDemand()
             }
             OpenListItem { iconName: "dns"; title: "DNS"; subtitle: Messages.dnsDesc; page: dnsPage }
+            ListItem {
+                iconName: "rule_folder"
+                title: Messages.addedRules
+                subtitle: Messages.controlGlobalAddedRules
+                trailing: Icon { name: "chevron_right"; color: Theme.outline }
+                onClicked: advanced.openAddedRules()
+            }
+            ListItem {
+                iconName: "code"
+                title: Messages.script
+                subtitle: Messages.overrideScript
+                trailing: Icon { name: "chevron_right"; color: Theme.outline }
+                onClicked: advanced.openScripts()
+            }
         }
     }
 

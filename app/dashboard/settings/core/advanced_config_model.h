@@ -11,6 +11,8 @@ class AdvancedConfigModel : public veltora::ScreenModel {
 
 public:
     Q_INVOKABLE void openOnDemand() { open("Dashboard/settings/wifi/ExcludeSsidsPage.qml"); }
+    Q_INVOKABLE void openAddedRules();
+    Q_INVOKABLE void openScripts();
 
 private:
     void open(const QString& file);

@@ -1,0 +1,24 @@
+// The rules that a profile in the custom mode runs instead of its own.
+import QtQuick
+import Veltora.Kit
+import Veltora.L10n
+import Veltora.Proxies
+
+CommonPage {
+    id: page
+
+    title: Messages.rule
+    actions: RuleListActions { rules: custom }
+
+    data: [
+        RuleListModel { id: custom; kind: RuleListModel.Custom },
+        GuardedPopScope { onLeaveRequested: custom.leave() }
+    ]
+
+    RuleList {
+        id: list
+        rules: custom
+
+        EmptyStateView { parent: list; anchors.fill: list; visible: list.count === 0; text: Messages.ruleEmpty }
+    }
+}

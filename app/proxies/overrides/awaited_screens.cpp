@@ -12,16 +12,6 @@ void noteMissing(const char* screen) {
 
 } // namespace
 
-[[gnu::weak]] Task<QVariant> openCodeEditor(const QObject*, CodeEditorRequest) {
-    noteMissing("code editor");
-    co_return QVariant();
-}
-
-[[gnu::weak]] Task<> openProfilePreview(const QObject*, Profile) {
-    noteMissing("profile preview");
-    co_return;
-}
-
 [[gnu::weak]] Task<> openProxyGroups(const QObject*, Id) {
     noteMissing("proxy groups");
     co_return;

@@ -11,7 +11,7 @@ namespace veltora {
 namespace {
 
 // The places of `ListItem.ItemPosition`.
-enum Position { middle = 2, start = 1, end = 3, startAndEnd = 4 };
+enum Position { atStart = 1, inMiddle = 2, atEnd = 3, alone = 4 };
 
 /// Where each row stands among those that are not marked; a marked row is on its way out.
 QList<int> positionsAmong(const QStringList& names, const QStringList& marked) {
@@ -22,10 +22,10 @@ QList<int> positionsAmong(const QStringList& names, const QStringList& marked) {
     int rank = 0;
     for (const QString& name : names) {
         if (marked.contains(name)) {
-            positions.append(middle);
+            positions.append(inMiddle);
             continue;
         }
-        positions.append(shown == 1 ? startAndEnd : rank == shown - 1 ? end : rank == 0 ? start : middle);
+        positions.append(shown == 1 ? alone : rank == shown - 1 ? atEnd : rank == 0 ? atStart : inMiddle);
         ++rank;
     }
     return positions;
@@ -201,7 +201,7 @@ void MemberPickerModel::update() {
         const QStringList targets = filtered(mapped(valuesOf<RuleTarget>(), nameOf<RuleTarget>), isFree);
         const auto groups = filtered(offered.proxyGroups, [&](const ProxyGroup& other) { return isFree(other.name); });
         const auto proxies = filtered(offered.proxies, [&](const Proxy& proxy) { return isFree(proxy.name); });
-        addSection(messages::basicStrategy(), targets, mapped(targets, &QString::toLower));
+        addSection(messages::basicStrategy(), targets, mapped(targets, [](const QString& target) { return target.toLower(); }));
         addSection(messages::proxyGroup(), mapped(groups, &ProxyGroup::name),
                    mapped(groups, [](const ProxyGroup& other) { return wireForm(other.type); }));
         addSection(messages::proxies(), mapped(proxies, &Proxy::name), mapped(proxies, &Proxy::type));

@@ -17,13 +17,15 @@ Task<> refreshEntry(Container* container, QString name) {
     replaceExternalProvider(*container, co_await container->read(coreControllerProvider).getExternalProvider(name));
 }
 
+/// The file itself is not resolved: the write replaces a link there instead of following it.
 bool liesInside(const QString& path, const QString& directory) {
     const auto resolved = [](const QString& entry) {
         std::error_code ignored;
-        return QString::fromStdString(std::filesystem::weakly_canonical(entry.toStdString(), ignored).string());
+        return QString::fromStdString(std::filesystem::weakly_canonical(entry.toStdString(), ignored) / "");
     };
     const QFileInfo file(path);
-    return file.isAbsolute() && resolved(path).startsWith(resolved(directory) + '/');
+    return file.isAbsolute() && !QStringList{"", ".", ".."}.contains(file.fileName()) &&
+           resolved(file.path()).startsWith(resolved(directory));
 }
 
 } // namespace

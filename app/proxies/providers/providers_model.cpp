@@ -14,7 +14,7 @@ namespace veltora {
 namespace {
 
 // The places of `ListItem.ItemPosition`.
-enum Position { start = 1, middle = 2, end = 3, startAndEnd = 4 };
+enum Position { atStart = 1, inMiddle = 2, atEnd = 3, alone = 4 };
 
 QString usageText(const SubscriptionInfo& info) {
     const QString expiry = info.expire == 0
@@ -56,10 +56,10 @@ void ProvidersModel::update() {
                             .name = provider.name,
                             .isHttp = provider.vehicleType == "HTTP",
                             .isUpdating = container().read(isUpdatingProvider(key)),
-                            .position = members.size() == 1     ? startAndEnd
-                                        : index == 0            ? start
-                                        : index + 1 == members.size() ? end
-                                                                : middle};
+                            .position = members.size() == 1     ? alone
+                                        : index == 0            ? atStart
+                                        : index + 1 == members.size() ? atEnd
+                                                                : inMiddle};
             if (provider.updateAt.isValid() && provider.updateAt.toMSecsSinceEpoch() > 0) {
                 row.updated = relativeTimeText(provider.updateAt, now);
                 if (provider.count != 0) {

@@ -265,6 +265,17 @@ TEST_F(ProxyGroups, AGroupThatNamesWhatTheProfileLacksIsMarked) {
     EXPECT_TRUE(screen->shows(messages::invalidProxy("Gone")));
 }
 
+TEST_F(ProxyGroups, TheBasicStrategiesStayOnOfferWhenNothingElseIs) {
+    putGroup({.id = 1, .name = "Main", .proxies = QStringList{"Tokyo", "Osaka"}});
+    open(openShownGroups);
+    screen->click("Main");
+    screen->click(messages::selectProxies());
+    screen->click(messages::add());
+    EXPECT_TRUE(screen->shows("Add DIRECT"));
+    EXPECT_TRUE(screen->shows("Add REJECT"));
+    EXPECT_FALSE(screen->shows(messages::noData()));
+}
+
 TEST_F(ProxyGroups, MovesAreStoredAsTheyAreShownAndAFailedWriteIsUndoneAndShown) {
     const Subscription shownOnAPage = container().listen(proxyGroupsProvider(profile.id), [] {});
     for (const QString name : {"A", "B", "C"}) {

@@ -97,7 +97,7 @@ TEST_F(Providers, AnUploadReplacesTheFileOnlyWhenTheCoreTakesIt) {
     EXPECT_FALSE(QFile::exists(home.root.filePath("outside/away.yaml")));
 
     EXPECT_EQ(messageAfterUpload("Disk", three), "");
-    EXPECT_TRUE(readFile(diskPath()) == three);
+    EXPECT_TRUE(waitUntil([&] { return readFile(diskPath()) == three; }));
     EXPECT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(messages::justNow() + "  ·  " + messages::entriesCount(3)); }));
 
     fileDialogs.chosenPath.clear();

@@ -108,7 +108,7 @@ TEST_F(ProxyGroups, ACustomGroupBuiltInTheEditorReachesTheConfigurationAndTheCor
 
     screen->click(messages::selectProxies());
     EXPECT_TRUE(screen->shows(messages::proxiesEmpty()));
-    screen->click(messages::add());
+    screen->click(messages::addProxies());
     EXPECT_FALSE(screen->shows("Add Streaming")) << "A group is no member of itself";
     for (const QString name : {"Osaka", "Main", "DIRECT"}) {
         screen->click("Add " + name);
@@ -129,7 +129,7 @@ TEST_F(ProxyGroups, ACustomGroupBuiltInTheEditorReachesTheConfigurationAndTheCor
     EXPECT_EQ(edited().includeAllProxies, true);
 
     screen->click(messages::selectProxyProviders());
-    screen->click(messages::add());
+    screen->click(messages::addProxyProviders());
     screen->click("Add Disk");
     screen->click("Back");
     screen->click(messages::includeAllProxyProviders());
@@ -270,7 +270,7 @@ TEST_F(ProxyGroups, TheBasicStrategiesStayOnOfferWhenNothingElseIs) {
     open(openShownGroups);
     screen->click("Main");
     screen->click(messages::selectProxies());
-    screen->click(messages::add());
+    screen->click(messages::addProxies());
     EXPECT_TRUE(screen->shows("Add DIRECT"));
     EXPECT_TRUE(screen->shows("Add REJECT"));
     EXPECT_FALSE(screen->shows(messages::noData()));

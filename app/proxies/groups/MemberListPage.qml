@@ -49,7 +49,12 @@ CommonPage {
             Layout.rightMargin: 16
             title: page.forProviders ? Messages.proxyProviders : Messages.proxies
 
-            Button { variant: Button.Tonal; text: Messages.add; onClicked: members.openPicker() }
+            Button {
+                variant: Button.Tonal
+                text: Messages.add
+                Accessible.name: page.forProviders ? Messages.addProxyProviders : Messages.addProxies
+                onClicked: members.openPicker()
+            }
         }
 
         ReorderableListView {

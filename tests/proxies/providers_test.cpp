@@ -98,7 +98,8 @@ TEST_F(Providers, AnUploadReplacesTheFileOnlyWhenTheCoreTakesIt) {
 
     EXPECT_EQ(messageAfterUpload("Disk", three), "");
     EXPECT_TRUE(waitUntil([&] { return readFile(diskPath()) == three; }));
-    EXPECT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(messages::justNow() + "  ·  " + messages::entriesCount(3)); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return screen->settle(), screen->shows(messages::justNow() + "  ·  " + messages::entriesCount(3)); }));
 
     fileDialogs.chosenPath.clear();
     screen->click("Upload Disk");

@@ -308,7 +308,8 @@ TEST_F(ProxyGroups, MovesAreStoredAsTheyAreShownAndAFailedWriteIsUndoneAndShown)
         ASSERT_TRUE(waitUntil([&] { return !user.messages.isEmpty(); }));
     }
     EXPECT_THAT(user.messages.first().toStdString(), HasSubstr("atabase"));
-    EXPECT_TRUE(waitUntil([&] { return names(shown()) == QStringList{"C", "B", "A", "E", "D"}; })) << names(shown()).join(",").toStdString() << " stored " << names(stored()).join(",").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return names(shown()) == QStringList{"C", "B", "A", "E", "D"}; }))
+        << names(shown()).join(",").toStdString() << " stored " << names(stored()).join(",").toStdString();
 }
 
 } // namespace

@@ -23,7 +23,8 @@ class GroupScreens : public testing::Test, protected TestProgram {
 protected:
     void SetUp() override {
         start();
-        writeFileCreating(home.paths.home + "/disk.yaml", "proxies: [{name: Disk one, type: ss}, {name: Disk two, type: ss}]");
+        writeFileCreating(home.paths.home + "/disk.yaml",
+                          "proxies: [{name: Disk one, type: ss}, {name: Disk two, type: ss}]");
         Profile profile = addProfile(R"(
 proxies: [{name: Tokyo 01, type: ss}, {name: Osaka 02 IPLC, type: vmess}, {name: US Los Angeles | streaming and games, type: trojan}]
 proxy-providers: {Disk: {type: file, path: ./disk.yaml}, Spare: {type: file, path: ./spare.yaml}}
@@ -35,11 +36,17 @@ rules: ['MATCH,Main']
         await(saveProfile(container(), profile));
         shownProfile = profile.id;
         for (const ProxyGroup& group :
-             {ProxyGroup{.id = 1, .name = "Main", .proxies = QStringList{"Tokyo 01", "DIRECT"}, .use = QStringList{"Disk"}},
-              ProxyGroup{.id = 2, .name = "🎬 Streaming", .type = GroupType::URLTest,
+             {ProxyGroup{
+                  .id = 1, .name = "Main", .proxies = QStringList{"Tokyo 01", "DIRECT"}, .use = QStringList{"Disk"}},
+              ProxyGroup{.id = 2,
+                         .name = "🎬 Streaming",
+                         .type = GroupType::URLTest,
                          .proxies = QStringList{"Osaka 02 IPLC", "US Los Angeles | streaming and games", "Gone"}},
-              ProxyGroup{.id = 3, .name = "Fallback for everything else that no rule catches", .type = GroupType::Fallback,
-                         .proxies = QStringList{"Main"}, .includeAllProxies = true}}) {
+              ProxyGroup{.id = 3,
+                         .name = "Fallback for everything else that no rule catches",
+                         .type = GroupType::Fallback,
+                         .proxies = QStringList{"Main"},
+                         .includeAllProxies = true}}) {
             ASSERT_TRUE(putProxyGroup(container(), profile.id, group));
         }
         ASSERT_TRUE(waitUntil([&] { return await(database.proxyGroupsDao.proxyGroupsCount(profile.id).get()) == 3; }));
@@ -49,8 +56,9 @@ rules: ['MATCH,Main']
     }
 
     /// Wide and narrow, light and dark, and the smallest window.
-    void shoot(const QString& name, Task<> (*opener)(const QObject*), const std::function<void()>& steps = [] {},
-               bool isWideOnly = false) {
+    void shoot(
+        const QString& name, Task<> (*opener)(const QObject*), const std::function<void()>& steps = [] {},
+        bool isWideOnly = false) {
         for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
             take(name + "-wide-" + nameOf(mode), {900, 640}, mode, opener, steps);
             if (!isWideOnly) {
@@ -92,19 +100,28 @@ TEST_F(GroupScreens, ProxyGroups) {
     shoot("proxy-groups", openShownGroups);
     shoot("proxy-group-editor", openShownGroups, [&] { tap("Main"); });
     shoot("proxy-group-new", openShownGroups, [&] { tap(messages::add()); });
-    shoot("proxy-group-proxies", openShownGroups, [&] {
-        tap("🎬 Streaming");
-        tap(messages::selectProxies());
-    }, true);
-    shoot("proxy-group-add-proxies", openShownGroups, [&] {
-        tap("Main");
-        tap(messages::selectProxies());
-        tap(messages::addProxies());
-    }, true);
-    shoot("proxy-group-providers", openShownGroups, [&] {
-        tap("Main");
-        tap(messages::selectProxyProviders());
-    }, true);
+    shoot(
+        "proxy-group-proxies", openShownGroups,
+        [&] {
+            tap("🎬 Streaming");
+            tap(messages::selectProxies());
+        },
+        true);
+    shoot(
+        "proxy-group-add-proxies", openShownGroups,
+        [&] {
+            tap("Main");
+            tap(messages::selectProxies());
+            tap(messages::addProxies());
+        },
+        true);
+    shoot(
+        "proxy-group-providers", openShownGroups,
+        [&] {
+            tap("Main");
+            tap(messages::selectProxyProviders());
+        },
+        true);
     shoot("proxy-group-icon", openShownGroups, [&] {
         tap("Main");
         tap(messages::icon());

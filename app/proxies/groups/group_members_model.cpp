@@ -15,9 +15,8 @@ enum Position { atStart = 1, inMiddle = 2, atEnd = 3, alone = 4 };
 
 /// Where each row stands among those that are not marked; a marked row is on its way out.
 QList<int> positionsAmong(const QStringList& names, const QStringList& marked) {
-    const auto shown = static_cast<int>(std::ranges::count_if(names, [&](const QString& name) {
-        return !marked.contains(name);
-    }));
+    const auto shown =
+        static_cast<int>(std::ranges::count_if(names, [&](const QString& name) { return !marked.contains(name); }));
     QList<int> positions;
     int rank = 0;
     for (const QString& name : names) {
@@ -90,11 +89,16 @@ void MemberPageModel::mark(const QString& name) {
 }
 
 void MemberPageModel::rowExited() {
-    container().read(debouncerProvider).debounce(debounceKey(), [alive = QPointer(this)] {
-        if (alive) {
-            alive->applyMarked();
-        }
-    }, quietTime());
+    container()
+        .read(debouncerProvider)
+        .debounce(
+            debounceKey(),
+            [alive = QPointer(this)] {
+                if (alive) {
+                    alive->applyMarked();
+                }
+            },
+            quietTime());
 }
 
 void MemberPageModel::applyMarked() {
@@ -163,7 +167,8 @@ void GroupMembersModel::move(int from, int to) {
 }
 
 void GroupMembersModel::openPicker() {
-    spawn(pushPage(this, {m_forProviders ? "Proxies/groups/AddProxyProvidersView.qml" : "Proxies/groups/AddProxiesView.qml"}));
+    spawn(pushPage(
+        this, {m_forProviders ? "Proxies/groups/AddProxyProvidersView.qml" : "Proxies/groups/AddProxiesView.qml"}));
 }
 
 void GroupMembersModel::explain(const QString& text) {
@@ -201,7 +206,8 @@ void MemberPickerModel::update() {
         const QStringList targets = filtered(mapped(valuesOf<RuleTarget>(), nameOf<RuleTarget>), isFree);
         const auto groups = filtered(offered.proxyGroups, [&](const ProxyGroup& other) { return isFree(other.name); });
         const auto proxies = filtered(offered.proxies, [&](const Proxy& proxy) { return isFree(proxy.name); });
-        addSection(messages::basicStrategy(), targets, mapped(targets, [](const QString& target) { return target.toLower(); }));
+        addSection(messages::basicStrategy(), targets,
+                   mapped(targets, [](const QString& target) { return target.toLower(); }));
         addSection(messages::proxyGroup(), mapped(groups, &ProxyGroup::name),
                    mapped(groups, [](const ProxyGroup& other) { return wireForm(other.type); }));
         addSection(messages::proxies(), mapped(proxies, &Proxy::name), mapped(proxies, &Proxy::type));

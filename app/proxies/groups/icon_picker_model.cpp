@@ -44,7 +44,8 @@ void IconPickerModel::refresh() {
 
 Task<> IconPickerModel::searchIcons(QString text) {
     const int search = ++m_searches;
-    const QList<IconRecord> found = co_await container().read(appDatabaseProvider).iconRecordsDao.searchIconRecords(text);
+    const QList<IconRecord> found =
+        co_await container().read(appDatabaseProvider).iconRecordsDao.searchIconRecords(text);
     if (search == m_searches) {
         m_records.setRows(mapped(found, [](const IconRecord& record) { return IconRecordRow{record.url}; }));
     }

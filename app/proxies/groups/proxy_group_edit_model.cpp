@@ -104,7 +104,8 @@ void ProxyGroupEditModel::setText(const QString& field, const QString& text) {
     } else if (const auto numberField = fieldNamed(numberFields, field)) {
         bool isNumber = false;
         const qint64 number = text.toLongLong(&isNumber);
-        if (text.isEmpty() || (isNumber && std::ranges::all_of(text, [](QChar character) { return character.isDigit(); }))) {
+        if (text.isEmpty() ||
+            (isNumber && std::ranges::all_of(text, [](QChar character) { return character.isDigit(); }))) {
             edit([&](ProxyGroup& edited) {
                 edited.*(*numberField) = text.isEmpty() ? std::nullopt : std::optional(number);
             });

@@ -44,7 +44,8 @@ Task<> saveGroup(AppDatabase* database, Id profileId, ProxyGroup group, std::opt
     }
 }
 
-Task<> replaceGroups(AppDatabase* database, Id profileId, Groups groups, std::optional<std::pair<QString, QString>> rename) {
+Task<> replaceGroups(AppDatabase* database, Id profileId, Groups groups,
+                     std::optional<std::pair<QString, QString>> rename) {
     co_await database->proxyGroupsDao.replaceProxyGroups(profileId, groups);
     if (rename) {
         co_await database->rulesDao.renameRuleTargets(profileId, rename->second, rename->first);
@@ -84,9 +85,8 @@ std::pair<Groups, bool> withOrderKeys(Groups groups) {
 
 bool putProxyGroup(Container& container, Id profileId, ProxyGroup group) {
     const Groups previous = shownGroups(container, profileId);
-    if (std::ranges::any_of(previous, [&](const ProxyGroup& other) {
-            return other.name == group.name && other.id != group.id;
-        })) {
+    if (std::ranges::any_of(
+            previous, [&](const ProxyGroup& other) { return other.name == group.name && other.id != group.id; })) {
         return false;
     }
     AppDatabase& database = container.read(appDatabaseProvider);

@@ -31,8 +31,10 @@ void ProxyGroupsModel::update() {
 void ProxyGroupsModel::edit(int index) {
     const QList<ProxyGroup> groups = container().read(customOverwriteDateProvider(profileId())).proxyGroups;
     const ProxyGroup group = index >= 0 && index < groups.size() ? groups[index] : ProxyGroup();
-    spawn(showSheet(this, {.source = "Proxies/groups/ProxyGroupEditForm.qml", .overrides = {proxyGroupProvider.overrideWith(group)}},
-                    400));
+    spawn(showSheet(
+        this,
+        {.source = "Proxies/groups/ProxyGroupEditForm.qml", .overrides = {proxyGroupProvider.overrideWith(group)}},
+        400));
 }
 
 void ProxyGroupsModel::move(int from, int to) {

@@ -5,8 +5,8 @@
 namespace veltora {
 
 Task<> openProxyGroups(const QObject* context, Id profileId) {
-    co_await pushPage(context,
-                      {.source = "Proxies/groups/ProxyGroupsPage.qml", .overrides = {profileIdScope.overrideWith(profileId)}});
+    co_await pushPage(context, {.source = "Proxies/groups/ProxyGroupsPage.qml",
+                                .overrides = {profileIdScope.overrideWith(profileId)}});
 }
 
 } // namespace veltora

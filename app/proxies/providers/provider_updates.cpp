@@ -60,7 +60,8 @@ Task<> uploadProviderFile(Container* container, ExternalProvider provider) {
     if (!content) {
         throw Error(file->name + " is not UTF-8 text");
     }
-    if (const QString refusal = co_await container->read(coreControllerProvider).sideLoadProviderFile(provider.name, *content);
+    if (const QString refusal =
+            co_await container->read(coreControllerProvider).sideLoadProviderFile(provider.name, *content);
         !refusal.isEmpty()) {
         throw Error(refusal);
     }

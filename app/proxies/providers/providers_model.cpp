@@ -17,9 +17,8 @@ namespace {
 enum Position { atStart = 1, inMiddle = 2, atEnd = 3, alone = 4 };
 
 QString usageText(const SubscriptionInfo& info) {
-    const QString expiry = info.expire == 0
-                               ? messages::infiniteTime()
-                               : QDateTime::fromSecsSinceEpoch(info.expire).date().toString(Qt::ISODate);
+    const QString expiry = info.expire == 0 ? messages::infiniteTime()
+                                            : QDateTime::fromSecsSinceEpoch(info.expire).date().toString(Qt::ISODate);
     return trafficShowText(trafficShowOf(double(info.upload + info.download))) + " / " +
            trafficShowText(trafficShowOf(double(info.total))) + " · " + expiry;
 }
@@ -40,7 +39,8 @@ void ProvidersModel::update() {
     const QDateTime now = container().read(clockProvider).now();
     QList<ProviderRow> rows;
     const auto addSection = [&](const QString& type, const QString& title) {
-        const auto members = filtered(providers, [&](const ExternalProvider& provider) { return provider.type == type; });
+        const auto members =
+            filtered(providers, [&](const ExternalProvider& provider) { return provider.type == type; });
         if (members.isEmpty()) {
             return;
         }
@@ -56,10 +56,10 @@ void ProvidersModel::update() {
                             .name = provider.name,
                             .isHttp = provider.vehicleType == "HTTP",
                             .isUpdating = container().read(isUpdatingProvider(key)),
-                            .position = members.size() == 1     ? alone
-                                        : index == 0            ? atStart
+                            .position = members.size() == 1           ? alone
+                                        : index == 0                  ? atStart
                                         : index + 1 == members.size() ? atEnd
-                                                                : inMiddle};
+                                                                      : inMiddle};
             if (provider.updateAt.isValid() && provider.updateAt.toMSecsSinceEpoch() > 0) {
                 row.updated = relativeTimeText(provider.updateAt, now);
                 if (provider.count != 0) {
@@ -81,7 +81,8 @@ void ProvidersModel::update() {
 
 void ProvidersModel::sync(const QString& name) {
     const auto provider = providerNamed(name);
-    if (provider && provider->vehicleType == "HTTP" && !container().read(isUpdatingProvider(providerUpdatingKey(name)))) {
+    if (provider && provider->vehicleType == "HTTP" &&
+        !container().read(isUpdatingProvider(providerUpdatingKey(name)))) {
         spawn(syncOne(name));
     }
 }
@@ -89,11 +90,13 @@ void ProvidersModel::sync(const QString& name) {
 Task<> ProvidersModel::syncOne(QString name) {
     // The window's providers, so that the update is seen through when the page closes.
     Container* program = &container();
-    co_await safeRun(program, [](Container* program, QString name) -> Task<> {
-        if (const QString failure = co_await updateProvider(program, name); !failure.isEmpty()) {
-            throw Error(failure);
-        }
-    }(program, name), {.title = messages::tip(), .asMessage = false});
+    co_await safeRun(program,
+                     [](Container* program, QString name) -> Task<> {
+                         if (const QString failure = co_await updateProvider(program, name); !failure.isEmpty()) {
+                             throw Error(failure);
+                         }
+                     }(program, name),
+                     {.title = messages::tip(), .asMessage = false});
     program->read(proxiesActionProvider).debounceUpdateGroups();
 }
 
@@ -115,7 +118,8 @@ Task<> ProvidersModel::syncEvery() {
     co_await whenAll(std::move(updates));
     program->read(proxiesActionProvider).debounceUpdateGroups();
     if (!failures->isEmpty()) {
-        co_await showConfirmDialog(this, {.text = failures->join("\n\n"), .title = messages::tip(), .offersCancel = false});
+        co_await showConfirmDialog(this,
+                                   {.text = failures->join("\n\n"), .title = messages::tip(), .offersCancel = false});
     }
 }
 

@@ -24,6 +24,7 @@ T.TextField {
         text: input.placeholderText
         font: input.font
         color: Theme.outline
+        horizontalAlignment: input.horizontalAlignment
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }

@@ -1,0 +1,5 @@
+// The proxies of the group being edited.
+import QtQuick
+import Veltora.Proxies
+
+MemberListPage { forProviders: false }

@@ -1,0 +1,5 @@
+// The proxy providers of the group being edited.
+import QtQuick
+import Veltora.Proxies
+
+MemberListPage { forProviders: true }

@@ -1,0 +1,138 @@
+#include "proxies/providers/providers_model.h"
+
+#include "l10n/messages.h"
+#include "l10n/relative_time.h"
+#include "proxies/providers/provider_updates.h"
+#include "state/actions/proxies_action.h"
+#include "state/page_state.h"
+#include "state/run_state.h"
+#include "state/services.h"
+#include "storage/records/traffic.h"
+#include "ui_kit/dialogs/dialogs.h"
+
+namespace veltora {
+namespace {
+
+// The places of `ListItem.ItemPosition`.
+enum Position { atStart = 1, inMiddle = 2, atEnd = 3, alone = 4 };
+
+QString usageText(const SubscriptionInfo& info) {
+    const QString expiry = info.expire == 0 ? messages::infiniteTime()
+                                            : QDateTime::fromSecsSinceEpoch(info.expire).date().toString(Qt::ISODate);
+    return trafficShowText(trafficShowOf(double(info.upload + info.download))) + " / " +
+           trafficShowText(trafficShowOf(double(info.total))) + " · " + expiry;
+}
+
+} // namespace
+
+void ProvidersModel::start() {
+    listen(providersProvider, [this] { update(); });
+    update();
+}
+
+std::optional<ExternalProvider> ProvidersModel::providerNamed(const QString& name) const {
+    return findBy(container().read(providersProvider), &ExternalProvider::name, name);
+}
+
+void ProvidersModel::update() {
+    const QList<ExternalProvider> providers = container().read(providersProvider);
+    const QDateTime now = container().read(clockProvider).now();
+    QList<ProviderRow> rows;
+    const auto addSection = [&](const QString& type, const QString& title) {
+        const auto members =
+            filtered(providers, [&](const ExternalProvider& provider) { return provider.type == type; });
+        if (members.isEmpty()) {
+            return;
+        }
+        rows.append({.key = "header:" + type, .name = title, .isHeader = true});
+        for (qsizetype index = 0; index < members.size(); ++index) {
+            const ExternalProvider& provider = members[index];
+            const QString key = providerUpdatingKey(provider.name);
+            if (!m_watched.contains(key)) {
+                m_watched.append(key);
+                listen(isUpdatingProvider(key), [this] { update(); });
+            }
+            ProviderRow row{.key = provider.name,
+                            .name = provider.name,
+                            .isHttp = provider.vehicleType == "HTTP",
+                            .isUpdating = container().read(isUpdatingProvider(key)),
+                            .position = members.size() == 1           ? alone
+                                        : index == 0                  ? atStart
+                                        : index + 1 == members.size() ? atEnd
+                                                                      : inMiddle};
+            if (provider.updateAt.isValid() && provider.updateAt.toMSecsSinceEpoch() > 0) {
+                row.updated = relativeTimeText(provider.updateAt, now);
+                if (provider.count != 0) {
+                    row.updated += "  ·  " + messages::entriesCount(provider.count);
+                }
+            }
+            if (const auto& info = provider.subscriptionInfo; info && info->total > 0) {
+                row.hasSubscription = true;
+                row.usedShare = std::clamp(double(info->upload + info->download) / double(info->total), 0.0, 1.0);
+                row.usage = usageText(*info);
+            }
+            rows.append(row);
+        }
+    };
+    addSection("Proxy", messages::proxyProviders());
+    addSection("Rule", messages::ruleProviders());
+    m_rows.setRows(rows);
+}
+
+void ProvidersModel::sync(const QString& name) {
+    const auto provider = providerNamed(name);
+    if (provider && provider->vehicleType == "HTTP" &&
+        !container().read(isUpdatingProvider(providerUpdatingKey(name)))) {
+        spawn(syncOne(name));
+    }
+}
+
+Task<> ProvidersModel::syncOne(QString name) {
+    // The window's providers, so that the update is seen through when the page closes.
+    Container* program = &container();
+    co_await safeRun(program,
+                     [](Container* program, QString name) -> Task<> {
+                         if (const QString failure = co_await updateProvider(program, name); !failure.isEmpty()) {
+                             throw Error(failure);
+                         }
+                     }(program, name),
+                     {.title = messages::tip(), .asMessage = false});
+    program->read(proxiesActionProvider).debounceUpdateGroups();
+}
+
+void ProvidersModel::syncAll() {
+    run(syncEvery());
+}
+
+Task<> ProvidersModel::syncEvery() {
+    Container* program = &container();
+    auto failures = std::make_shared<QStringList>();
+    std::vector<Task<>> updates;
+    for (const ExternalProvider& provider : program->read(providersProvider)) {
+        updates.push_back([](Container* program, QString name, std::shared_ptr<QStringList> failures) -> Task<> {
+            if (const QString failure = co_await updateProvider(program, name); !failure.isEmpty()) {
+                failures->append(name + "\n" + failure);
+            }
+        }(program, provider.name, failures));
+    }
+    co_await whenAll(std::move(updates));
+    program->read(proxiesActionProvider).debounceUpdateGroups();
+    if (!failures->isEmpty()) {
+        co_await showConfirmDialog(this,
+                                   {.text = failures->join("\n\n"), .title = messages::tip(), .offersCancel = false});
+    }
+}
+
+void ProvidersModel::upload(const QString& name) {
+    if (const auto provider = providerNamed(name)) {
+        spawn(uploadTo(*provider));
+    }
+}
+
+Task<> ProvidersModel::uploadTo(ExternalProvider provider) {
+    Container* program = &container();
+    co_await safeRun(program, uploadProviderFile(program, provider));
+    program->read(proxiesActionProvider).debounceUpdateGroups();
+}
+
+} // namespace veltora

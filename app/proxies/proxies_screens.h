@@ -13,7 +13,6 @@ namespace veltora {
 
 Task<> openNodeSelection(const QObject* context);
 Task<> openChainProxySettings(const QObject* context);
-Task<> openProviders(const QObject* context);
 
 /// What the code editor shows, and what it does with the text. The page stores nothing itself.
 struct CodeEditorRequest {

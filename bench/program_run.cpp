@@ -4,7 +4,6 @@
 #include "support/waiting.h"
 
 #include <QFile>
-#include <QDateTime>
 
 #include <algorithm>
 #include <ranges>
@@ -36,7 +35,6 @@ ProgramRun::ProgramRun(const QString& path, const QProcessEnvironment& environme
     QObject::connect(&m_process, &QProcess::readyReadStandardOutput,
                      [this] { m_log += m_process.readAllStandardOutput(); });
     m_sinceStart.start();
-    m_log += "STAMP spawn " + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + "\n";
     m_process.start(path, {});
     if (!m_process.waitForStarted()) {
         throw Error("Cannot run " + path);
@@ -44,7 +42,6 @@ ProgramRun::ProgramRun(const QString& path, const QProcessEnvironment& environme
 }
 
 ProgramRun::~ProgramRun() {
-    if (qEnvironmentVariableIsSet("TRACE_RUN")) { QFile f("/tmp/runlog.txt"); f.open(QIODevice::Append); f.write("RUN\n" + m_log); }
     m_process.terminate();
     if (!m_process.waitForFinished(10'000)) {
         m_process.kill();
@@ -59,7 +56,6 @@ void ProgramRun::readOutput() {
         const QByteArray line = m_errors.first(end);
         m_errors.remove(0, end + 1);
         if (line.contains("rame rendered")) {
-            if (m_frameTimes.empty()) m_log += "STAMP frame " + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + "\n";
             m_frameTimes.push_back(elapsedMs());
         } else {
             m_log += line + '\n';

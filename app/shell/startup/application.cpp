@@ -6,8 +6,6 @@
 #include "storage/stored_config.h"
 
 #include <QFontDatabase>
-#include <QDateTime>
-#include <cstdio>
 
 namespace veltora {
 
@@ -19,7 +17,6 @@ Application::Application(const HostContext& host, Environment environment)
 Application::~Application() = default;
 
 Task<> Application::start() {
-    fprintf(stderr, "STAMP %s %lld\n", "start", (long long)(QDateTime::currentMSecsSinceEpoch()));
     try {
         if (!m_lock.acquireSingleInstanceLock(m_environment.paths)) {
             co_return co_await yieldToRunningCopy();
@@ -30,29 +27,21 @@ Task<> Application::start() {
         spawn(inBackground([] { return QFontDatabase::families(); }));
         m_environment.platform.desktop->registerLinkSchemes();
 
-    fprintf(stderr, "STAMP %s %lld\n", "db", (long long)(QDateTime::currentMSecsSinceEpoch()));
         m_database.emplace(m_environment.paths, m_environment.clock);
-    fprintf(stderr, "STAMP %s %lld\n", "prefs", (long long)(QDateTime::currentMSecsSinceEpoch()));
         m_preferences.emplace(m_environment.paths, m_environment.secureStore);
         m_siteSources.emplace(m_environment.clock, *m_preferences, m_environment.installation.dohResolvers,
                               m_environment.siteConfig);
-    fprintf(stderr, "STAMP %s %lld\n", "site", (long long)(QDateTime::currentMSecsSinceEpoch()));
         co_await m_site.emplace(*m_siteSources).bootstrapRemotePanelConfig();
-    fprintf(stderr, "STAMP %s %lld\n", "controller", (long long)(QDateTime::currentMSecsSinceEpoch()));
         co_await initAppController();
-    fprintf(stderr, "STAMP %s %lld\n", "controller-done", (long long)(QDateTime::currentMSecsSinceEpoch()));
-
         m_site->publishTo(m_controller->container());
         m_controller->container().set(accountSourceProvider,
                                       &m_controller->container().read(accountSessionNotifierProvider));
-    fprintf(stderr, "STAMP %s %lld\n", "root", (long long)(QDateTime::currentMSecsSinceEpoch()));
         m_root = std::make_unique<RootApp>(*m_controller, m_userInterface, m_host, m_environment.platform,
                                            m_environment.endProcess);
     } catch (const std::exception& error) {
         showError(error);
         co_return;
     }
-    fprintf(stderr, "STAMP %s %lld\n", "root-done", (long long)(QDateTime::currentMSecsSinceEpoch()));
     spawn(m_root->onFirstFrame(&m_logger, &m_links));
 }
 

@@ -3,8 +3,6 @@
 #include "base/error.h"
 
 #include <QIcon>
-#include <QDateTime>
-#include <cstdio>
 #include <QQmlComponent>
 
 namespace veltora {
@@ -28,11 +26,8 @@ QmlWindow::QmlWindow(Container& container, WindowUserInterface& userInterface, c
     initial["width"] = windowSizeFrom(stored).width();
     initial["height"] = windowSizeFrom(stored).height();
 
-    fprintf(stderr, "STAMP %s %lld\n", "qml", (long long)(QDateTime::currentMSecsSinceEpoch()));
     QQmlComponent component(&m_engine, QUrl("qrc:/qt/qml/Veltora/Shell/" + file));
-    fprintf(stderr, "STAMP compiled %lld\n", (long long)(QDateTime::currentMSecsSinceEpoch()));
     m_window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(initial)));
-    fprintf(stderr, "STAMP %s %lld\n", "qml-done", (long long)(QDateTime::currentMSecsSinceEpoch()));
     if (!m_window) {
         throw Error(component.errorString());
     }

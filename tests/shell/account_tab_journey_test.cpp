@@ -11,10 +11,12 @@ protected:
     void showHome() {
         storeAuthorisation();
         show("Veltora.Shell\nimport Veltora.Dashboard\nimport Veltora.Panel", R"(AccountGate {
-            home: HomeFrame {
-                pageComponents: ({ dashboard: dashboard, account: account })
-                Component { id: dashboard; DashboardPage {} }
-                Component { id: account; AccountTabPage {} }
+            home: Component {
+                HomeFrame {
+                    pageComponents: ({ dashboard: dashboard, account: account })
+                    Component { id: dashboard; DashboardPage {} }
+                    Component { id: account; AccountTabPage {} }
+                }
             }
         })",
              {760, 900});

@@ -9,13 +9,17 @@ import Veltora.Panel
 FocusScope {
     id: gate
 
-    required property Component home
+    /// A component, or a QML file below the "Veltora" modules, compiled only when the user is first signed in.
+    required property var home
+    readonly property Component homeView: typeof home !== "string" ? home
+                                        : model.face === GateModel.SignedIn ? Qt.createComponent("qrc:/qt/qml/Veltora/" + home)
+                                        : null
 
     GateModel { id: model }
 
     FadeSwitcher {
         anchors.fill: parent
-        content: [loading, failed, notConfigured, signedOut, gate.home][model.face]
+        content: [loading, failed, notConfigured, signedOut, gate.homeView][model.face]
     }
 
     Component { id: loading; Item { LoadingIndicator { anchors.centerIn: parent; size: 44 } } }

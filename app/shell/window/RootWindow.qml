@@ -1,7 +1,6 @@
 // The main window.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Veltora.Dashboard
 import Veltora.Kit
 import Veltora.Panel
 import Veltora.Shell
@@ -23,27 +22,8 @@ Window {
         width: window.width
         height: window.height
         topInset: Viewport.titleBarInset
-        home: AccountGate {
-            home: HomeFrame {
-                id: homeFrame
-                focus: true
-                // Files, so that a page is compiled only when it is first shown: the sign-in page comes sooner.
-                pageComponents: ({
-                    dashboard: "Dashboard/home/DashboardPage.qml",
-                    plans: "Panel/plans/PlansNavigationPage.qml",
-                    proxies: "Proxies/page/ProxiesPage.qml",
-                    account: "Panel/account/AccountTabPage.qml",
-                    tools: toolsPage,
-                    profiles: "Proxies/profiles/ProfilesPage.qml",
-                    requests: "Dashboard/connections/RequestsPage.qml",
-                    connections: "Dashboard/connections/ConnectionsPage.qml",
-                    resources: "Dashboard/resources/ResourcesPage.qml",
-                    logs: "Dashboard/logs/LogsPage.qml"
-                })
-
-                Component { id: toolsPage; ToolsPage { pageComponents: homeFrame.pageComponents } }
-            }
-        }
+        // A file, so that the sign-in page does not wait for the home frame and its pages to be compiled.
+        home: AccountGate { home: "Shell/window/SignedInHome.qml" }
     }
 
     TitleStrip { window: window; width: window.width; height: Viewport.titleBarInset; visible: height > 0 }

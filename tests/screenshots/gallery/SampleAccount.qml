@@ -1,4 +1,4 @@
 import Veltora.Dashboard
 import Veltora.Panel
 
-AccountGate { home: DashboardPage {} }
+AccountGate { home: Component { DashboardPage {} } }

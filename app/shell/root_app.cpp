@@ -22,11 +22,11 @@
 
 namespace veltora {
 
-RootApp::RootApp(AppController& controller, WindowUserInterface& userInterface, const HostContext& host,
-                 const Platform& platform, std::function<void()> endProcess)
+RootApp::RootApp(AppController& controller, PreparedWindow window, const HostContext& host, const Platform& platform,
+                 std::function<void()> endProcess)
     : m_controller(controller), m_container(controller.container()), m_endProcess(std::move(endProcess)),
       m_preferences(m_container, host.channels, *platform.appearance),
-      m_window(m_container, userInterface, "window/RootWindow.qml", m_container.read(windowSettingProvider), {}),
+      m_window(std::move(window), m_container, m_container.read(windowSettingProvider), {}),
       m_windowHandler(m_container, m_window.get(), *platform.desktop),
       m_tray(m_container, host.channels, m_windowHandler),
       m_hotkeys(std::in_place, m_container, *platform.hotKeys, m_windowHandler),

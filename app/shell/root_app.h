@@ -19,8 +19,8 @@ class DeepLinks;
 
 class RootApp final : public QObject, public Shell {
 public:
-    RootApp(AppController& controller, WindowUserInterface& userInterface, const HostContext& host,
-            const Platform& platform, std::function<void()> endProcess);
+    RootApp(AppController& controller, PreparedWindow window, const HostContext& host, const Platform& platform,
+            std::function<void()> endProcess);
     ~RootApp() override;
 
     /// Shows the tray item and the window, and starts the core and all that runs by itself.

@@ -4,10 +4,24 @@
 
 namespace veltora {
 
-KitEngine::KitEngine(Container& container, WindowUserInterface& userInterface)
-    : m_container(container), m_userInterface(userInterface) {
+KitEngine::KitEngine(Container& container, WindowUserInterface& userInterface) : KitEngine(userInterface) {
+    setContainer(container);
+}
+
+KitEngine::KitEngine(WindowUserInterface& userInterface) : m_userInterface(userInterface) {
     addImportPath("qrc:/qt/qml");
     addImageProvider(TintedSvgProvider::name, new TintedSvgProvider);
+}
+
+Container& KitEngine::container() const {
+    if (m_container == nullptr) {
+        throw Error("The window's engine has no container yet");
+    }
+    return *m_container;
+}
+
+void KitEngine::setContainer(Container& container) {
+    m_container = &container;
 }
 
 KitEngine& KitEngine::of(const QObject* object) {

@@ -13,15 +13,19 @@ class KitEngine : public QQmlEngine {
 public:
     /// Both outlive the engine.
     KitEngine(Container& container, WindowUserInterface& userInterface);
+    /// An engine that may compile QML while the program starts; it creates nothing before it has its container.
+    explicit KitEngine(WindowUserInterface& userInterface);
 
     /// The engine that created `object` or its nearest ancestor.
     static KitEngine& of(const QObject* object);
 
-    Container& container() const { return m_container; }
+    Container& container() const;
+    /// Once. It outlives the engine.
+    void setContainer(Container& container);
     WindowUserInterface& userInterface() const { return m_userInterface; }
 
 private:
-    Container& m_container;
+    Container* m_container = nullptr;
     WindowUserInterface& m_userInterface;
 };
 

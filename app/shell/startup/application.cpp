@@ -22,6 +22,8 @@ Task<> Application::start() {
             co_return co_await yieldToRunningCopy();
         }
         m_links.acceptFromOtherCopies();
+        // The window's QML compiles on the engine's thread meanwhile: it is most of what the first frame waits for.
+        m_rootWindow.emplace(m_userInterface, "window/RootWindow.qml");
         // Reading the system's fonts takes fontconfig several milliseconds. They are first needed once the window's
         // QML has been loaded, which keeps this thread waiting meanwhile.
         spawn(inBackground([] { return QFontDatabase::families(); }));
@@ -36,8 +38,10 @@ Task<> Application::start() {
         m_site->publishTo(m_controller->container());
         m_controller->container().set(accountSourceProvider,
                                       &m_controller->container().read(accountSessionNotifierProvider));
-        m_root = std::make_unique<RootApp>(*m_controller, m_userInterface, m_host, m_environment.platform,
+        co_await m_rootWindow->ready();
+        m_root = std::make_unique<RootApp>(*m_controller, std::move(*m_rootWindow), m_host, m_environment.platform,
                                            m_environment.endProcess);
+        m_rootWindow.reset();
     } catch (const std::exception& error) {
         showError(error);
         co_return;

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/single_instance_lock.h"
 #include "platform/wifi_ssid.h"
+#include "shell/window/qml_window.h"
 #include "platform/window_ext.h"
 #include "state/app_controller.h"
 #include "state/services.h"
@@ -58,6 +59,7 @@ private:
     WindowUserInterface m_userInterface{m_environment.clock};
 
     // None of these may exist before the lock is held.
+    std::optional<PreparedWindow> m_rootWindow;
     std::optional<AppDatabase> m_database;
     std::optional<PreferencesStore> m_preferences;
     std::optional<RemoteConfigSources> m_siteSources;

@@ -1,5 +1,6 @@
 #include "shell/window/qml_window.h"
 
+#include "base/completer.h"
 #include "base/error.h"
 
 #include <QIcon>
@@ -19,14 +20,45 @@ QSize windowSizeFrom(const WindowProps& stored) {
     return size.isEmpty() ? usualSize : size.boundedTo(maximumSize).toSize().expandedTo(minimumSize);
 }
 
+PreparedWindow::PreparedWindow(WindowUserInterface& userInterface, const QString& file)
+    : m_engine(std::make_unique<KitEngine>(userInterface)), m_component(std::make_unique<QQmlComponent>(m_engine.get())) {
+    m_component->loadUrl(QUrl("qrc:/qt/qml/Veltora/Shell/" + file), QQmlComponent::Asynchronous);
+}
+
+PreparedWindow::PreparedWindow(PreparedWindow&&) noexcept = default;
+PreparedWindow& PreparedWindow::operator=(PreparedWindow&&) noexcept = default;
+
+PreparedWindow::~PreparedWindow() {
+    // The component belongs to the engine's types; it goes first.
+    m_component.reset();
+}
+
+Task<> PreparedWindow::ready() const {
+    while (m_component->isLoading()) {
+        const Completer<> changed;
+        const QMetaObject::Connection connection =
+            QObject::connect(m_component.get(), &QQmlComponent::statusChanged, [changed] { changed.complete(); });
+        co_await changed.task();
+        QObject::disconnect(connection);
+    }
+}
+
 QmlWindow::QmlWindow(Container& container, WindowUserInterface& userInterface, const QString& file,
                      const WindowProps& stored, const QVariantMap& properties)
-    : m_engine(container, userInterface) {
+    : QmlWindow(PreparedWindow(userInterface, file), container, stored, properties) {}
+
+QmlWindow::QmlWindow(PreparedWindow prepared, Container& container, const WindowProps& stored,
+                     const QVariantMap& properties)
+    : m_prepared(std::move(prepared)) {
+    m_prepared.m_engine->setContainer(container);
+    QQmlComponent& component = *m_prepared.m_component;
+    if (component.isLoading()) {
+        // Whatever is left is compiled on this thread, now.
+        component.loadUrl(component.url(), QQmlComponent::PreferSynchronous);
+    }
     QVariantMap initial = properties;
     initial["width"] = windowSizeFrom(stored).width();
     initial["height"] = windowSizeFrom(stored).height();
-
-    QQmlComponent component(&m_engine, QUrl("qrc:/qt/qml/Veltora/Shell/" + file));
     m_window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(initial)));
     if (!m_window) {
         throw Error(component.errorString());

@@ -1,3 +1,4 @@
+import QtQuick
 import Veltora.Dashboard
 import Veltora.Panel
 

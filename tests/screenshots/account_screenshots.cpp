@@ -39,6 +39,12 @@ TEST_F(AccountScreens, SignIn) {
         user->wheel(messages::email(), -20);
         user->click(messages::signUp());
     });
+    AccountSession verifying = session;
+    verifying.guestConfig.captcha = true;
+    shootWith("register-in-browser", {verifying}, [this] {
+        user->wheel(messages::email(), -20);
+        user->click(messages::signUp());
+    });
 }
 
 TEST_F(AccountScreens, Dashboard) {

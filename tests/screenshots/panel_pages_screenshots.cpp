@@ -29,23 +29,23 @@ TEST_F(PanelPages, NoticesAndKnowledge) {
 }
 
 TEST_F(PanelPages, Dialogs) {
-    shoot("ticket-create", "SupportTicketsPage {}", "Slow in the evening", [this] {
+    shootDialog("ticket-create", "SupportTicketsPage {}", "Slow in the evening", [this] {
         screen->scrollIntoView(messages::createTicket());
         screen->click(messages::createTicket());
     });
-    shoot("password-change", "AccountSettingsPage {}", messages::expirationReminder(), [this] {
+    shootDialog("password-change", "AccountSettingsPage {}", messages::expirationReminder(), [this] {
         screen->scrollIntoView(messages::changePassword());
         screen->click(messages::changePassword());
     });
-    shoot("invite-qr", "InviteCommissionPage {}", messages::invitationStatistics(), [this] {
+    shootDialog("invite-qr", "InviteCommissionPage {}", messages::invitationStatistics(), [this] {
         screen->scrollIntoView(messages::qrcode());
         screen->click(messages::qrcode());
     });
-    shoot("commission-transfer", "InviteCommissionPage {}", messages::invitationStatistics(), [this] {
+    shootDialog("commission-transfer", "InviteCommissionPage {}", messages::invitationStatistics(), [this] {
         screen->scrollIntoView(messages::transfer());
         screen->click(messages::transfer());
     });
-    shoot("commission-withdrawal", "InviteCommissionPage {}", messages::invitationStatistics(), [this] {
+    shootDialog("commission-withdrawal", "InviteCommissionPage {}", messages::invitationStatistics(), [this] {
         screen->scrollIntoView(messages::applyWithdrawal());
         ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->get(messages::applyWithdrawal()).isEnabled(); }));
         screen->click(messages::applyWithdrawal());

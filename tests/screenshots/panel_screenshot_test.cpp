@@ -5,7 +5,25 @@
 #include "screenshots/screenshot_test.h"
 #include "state/settings.h"
 
+#include <QAccessible>
+
 namespace veltora::test {
+namespace {
+
+bool isShownDialog(const QQuickItem& item) {
+    if (!item.isVisible()) {
+        return false;
+    }
+    for (const QObject* child : item.children()) {
+        if (child->inherits("QQuickAccessibleAttached") && child->property("role").toInt() == QAccessible::Dialog) {
+            return true;
+        }
+    }
+    const auto children = item.childItems();
+    return std::ranges::any_of(children, [](const QQuickItem* child) { return isShownDialog(*child); });
+}
+
+} // namespace
 
 void PanelScreenshotTest::shoot(const QString& name, const QString& qml, const QString& ready,
                                 const std::function<void()>& prepare) {
@@ -13,7 +31,7 @@ void PanelScreenshotTest::shoot(const QString& name, const QString& qml, const Q
     show("QtQuick", "Item {}"); // Starts the program, whose settings the pictures change.
     const auto take = [&](const QString& variant, QSize size, ThemeMode mode, bool waitsForReady) {
         container().update(themeSettingProvider, [mode](ThemeProps& theme) { theme.themeMode = mode; });
-        show("Veltora.Panel", qml, size);
+        show(module, qml, size);
         if (waitsForReady) {
             ASSERT_TRUE(comesToShow(ready));
         } else {
@@ -34,6 +52,19 @@ void PanelScreenshotTest::shoot(const QString& name, const QString& qml, const Q
     take("cramped", {380, 400}, ThemeMode::light, false);
     loadMessages(*parseLocale("en"));
     container().set(themeSettingProvider, {});
+}
+
+void PanelScreenshotTest::shootDialog(const QString& name, const QString& qml, const QString& ready,
+                                      const std::function<void()>& open) {
+    shoot(name, qml, ready, [&] {
+        open();
+        ASSERT_TRUE(comesToShowDialog()) << qPrintable(name);
+    });
+}
+
+testing::AssertionResult PanelScreenshotTest::comesToShowDialog() {
+    const bool isShown = waitUntil([&] { return screen->settle(), isShownDialog(*window->contentItem()); });
+    return testing::AssertionResult(isShown) << "No dialog among: " << qPrintable(screen->visibleNames().join(" | "));
 }
 
 } // namespace veltora::test

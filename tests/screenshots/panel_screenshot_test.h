@@ -11,6 +11,14 @@ protected:
     /// is taken once `ready` is shown, in English; `prepare` runs before that.
     void
     shoot(const QString& name, const QString& qml, const QString& ready, const std::function<void()>& prepare = [] {});
+    /// The same, for a dialog that `open` opens: a picture without it fails the test.
+    void shootDialog(const QString& name, const QString& qml, const QString& ready, const std::function<void()>& open);
+
+    /// Whether a dialog is open, once any that is on its way has come.
+    [[nodiscard]] testing::AssertionResult comesToShowDialog();
+
+    /// Of the pages that `shoot` shows.
+    QString module = "Veltora.Panel";
 };
 
 } // namespace veltora::test

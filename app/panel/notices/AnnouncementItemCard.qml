@@ -44,18 +44,20 @@ Item {
 
             Icon { Layout.alignment: Qt.AlignTop; name: "campaign"; size: 20; color: Theme.primary }
 
-            ColumnLayout {
+            // A column, not a layout: a nested layout missed the title's height once it had wrapped.
+            Column {
                 Layout.fillWidth: true
                 spacing: 2
 
                 Label {
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: card.title
                     font.family: Theme.titleSmall.family
                     font.pixelSize: Theme.titleSmall.pixelSize
                     font.weight: Font.ExtraBold
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
+                    elide: Text.ElideRight
                 }
 
                 Label {

@@ -1,7 +1,6 @@
 // The state of an order, in its own colour.
 import QtQuick
 import Veltora.Kit
-import Veltora.Panel
 
 Rectangle {
     id: chip

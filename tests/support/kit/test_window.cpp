@@ -139,14 +139,50 @@ void TestWindow::wheel(const QString& name, int notches) {
 void TestWindow::scrollIntoView(const QString& name) {
     constexpr int mostTurns = 20;
     const QRect window(QPoint(), m_window.size());
-    for (int turn = 0; turn < mostTurns && !window.contains(centreOf(get(name))); ++turn) {
+    // Within the window is not enough: an app bar over the list may cover the item.
+    const auto isInView = [&] {
+        QQuickItem& item = get(name);
+        const QQuickItem* flickable = flickableAround(item);
+        const QRect view = flickable != nullptr
+                               ? flickable->mapRectToScene({0, 0, flickable->width(), flickable->height()}).toRect()
+                               : window;
+        return view.intersected(window).contains(centreOf(item));
+    };
+    int lastNotches = 0;
+    for (int turn = 0; turn < mostTurns && !isInView(); ++turn) {
         const QPoint middle = window.center();
         const int notches = centreOf(get(name)).y() > middle.y() ? -5 : 5;
+        if (notches == -lastNotches) {
+            // A page shorter than a turn swings from end to end past the item: it is moved to the middle instead.
+            centreInFlickable(get(name));
+            break;
+        }
+        lastNotches = notches;
         QWheelEvent event(middle, m_window.mapToGlobal(middle), {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase,
                           false);
         QCoreApplication::sendEvent(&m_window, &event);
         settle();
     }
+}
+
+QQuickItem* TestWindow::flickableAround(const QQuickItem& item) {
+    QQuickItem* flickable = item.parentItem();
+    while (flickable != nullptr && !flickable->inherits("QQuickFlickable")) {
+        flickable = flickable->parentItem();
+    }
+    return flickable;
+}
+
+void TestWindow::centreInFlickable(QQuickItem& item) {
+    QQuickItem* flickable = flickableAround(item);
+    if (flickable == nullptr) {
+        return;
+    }
+    const auto* content = flickable->property("contentItem").value<QQuickItem*>();
+    const double wanted = item.mapToItem(content, {0, item.height() / 2}).y() - flickable->height() / 2;
+    const double end = flickable->property("contentHeight").toDouble() - flickable->height();
+    flickable->setProperty("contentY", std::clamp(wanted, 0.0, std::max(0.0, end)));
+    settle();
 }
 
 void TestWindow::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {

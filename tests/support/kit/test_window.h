@@ -53,6 +53,9 @@ private:
         qint64 m_elapsed = 0;
     };
 
+    static QQuickItem* flickableAround(const QQuickItem& item);
+    void centreInFlickable(QQuickItem& item);
+
     QQuickWindow& m_window;
     Animations m_animations;
 };

@@ -32,14 +32,8 @@ CommonPage {
 
                     Layout.fillWidth: true
                     title: modelData.title
-                    trailing: Label {
-                        Layout.maximumWidth: 200
-                        text: row.modelData.binding
-                        font: Theme.bodyMedium
-                        color: Theme.primary
-                        elide: Text.ElideRight
-                    }
-                    Accessible.description: row.modelData.binding
+                    subtitle: modelData.binding
+                    subtitleColor: Theme.primary
                     onClicked: hotkeys.record(modelData.action)
                 }
             }

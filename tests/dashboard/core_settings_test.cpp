@@ -126,11 +126,8 @@ TEST_F(SettingsPages, EachSettingIsStoredAndReachesTheCoreAsItShould) {
          [](const Config& c) { return c.patchClashConfig.hosts.value("nas.lan") == "10.0.0.2"; },
          {},
          R"(nas.lan: "10.0.0.2")"},
-        {"mixed port",
-         basic,
-         entering("Port", "20000"),
-         [](const Config& c) { return c.patchClashConfig.mixedPort == 20000; },
-         R"("mixed-port":20000)",
+        {"mixed port", basic, entering("Port", "20000"),
+         [](const Config& c) { return c.patchClashConfig.mixedPort == 20000; }, R"("mixed-port":20000)",
          "mixed-port: 20000"},
         {"IPv6", basic, clicking("IPv6"), [](const Config& c) { return !c.patchClashConfig.ipv6; }, R"("ipv6":false)"},
         {"allow LAN", basic, clicking("AllowLan"), [](const Config& c) { return c.patchClashConfig.allowLan; },
@@ -277,14 +274,12 @@ TEST_F(SettingsPages, EachSettingIsStoredAndReachesTheCoreAsItShould) {
          {},
          "+.example.org"},
         // Refused, TUN stays stored, and the core hears that it does not run.
-        {"TUN",
-         network,
+        {"TUN", network,
          [this](TestWindow& screen) {
              tools.refusePrompt();
              clickRow(screen, "TUN");
          },
-         [](const Config& c) { return c.patchClashConfig.tun.enable; },
-         R"("tun":{"enable":false)"},
+         [](const Config& c) { return c.patchClashConfig.tun.enable; }, R"("tun":{"enable":false)"},
         {"theme mode", theme, clicking("Dark"),
          [](const Config& c) { return c.themeProps.themeMode == ThemeMode::dark; }},
         {"accent", theme, clicking("#1677c8"), [](const Config& c) { return c.themeProps.primaryColor == 0xFF1677C8; }},

@@ -94,6 +94,20 @@ TEST_F(SettingsPages, EachSettingIsStoredAndReachesTheCoreAsItShould) {
             screen.click(option);
         };
     };
+    // The dialog may hide the lower fields in its scrolling body, so the keyboard reaches them.
+    const auto enteringPort = [this](QString field, QString text) {
+        return [this, field, text](TestWindow& screen) {
+            const QStringList fields{"Mixed Port", "Port", "Socks Port", "Redir Port", "Tproxy Port"};
+            clickRow(screen, "Port");
+            screen.click(toolkitMessages::expand());
+            screen.click("Mixed Port");
+            for (qsizetype tab = 0; tab < fields.indexOf(field); ++tab) {
+                screen.press(Qt::Key_Tab);
+            }
+            EXPECT_EQ(screen.focusedName(), field);
+            submit(text);
+        };
+    };
     const auto addingTo = [](QString row, QString entry) {
         return [row, entry](TestWindow& screen) {
             clickRow(screen, row);
@@ -126,9 +140,34 @@ TEST_F(SettingsPages, EachSettingIsStoredAndReachesTheCoreAsItShould) {
          [](const Config& c) { return c.patchClashConfig.hosts.value("nas.lan") == "10.0.0.2"; },
          {},
          R"(nas.lan: "10.0.0.2")"},
-        {"mixed port", basic, entering("Port", "20000"),
+        // Only the mixed port reaches the running core; the others wait for the next configuration.
+        {"mixed port", basic, enteringPort("Mixed Port", "20000"),
          [](const Config& c) { return c.patchClashConfig.mixedPort == 20000; }, R"("mixed-port":20000)",
          "mixed-port: 20000"},
+        {"port",
+         basic,
+         enteringPort("Port", "20001"),
+         [](const Config& c) { return c.patchClashConfig.port == 20001; },
+         {},
+         "\nport: 20001"},
+        {"socks port",
+         basic,
+         enteringPort("Socks Port", "20002"),
+         [](const Config& c) { return c.patchClashConfig.socksPort == 20002; },
+         {},
+         "socks-port: 20002"},
+        {"redir port",
+         basic,
+         enteringPort("Redir Port", "20003"),
+         [](const Config& c) { return c.patchClashConfig.redirPort == 20003; },
+         {},
+         "redir-port: 20003"},
+        {"tproxy port",
+         basic,
+         enteringPort("Tproxy Port", "20004"),
+         [](const Config& c) { return c.patchClashConfig.tproxyPort == 20004; },
+         {},
+         "tproxy-port: 20004"},
         {"IPv6", basic, clicking("IPv6"), [](const Config& c) { return !c.patchClashConfig.ipv6; }, R"("ipv6":false)"},
         {"allow LAN", basic, clicking("AllowLan"), [](const Config& c) { return c.patchClashConfig.allowLan; },
          R"("allow-lan":true)"},

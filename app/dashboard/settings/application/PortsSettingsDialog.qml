@@ -53,6 +53,8 @@ CommonDialog {
             text: ports.initialTexts[index] ?? ""
             acceptsDigitsOnly: true
             maximumLength: 5
+            // A field reached by the keyboard may lie below the end of the scrolling body.
+            onActiveFocusChanged: if (activeFocus) dialog.scrollTo(this)
             onEdited: dialog.validate(index)
             onAccepted: dialog.submit()
         }

@@ -77,6 +77,22 @@ TEST_F(Cards, TheSwitchesStoreOnlyTheirSettingAndTheModeCardChangesTheMode) {
     EXPECT_EQ(read(patchClashConfigProvider).tun.stack, TunStack::gvisor);
     screen->press(Qt::Key_Escape);
 
+    // The VPN card's sheet holds the network page's VPN rows, which change the VPN's settings only.
+    show("SettingSwitchCard { setting: SettingSwitchModel.Vpn }");
+    const NetworkProps network = read(networkSettingProvider);
+    const VpnProps vpn = read(vpnSettingProvider);
+    screen->clickAt(screen->get("VPN").mapToScene({-40, 0}).toPoint() + QPoint(0, 10));
+    ASSERT_TRUE(screen->shows(messages::systemProxy()));
+    EXPECT_EQ(screen->get("VPN").property("subtitle"), messages::vpnEnableDesc());
+    screen->click(messages::systemProxy());
+    screen->click("VPN");
+    VpnProps flipped = vpn;
+    flipped.enable = !vpn.enable;
+    flipped.systemProxy = !vpn.systemProxy;
+    EXPECT_EQ(read(vpnSettingProvider), flipped);
+    EXPECT_EQ(read(networkSettingProvider), network);
+    screen->press(Qt::Key_Escape);
+
     show("OutboundModeCard {}");
     screen->click(messages::direct());
     EXPECT_EQ(container().read(patchClashConfigProvider).mode, Mode::direct);

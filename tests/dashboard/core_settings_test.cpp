@@ -94,6 +94,20 @@ TEST_F(SettingsPages, EachSettingIsStoredAndReachesTheCoreAsItShould) {
             screen.click(option);
         };
     };
+    // The dialog may hide the lower fields in its scrolling body, so the keyboard reaches them.
+    const auto enteringPort = [this](QString field, QString text) {
+        return [this, field, text](TestWindow& screen) {
+            const QStringList fields{"Mixed Port", "Port", "Socks Port", "Redir Port", "Tproxy Port"};
+            clickRow(screen, "Port");
+            screen.click(toolkitMessages::expand());
+            screen.click("Mixed Port");
+            for (qsizetype tab = 0; tab < fields.indexOf(field); ++tab) {
+                screen.press(Qt::Key_Tab);
+            }
+            EXPECT_EQ(screen.focusedName(), field);
+            submit(text);
+        };
+    };
     const auto addingTo = [](QString row, QString entry) {
         return [row, entry](TestWindow& screen) {
             clickRow(screen, row);
@@ -126,6 +140,34 @@ TEST_F(SettingsPages, EachSettingIsStoredAndReachesTheCoreAsItShould) {
          [](const Config& c) { return c.patchClashConfig.hosts.value("nas.lan") == "10.0.0.2"; },
          {},
          R"(nas.lan: "10.0.0.2")"},
+        // Only the mixed port reaches the running core; the others wait for the next configuration.
+        {"mixed port", basic, enteringPort("Mixed Port", "20000"),
+         [](const Config& c) { return c.patchClashConfig.mixedPort == 20000; }, R"("mixed-port":20000)",
+         "mixed-port: 20000"},
+        {"port",
+         basic,
+         enteringPort("Port", "20001"),
+         [](const Config& c) { return c.patchClashConfig.port == 20001; },
+         {},
+         "\nport: 20001"},
+        {"socks port",
+         basic,
+         enteringPort("Socks Port", "20002"),
+         [](const Config& c) { return c.patchClashConfig.socksPort == 20002; },
+         {},
+         "socks-port: 20002"},
+        {"redir port",
+         basic,
+         enteringPort("Redir Port", "20003"),
+         [](const Config& c) { return c.patchClashConfig.redirPort == 20003; },
+         {},
+         "redir-port: 20003"},
+        {"tproxy port",
+         basic,
+         enteringPort("Tproxy Port", "20004"),
+         [](const Config& c) { return c.patchClashConfig.tproxyPort == 20004; },
+         {},
+         "tproxy-port: 20004"},
         {"IPv6", basic, clicking("IPv6"), [](const Config& c) { return !c.patchClashConfig.ipv6; }, R"("ipv6":false)"},
         {"allow LAN", basic, clicking("AllowLan"), [](const Config& c) { return c.patchClashConfig.allowLan; },
          R"("allow-lan":true)"},
@@ -270,6 +312,13 @@ TEST_F(SettingsPages, EachSettingIsStoredAndReachesTheCoreAsItShould) {
          [](const Config& c) { return c.patchClashConfig.dns.fallbackFilter.domain.contains("+.example.org"); },
          {},
          "+.example.org"},
+        // Refused, TUN stays stored, and the core hears that it does not run.
+        {"TUN", network,
+         [this](TestWindow& screen) {
+             tools.refusePrompt();
+             clickRow(screen, "TUN");
+         },
+         [](const Config& c) { return c.patchClashConfig.tun.enable; }, R"("tun":{"enable":false)"},
         {"theme mode", theme, clicking("Dark"),
          [](const Config& c) { return c.themeProps.themeMode == ThemeMode::dark; }},
         {"accent", theme, clicking("#1677c8"), [](const Config& c) { return c.themeProps.primaryColor == 0xFF1677C8; }},
@@ -278,10 +327,22 @@ TEST_F(SettingsPages, EachSettingIsStoredAndReachesTheCoreAsItShould) {
         {"pure black", theme, clicking("Pure black mode"), [](const Config& c) { return c.themeProps.pureBlack; }},
         {"text scaling", theme, clicking("Text Scaling"),
          [](const Config& c) { return c.themeProps.textScale.enable; }},
+        {"text scale", theme, clicking("Text Scaling 100%"),
+         [](const Config& c) { return std::abs(c.themeProps.textScale.scale - 1.1) < 0.02; }},
         {"language",
          {},
          choosing("Language", "Japanese"),
          [](const Config& c) { return c.appSettingProps.locale == "ja"; }},
+        // The VPN's rows live in its card's sheet; this row leaves the settings page behind, so it comes last.
+        {"VPN",
+         {},
+         [this](TestWindow&) {
+             show("Veltora.Dashboard", "SettingSwitchCard { setting: SettingSwitchModel.Vpn }");
+             screen->clickAt(screen->get("VPN").mapToScene({-40, 0}).toPoint() + QPoint(0, 10));
+             screen->click("VPN");
+             screen->click(messages::systemProxy());
+         },
+         [](const Config& c) { return !c.vpnProps.enable && !c.vpnProps.systemProxy; }},
     };
     for (const SettingCase& row : cases) {
         SCOPED_TRACE(row.name);

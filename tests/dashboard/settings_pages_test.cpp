@@ -296,7 +296,8 @@ TEST_F(AppSettingsPages, AHotKeyNeedsAModifierAndMayNotClashWithAnyStoredOne) {
     const HotKeyAction start{HotAction::start, keyK, {shift, control}};
     config.hotKeyActions = {start};
     showPage("HotkeyManagementPage {}");
-    EXPECT_TRUE(screen->shows("SHIFT CTRL+K"));
+    const auto binding = [&](const QString& action) { return screen->get(action).property("subtitle").toString(); };
+    EXPECT_EQ(binding("Start/Stop"), "SHIFT CTRL+K");
 
     const auto record = [&](const QString& action, const QList<int>& keys) {
         user.confirmations.clear();
@@ -324,12 +325,12 @@ TEST_F(AppSettingsPages, AHotKeyNeedsAModifierAndMayNotClashWithAnyStoredOne) {
     EXPECT_EQ(read(hotKeyActionsProvider), QList{start});
 
     record("TUN", {leftControl, keyInsert});
-    EXPECT_TRUE(comesToShow("CTRL+Unknown"));
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), binding("TUN") == "CTRL+Unknown"; }));
     screen->click("Start/Stop");
     screen->click("Remove");
     EXPECT_EQ(read(hotKeyActionsProvider),
               (QList{HotKeyAction{HotAction::start}, HotKeyAction{HotAction::tun, keyInsert, {control}}}));
-    EXPECT_TRUE(screen->shows("No HotKey"));
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), binding("Start/Stop") == "No HotKey"; }));
 }
 
 class ClearData : public AppSettingsPages {

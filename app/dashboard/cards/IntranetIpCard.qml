@@ -1,7 +1,6 @@
 // The machine's address in the local network.
 import QtQuick
 import Veltora.Dashboard
-import Veltora.Kit
 import Veltora.L10n
 
 DashboardCard {

@@ -70,45 +70,6 @@ void SettingSwitchModel::setChecked(bool checked) {
     }
 }
 
-bool SettingSwitchModel::autoSetSystemDns() const {
-    return container().read(networkSettingProvider).autoSetSystemDns;
-}
-
-void SettingSwitchModel::setAutoSetSystemDns(bool sets) {
-    container().update(networkSettingProvider, [&](NetworkProps& settings) { settings.autoSetSystemDns = sets; });
-}
-
-int SettingSwitchModel::stack() const {
-    return static_cast<int>(valuesOf<TunStack>().indexOf(container().read(patchClashConfigProvider).tun.stack));
-}
-
-void SettingSwitchModel::setStack(int stack) {
-    if (stack >= 0 && stack < valuesOf<TunStack>().size()) {
-        container().update(patchClashConfigProvider,
-                           [&](PatchClashConfig& settings) { settings.tun.stack = valuesOf<TunStack>()[stack]; });
-    }
-}
-
-QStringList SettingSwitchModel::stacks() const {
-    return mapped(valuesOf<TunStack>(), [](TunStack stack) { return nameOf(stack); });
-}
-
-QStringList SettingSwitchModel::bypassDomain() const {
-    return container().read(networkSettingProvider).bypassDomain;
-}
-
-void SettingSwitchModel::setBypassDomain(const QStringList& domains) {
-    container().update(networkSettingProvider, [&](NetworkProps& settings) { settings.bypassDomain = domains; });
-}
-
-bool SettingSwitchModel::vpnSystemProxy() const {
-    return container().read(vpnSettingProvider).systemProxy;
-}
-
-void SettingSwitchModel::setVpnSystemProxy(bool attaches) {
-    container().update(vpnSettingProvider, [&](VpnProps& settings) { settings.systemProxy = attaches; });
-}
-
 void SettingSwitchModel::start() {
     watch(patchClashConfigProvider);
     watch(networkSettingProvider);

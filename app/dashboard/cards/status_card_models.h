@@ -39,18 +39,12 @@ private:
     void start() override;
 };
 
-/// The switch of a card, the setting that it stores, and those beside it in the card's sheet.
+/// The switch of a card and the setting that it stores.
 class SettingSwitchModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Setting setting MEMBER m_setting NOTIFY changed)
     Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY changed)
-    Q_PROPERTY(bool autoSetSystemDns READ autoSetSystemDns WRITE setAutoSetSystemDns NOTIFY changed)
-    Q_PROPERTY(int stack READ stack WRITE setStack NOTIFY changed)
-    Q_PROPERTY(QList<QString> stacks READ stacks CONSTANT)
-    Q_PROPERTY(QList<QString> bypassDomain READ bypassDomain WRITE setBypassDomain NOTIFY changed)
-    /// That of the VPN.
-    Q_PROPERTY(bool vpnSystemProxy READ vpnSystemProxy WRITE setVpnSystemProxy NOTIFY changed)
 
 public:
     enum Setting { Tun, SystemProxy, Vpn };
@@ -58,15 +52,6 @@ public:
 
     bool checked() const;
     void setChecked(bool checked);
-    bool autoSetSystemDns() const;
-    void setAutoSetSystemDns(bool sets);
-    int stack() const;
-    void setStack(int stack);
-    QStringList stacks() const;
-    QStringList bypassDomain() const;
-    void setBypassDomain(const QStringList& domains);
-    bool vpnSystemProxy() const;
-    void setVpnSystemProxy(bool attaches);
 
 private:
     void start() override;

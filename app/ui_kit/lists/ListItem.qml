@@ -22,6 +22,7 @@ Pressable {
     property bool pressable: true
     property int titleLines: 2
     property int subtitleLines: 3
+    property color subtitleColor: isError ? Theme.error : Theme.onSurfaceVariant
 
     width: parent?.width ?? 0
     text: title
@@ -80,7 +81,7 @@ Pressable {
                 visible: text !== ""
                 text: row.subtitle
                 font: Theme.bodySmall
-                color: row.isError ? Theme.error : Theme.onSurfaceVariant
+                color: row.subtitleColor
                 wrapMode: Text.Wrap
                 maximumLineCount: row.subtitleLines
                 Accessible.ignored: true

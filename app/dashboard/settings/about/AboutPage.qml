@@ -13,12 +13,15 @@ CommonPage {
     title: Messages.about
 
     ScrollColumn {
-        topPadding: 24
+        id: body
+        // In the middle of the page, or at its top when there is no room to spare.
+        topPadding: Math.max(24, (body.height - card.height) / 2)
         bottomPadding: 24
         sidePadding: 24
         maximumContentWidth: 460
 
         CommonCard {
+            id: card
             width: parent.width
             radius: 24
             padding: 28

@@ -1,7 +1,6 @@
 // How the application behaves: closing, launching, animation, connections, statistics and updates.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Veltora.Kit
 import Veltora.L10n
 import Veltora.Dashboard
@@ -24,21 +23,15 @@ CommonPage {
     title: Messages.application
 
     ScrollColumn {
-        topPadding: 4
-        bottomPadding: 16
+        bottomPadding: 20
 
-        CommonCard {
-            width: parent.width
-            padding: 4
-            spacing: 0
-
+        DividedSection {
             Repeater {
                 model: page.rows
 
                 SwitchListItem {
                     required property var modelData
 
-                    Layout.fillWidth: true
                     title: modelData.title
                     subtitle: modelData.subtitle
                     value: settings.values[modelData.field] ?? false

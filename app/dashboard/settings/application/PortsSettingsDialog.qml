@@ -1,6 +1,7 @@
 // The core's listening ports. At first only the mixed port shows; the others follow on request.
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Veltora.Kit
 import Veltora.L10n
 import Veltora.Dashboard
@@ -52,12 +53,19 @@ CommonDialog {
             text: ports.initialTexts[index] ?? ""
             acceptsDigitsOnly: true
             maximumLength: 5
+            // A field reached by the keyboard may lie below the end of the scrolling body.
+            onActiveFocusChanged: if (activeFocus) dialog.scrollTo(this)
             onEdited: dialog.validate(index)
             onAccepted: dialog.submit()
         }
     }
 
-    actions: [
+    // The toggle keeps to the left of the buttons, however little room there is.
+    actions: RowLayout {
+        implicitWidth: dialog.width - 44
+        Layout.preferredWidth: implicitWidth
+        spacing: 4
+
         IconButton {
             text: dialog.expanded ? ToolkitMessages.collapse : ToolkitMessages.expand
             iconName: "expand_more"
@@ -66,8 +74,9 @@ CommonDialog {
             onClicked: dialog.expanded = !dialog.expanded
 
             Behavior on rotation { Motion {} }
-        },
-        DialogButton { text: Messages.reset; onClicked: ports.confirmReset() },
+        }
+        Item { Layout.fillWidth: true }
+        DialogButton { text: Messages.reset; onClicked: ports.confirmReset() }
         DialogButton { variant: Button.Filled; text: Messages.submit; onClicked: dialog.submit() }
-    ]
+    }
 }

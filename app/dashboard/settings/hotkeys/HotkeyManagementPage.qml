@@ -1,7 +1,6 @@
 // The global hot keys of the five actions. A row opens the recorder of its action.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Veltora.Kit
 import Veltora.L10n
 import Veltora.Dashboard
@@ -14,32 +13,18 @@ CommonPage {
     title: Messages.hotkeyManagement
 
     ScrollColumn {
-        topPadding: 4
-        bottomPadding: 16
+        bottomPadding: 20
 
-        CommonCard {
-            width: parent.width
-            padding: 4
-            spacing: 0
-
+        DividedSection {
             Repeater {
                 model: hotkeys.rows
 
                 ListItem {
-                    id: row
-
                     required property var modelData
 
-                    Layout.fillWidth: true
                     title: modelData.title
-                    trailing: Label {
-                        Layout.maximumWidth: 200
-                        text: row.modelData.binding
-                        font: Theme.bodyMedium
-                        color: Theme.primary
-                        elide: Text.ElideRight
-                    }
-                    Accessible.description: row.modelData.binding
+                    subtitle: modelData.binding
+                    subtitleColor: Theme.primary
                     onClicked: hotkeys.record(modelData.action)
                 }
             }

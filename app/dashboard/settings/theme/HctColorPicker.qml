@@ -57,7 +57,8 @@ Column {
                 text: String(tone)
                 onClicked: picker.model.tone = tone
 
-                background: Rectangle { radius: 8; color: swatch.modelData }
+                // The outline keeps white and black swatches apart from a surface of the same colour.
+                background: Rectangle { radius: 8; color: swatch.modelData; border { width: 1; color: Theme.hairline } }
                 contentItem: Label {
                     text: swatch.text
                     font { pixelSize: 12; weight: Font.DemiBold }

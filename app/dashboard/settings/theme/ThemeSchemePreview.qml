@@ -35,6 +35,8 @@ Flow {
             height: 44
             radius: 8
             color: swatch.modelData.fill
+            // The surface swatch would melt into a card of its own colour.
+            border { width: 1; color: Theme.hairline }
 
             Label {
                 anchors { fill: parent; margins: 2 }

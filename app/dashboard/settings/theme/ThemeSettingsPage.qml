@@ -47,6 +47,8 @@ CommonPage {
                         onClicked: theme.setThemeMode(modelData.value)
 
                         RowLayout {
+                            // A nested layout fills by default, which would pull the icon away from its name.
+                            Layout.fillWidth: false
                             Layout.alignment: Qt.AlignCenter
                             Layout.maximumWidth: card.width - 2 * card.padding
                             spacing: 8
@@ -73,7 +75,10 @@ CommonPage {
 
         ThemeColorPicker { width: parent.width }
 
+        // The rows reach past the column, so that their icons and switches line up with the sections above.
         SwitchListItem {
+            x: -16
+            width: parent.width + 32
             iconName: "contrast"
             title: Messages.pureBlackMode
             value: theme.pureBlack
@@ -84,6 +89,8 @@ CommonPage {
             width: parent.width
 
             SwitchListItem {
+                x: -16
+                width: parent.width + 32
                 iconName: "text_fields"
                 title: Messages.textScale
                 value: theme.isTextScaled
@@ -91,8 +98,7 @@ CommonPage {
             }
 
             RowLayout {
-                x: 16
-                width: parent.width - 32
+                width: parent.width
                 spacing: 16
 
                 PointerGate {

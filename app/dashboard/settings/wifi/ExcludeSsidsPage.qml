@@ -19,13 +19,14 @@ CommonPage {
         bottomPadding: 12
         spacing: 8
 
-        SectionTitle { text: Messages.prerequisites; leftPadding: 4 }
+        SectionTitle { text: Messages.prerequisites; leftPadding: 0 }
         ListItem {
             position: ListItem.StartAndEnd
             pressable: false
             title: Messages.locationPermission
             subtitle: Messages.locationPermissionDesc
-            subtitleLines: 4
+            // An explanation, which must never be cut.
+            subtitleLines: 12
             trailing: Button {
                 Layout.minimumWidth: 80
                 text: ssids.isAuthorized ? Messages.authorized : Messages.tapToAuthorize

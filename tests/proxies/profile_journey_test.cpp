@@ -5,9 +5,9 @@
 #include "l10n/messages.h"
 #include "proxies/proxies_test.h"
 #include "state/actions/setup_action.h"
-#include "state/run_state.h"
 #include "state/profiles/overrides.h"
 #include "state/profiles/profiles.h"
+#include "state/run_state.h"
 #include "support/core/network.h"
 #include "support/http/test_server.h"
 #include "support/kit/kit_test.h"
@@ -179,9 +179,8 @@ protected:
 const QByteArray fileYaml = "rules: ['DOMAIN,file.test,DIRECT', 'MATCH,DIRECT']\n";
 
 TEST_F(ProfileJourney, ProfilesAddedByFileAddressAndPictureAreEditedAndEachChangeIsInThePreviewAndTheCore) {
-    server.answer("/sub",
-                  {.headers = {{"content-disposition", "attachment; filename=Provider"}},
-                   .body = "rules: ['DOMAIN,url.test,DIRECT', 'MATCH,DIRECT']\n"});
+    server.answer("/sub", {.headers = {{"content-disposition", "attachment; filename=Provider"}},
+                           .body = "rules: ['DOMAIN,url.test,DIRECT', 'MATCH,DIRECT']\n"});
     server.answer("/pictured", {.body = "rules: ['DOMAIN,qr.test,DIRECT', 'MATCH,DIRECT']\n"});
 
     chooseFile("work.yaml", fileYaml);

@@ -234,6 +234,29 @@ TEST_F(ProxyGroups, LeavingWithChangesAsksWhetherToSaveThem) {
     }
 }
 
+TEST_F(ProxyGroups, ATapBesideTheSheetWhileAPickerIsOpenAsksFirstAndThenAboutTheChanges) {
+    putGroup({.id = 1, .name = "Main", .proxies = QStringList{"Tokyo"}});
+    open(openShownGroups);
+    const QPoint beside{100, 300};
+    screen->click("Main");
+    fill(messages::name(), "Renamed");
+    screen->click(messages::selectProxies());
+
+    screen->clickAt(beside);
+    ASSERT_TRUE(screen->shows(messages::confirmExitWindow()));
+    screen->click(messages::cancel());
+    EXPECT_TRUE(screen->shows(messages::addProxies())) << "Cancel keeps the picker open";
+    EXPECT_FALSE(screen->shows(messages::dataChangedSave()));
+
+    screen->clickAt(beside);
+    screen->click(messages::confirm());
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(messages::dataChangedSave()); }))
+        << "The editor still asks about its changes";
+    screen->click(messages::confirm());
+    EXPECT_FALSE(screen->shows(messages::editProxyGroup()));
+    EXPECT_EQ(stored([](const auto& groups) { return groups.first().name == "Renamed"; }).size(), 1);
+}
+
 TEST_F(ProxyGroups, DeletingRemovesTheGroupUnderTheNameItIsStoredBy) {
     putGroup({.id = 1, .name = "Main", .proxies = QStringList{"Tokyo"}});
     putGroup({.id = 2, .name = "Auto", .proxies = QStringList{"Osaka"}});

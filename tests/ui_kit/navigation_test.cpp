@@ -1,4 +1,5 @@
 #include "base/async.h"
+#include "l10n/messages.h"
 #include "support/kit/kit_test.h"
 #include "ui_kit/navigation/guarded_pop_scope.h"
 #include "ui_kit/navigation/navigation.h"
@@ -102,6 +103,45 @@ TEST_F(NavigationTest, AGuardTakesEveryWayOfGoingBack) {
     EXPECT_TRUE(results().isEmpty());
     userInterface.popToRoot();
     EXPECT_EQ(results(), QStringList{"nothing"});
+}
+
+TEST_F(NavigationTest, ATapBesideASheetWithAPickerOpenAsksAndThenLeavesThroughTheGuards) {
+    showTabs();
+    user->click("Sheet");
+    std::vector<Completer<bool>> questions;
+    new GuardedPopScope(&user->get("Done"), [&] { return questions.emplace_back().task(); });
+    const QPoint beside{100, 300};
+    user->click("Deeper");
+    user->press(Qt::Key_Escape);
+    EXPECT_FALSE(user->shows(messages::confirmExitWindow())) << "Back only closes the picker";
+    EXPECT_TRUE(questions.empty());
+
+    user->click("Deeper");
+    user->clickAt(beside);
+    ASSERT_TRUE(user->shows(messages::confirmExitWindow()));
+    user->click(messages::cancel());
+    EXPECT_TRUE(user->shows("Detail"));
+    user->clickAt(beside);
+    user->clickAt(beside);
+    EXPECT_FALSE(user->shows(messages::confirmExitWindow())) << "A tap beside the question dismisses it";
+    EXPECT_TRUE(user->shows("Detail"));
+    user->clickAt(beside);
+    user->click(messages::confirm());
+    EXPECT_TRUE(waitUntil([&] { return user->settle(), !user->shows("Detail"); }));
+    ASSERT_TRUE(waitUntil([&] { return user->settle(), !questions.empty(); })) << "The first page's guard is asked";
+    EXPECT_EQ(results(), (QStringList{"nothing", "nothing"}));
+    questions[0].complete(false);
+    user->settle();
+    EXPECT_TRUE(user->shows("Sheet 2"));
+
+    // With the first page alone, a tap goes to its guard without a question.
+    user->clickAt(beside);
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_FALSE(user->shows(messages::confirmExitWindow()));
+    questions[1].complete(true);
+    user->settle();
+    EXPECT_EQ(results(), (QStringList{"nothing", "nothing", "nothing"}));
+    EXPECT_FALSE(user->shows("Sheet 2"));
 }
 
 TEST_F(NavigationTest, AModelsGuardAsksOnceAndLeavesOnlyOnYes) {

@@ -36,8 +36,8 @@ T.Popup {
         opacity: frame.presence
         Accessible.role: Accessible.Button
         Accessible.name: ToolkitMessages.dismiss
-        Accessible.onPressAction: frame.route.back()
+        Accessible.onPressAction: frame.route.tapBeside()
     }
 
-    InputBlocker { onClicked: frame.route.back() }
+    InputBlocker { onClicked: frame.route.tapBeside() }
 }

@@ -1,5 +1,7 @@
 #include "ui_kit/navigation/route.h"
 
+#include "l10n/messages.h"
+#include "ui_kit/dialogs/dialogs.h"
 #include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/guarded_pop_scope.h"
 #include "ui_kit/navigation/navigator.h"
@@ -74,6 +76,37 @@ bool Route::back() {
     }
     close();
     return !m_isFirst || m_navigator.sheet() != nullptr;
+}
+
+void Route::tapBeside() {
+    const auto* pages = qobject_cast<Navigator*>(m_pages);
+    if (pages == nullptr || !pages->canPop()) {
+        back();
+    } else if (!m_isAsking) {
+        spawn(confirmAndLeave());
+    }
+}
+
+Task<> Route::confirmAndLeave() {
+    m_isAsking = true;
+    const auto whenAnswered = finally(this, [this] { m_isAsking = false; });
+    if (co_await showConfirmDialog(m_pages, {.text = messages::confirmExitWindow()}) != true) {
+        co_return;
+    }
+    // One page at a time, so that each picker hands its result to the page below before that one is asked.
+    for (auto* pages = qobject_cast<Navigator*>(m_pages); m_isOpen && pages != nullptr && pages->canPop();
+         pages = qobject_cast<Navigator*>(m_pages)) {
+        const QPointer<Route> top = pages->m_routes.last();
+        top->back();
+        if (top->isOpen()) {
+            co_await top->result();
+        }
+        if (top != nullptr && top->isOpen()) {
+            // A guard that keeps its page keeps the sheet too.
+            co_return;
+        }
+    }
+    back();
 }
 
 void Route::addGuard(GuardedPopScope* guard) {

@@ -50,6 +50,10 @@ public:
     /// The user's request to leave, which a guard may take instead. False when there is nowhere to go.
     Q_INVOKABLE bool back();
 
+    /// A tap beside the frame. A sheet with a picker open on its pages asks first, since the tap would drop it with
+    /// the sheet; on Confirm the pickers and then the first page go back through their guards.
+    Q_INVOKABLE void tapBeside();
+
     /// Called by the frame when it has left the screen.
     Q_INVOKABLE void dispose() { deleteLater(); }
 
@@ -68,12 +72,14 @@ private:
     /// Closes at once, without a word to the scripts of a screen that is being destroyed.
     void abandon();
     void setCovered(bool isCovered);
+    Task<> confirmAndLeave();
 
     Navigator& m_navigator;
     Kind m_kind;
     bool m_isFirst;
     bool m_isOpen = true;
     bool m_isCovered = false;
+    bool m_isAsking = false;
     QPointer<QObject> m_frame;
     QPointer<QQuickItem> m_content;
     /// The stack of pages inside a sheet.

@@ -81,9 +81,10 @@ protected:
     void openOverride() { open(openProfileOverride(window.get(), profileId)); }
     void openCustom() { open(openCustomRules(window.get(), profileId)); }
 
-    /// A tap on what has this name, once it is scrolled into the window.
+    /// A tap on what has this name, once it is shown and scrolled into the window: some of it waits for the core.
     /// In a sheet the wheel turns over `scroller`, a name of what scrolls, since the window's middle may be elsewhere.
     void tap(const QString& name, const QString& scroller = {}) {
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(name); })) << name.toStdString();
         const QRect inside(QPoint(), window->size());
         for (int turn = 0;
              !scroller.isEmpty() && turn < 10 && !inside.contains(TestWindow::centreOf(screen->get(name))); ++turn) {

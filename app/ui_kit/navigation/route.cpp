@@ -98,11 +98,8 @@ Task<> Route::confirmAndLeave() {
          pages = qobject_cast<Navigator*>(m_pages)) {
         const QPointer<Route> top = pages->m_routes.last();
         top->back();
-        if (top->isOpen()) {
-            co_await top->result();
-        }
         if (top != nullptr && top->isOpen()) {
-            // A guard that keeps its page keeps the sheet too.
+            // A guard took the request and asks its own question; whatever the answer, the sheet stays.
             co_return;
         }
     }

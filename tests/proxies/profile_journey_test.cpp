@@ -84,7 +84,7 @@ protected:
     [[nodiscard]] testing::AssertionResult appliedConfigComesToHold(const QString& part, bool holds = true) {
         QString config;
         const bool isApplied = waitUntil([&] {
-            clock.advance(1s);
+            clock.advanceToDue(1s);
             waitForApplies();
             config = QString::fromUtf8(readFile(home.paths.coreConfigPath()));
             return config.contains(part) == holds;
@@ -276,7 +276,7 @@ TEST_F(ProfileJourney, RulesGroupsAndAScriptDecideWhereARequestGoes) {
     screen->drag(handleOf("DOMAIN blocked.test"), handleOf("DOMAIN via.test") - QPoint(0, 10));
     ASSERT_TRUE(appliedConfigComesToHold("DOMAIN,via.test,Journey"));
     ASSERT_TRUE(waitUntil([&] {
-        clock.advance(1s);
+        clock.advanceToDue(1s);
         waitForApplies();
         const QString config = QString::fromUtf8(readFile(home.paths.coreConfigPath()));
         return config.indexOf("DOMAIN,blocked.test,REJECT") < config.indexOf("DOMAIN,via.test,Journey") &&

@@ -26,6 +26,14 @@ void ManualClock::advance(Milliseconds span) {
     m_elapsed = end;
 }
 
+void ManualClock::advanceToDue(Milliseconds span) {
+    if (!m_timers->empty() && m_timers->begin()->first.first <= m_elapsed + span) {
+        advance(span);
+    } else {
+        processPendingEvents();
+    }
+}
+
 bool ManualClock::hasTimerIn(Milliseconds wait) const {
     return std::ranges::any_of(*m_timers, [&](const auto& timer) { return timer.first.first == m_elapsed + wait; });
 }

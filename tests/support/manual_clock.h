@@ -21,6 +21,10 @@ public:
     /// Whether a timer falls due in exactly `wait`: the way to wait for the program to arm one.
     bool hasTimerIn(Milliseconds wait) const;
 
+    /// Moves on by `span` only when a timer falls due by then. A test that polls a condition uses it in place of
+    /// `advance`, so that its turns do not run out the time limits of what a child process is doing meanwhile.
+    void advanceToDue(Milliseconds span);
+
 private:
     /// The due time, then the order of arming.
     using Timers = std::map<std::pair<Milliseconds, int>, std::function<void()>>;

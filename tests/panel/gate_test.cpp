@@ -11,7 +11,9 @@ constexpr const char* loginPath = "/api/v1/passport/auth/login";
 
 class Gate : public AccountTest {
 protected:
-    void showGate() { show("Veltora.Panel", R"(AccountGate { home: Component { Label { text: "Inside" } } })", {680, 820}); }
+    void showGate() {
+        show("Veltora.Panel", R"(AccountGate { home: Component { Label { text: "Inside" } } })", {680, 820});
+    }
 
     void fill(const QString& field, const QString& text) {
         screen->click(field);

@@ -21,7 +21,8 @@ QSize windowSizeFrom(const WindowProps& stored) {
 }
 
 PreparedWindow::PreparedWindow(WindowUserInterface& userInterface, const QString& file)
-    : m_engine(std::make_unique<KitEngine>(userInterface)), m_component(std::make_unique<QQmlComponent>(m_engine.get())) {
+    : m_engine(std::make_unique<KitEngine>(userInterface)),
+      m_component(std::make_unique<QQmlComponent>(m_engine.get())) {
     m_component->loadUrl(QUrl("qrc:/qt/qml/Veltora/Shell/" + file), QQmlComponent::Asynchronous);
 }
 

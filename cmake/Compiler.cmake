@@ -32,7 +32,9 @@ if(NOT APPLE)
 endif()
 
 if(VELTORA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Qt 6.4's inline list comparison hands memcmp a null pointer with a length of 0, which this check reports.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=nonnull-attribute -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -190,11 +190,9 @@ void HttpExchange::end() {
     m_timeout.cancel();
     m_cancellation.cancel();
     if (m_reply != nullptr) {
+        // Not aborted: an error of the reply may be on its way already, and Qt warns when a reply fails twice. The
+        // exchange goes on the next turn with its manager and the reply, which closes the connection.
         m_reply->disconnect(this);
-        // A reply that has failed already is ending by itself, and Qt warns when it is made to fail twice.
-        if (!m_reply->isFinished() && m_reply->error() == QNetworkReply::NoError) {
-            m_reply->abort();
-        }
     }
     deleteLater();
 }

@@ -28,7 +28,7 @@ protected:
     /// Whether what the core is given comes to hold the text, or not to, once the changes have settled.
     bool configComesTo(bool hold, const QString& text) {
         return waitUntil([&] {
-            clock.advance(1s);
+            clock.advanceToDue(1s);
             waitForApplies();
             return QString::fromUtf8(readFile(home.paths.coreConfigPath())).contains(text) == hold;
         });

@@ -138,7 +138,8 @@ protected:
     QStringList chainTo(const QString& host) {
         QStringList chains{"(none)"};
         EXPECT_TRUE(waitUntil([&] {
-            for (const TrackerInfo& request : read(requestsProvider).items()) {
+            const QList<TrackerInfo> requests = read(requestsProvider).items();
+            for (const TrackerInfo& request : requests) {
                 if (request.metadata.host == host) {
                     chains = request.chains;
                 }

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace veltora::test {
 namespace {
 
@@ -137,16 +139,20 @@ void TestWindow::wheel(const QString& name, int notches) {
 }
 
 void TestWindow::scrollIntoView(const QString& name) {
-    constexpr int mostTurns = 20;
-    const QRect window(QPoint(), m_window.size());
-    for (int turn = 0; turn < mostTurns && !window.contains(centreOf(get(name))); ++turn) {
-        const QPoint middle = window.center();
-        const int notches = centreOf(get(name)).y() > middle.y() ? -5 : 5;
-        QWheelEvent event(middle, m_window.mapToGlobal(middle), {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase,
-                          false);
-        QCoreApplication::sendEvent(&m_window, &event);
-        settle();
+    // Each view around the item, innermost first, puts the item's centre in its middle. A view may be lower than a
+    // turn of the wheel, as a bottom sheet in a small window is, so the views are moved and not wheeled.
+    QQuickItem& target = get(name);
+    for (QQuickItem* view = target.parentItem(); view != nullptr; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable")) {
+            continue;
+        }
+        const qreal centre = target.mapToItem(view, QPointF(0, target.height() / 2)).y();
+        const qreal contentY = view->property("contentY").toReal();
+        const qreal lowest = view->property("originY").toReal();
+        const qreal highest = lowest + std::max(0.0, view->property("contentHeight").toReal() - view->height());
+        view->setProperty("contentY", std::clamp(contentY + centre - view->height() / 2, lowest, highest));
     }
+    settle();
 }
 
 void TestWindow::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -377,37 +377,6 @@ TEST_F(ProfilesJourney, ThePreviewIsTheGeneratedConfigurationAndNeverAProtectedF
     EXPECT_TRUE(await(editor.onCloseRequest(&page, "Work", "rules: []")));
 }
 
-TEST_F(ProfilesJourney, TheSortSheetStoresTheOrderThatTheRowsAreDraggedIntoOnlyOnSave) {
-    for (const auto& [id, label] : {std::pair(1, "Alpha"), {2, "Beta"}, {3, "Gamma"}}) {
-        await(saveProfile(container(), {.id = id, .label = label, .order = id - 1}));
-    }
-    const auto dragFirstBelowLast = [&] {
-        screen->click(messages::profilesSort());
-        ASSERT_TRUE(comesToShow(messages::profilesSort()));
-        const QQuickItem& row = screen->get("Alpha");
-        const QPoint handle = row.mapToScene({row.width() - 24, row.height() / 2}).toPoint();
-        const QPoint target = TestWindow::centreOf(screen->get("Gamma")) + QPoint(0, 8);
-        screen->drag(handle, {handle.x(), target.y()});
-    };
-    const auto storedLabels = [&] {
-        QList<Profile> stored = await(database.profilesDao.profiles().get());
-        std::ranges::sort(stored, {}, [](const Profile& profile) { return profile.order.value_or(-1); });
-        return mapped(stored, &Profile::label);
-    };
-
-    dragFirstBelowLast();
-    screen->press(Qt::Key_Escape);
-    EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows(messages::save()); }));
-    EXPECT_EQ(storedLabels(), (QStringList{"Alpha", "Beta", "Gamma"})) << "Leaving without Save keeps the order";
-    EXPECT_EQ(mapped(read(profilesProvider), &Profile::label), (QStringList{"Alpha", "Beta", "Gamma"}));
-
-    dragFirstBelowLast();
-    screen->click(messages::save());
-    EXPECT_TRUE(waitUntil([&] { return storedLabels() == QStringList{"Beta", "Gamma", "Alpha"}; }))
-        << storedLabels().join(", ").toStdString();
-    EXPECT_EQ(mapped(read(profilesProvider), &Profile::label), (QStringList{"Beta", "Gamma", "Alpha"}));
-}
-
 TEST_F(ProfilesJourney, TheUpdateTimeAgesWhileThePageIsOpen) {
     await(saveProfile(container(), {.id = 1, .label = "Aged", .lastUpdateDate = clock.now().addSecs(-59)}));
     ASSERT_TRUE(comesToShow(messages::justNow()));

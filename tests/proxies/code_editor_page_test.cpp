@@ -194,6 +194,32 @@ TEST_F(CodeEditorPage, ThePageLoadsItsTextBehindALayerThatUndoCannotReturnTo) {
     EXPECT_FALSE(isEnabled("undo"));
 }
 
+TEST_F(CodeEditorPage, AFailedLoadIsShownAndLeavesAnEmptyTextThatAsksNothingOnLeaving) {
+    const Completer<QString> loaded;
+    int questions = 0;
+    open({.title = "config.yaml",
+          .load = [loaded] { return loaded.task(); },
+          .languages = {Language::yaml},
+          .onSave = [](const QObject*, QString, QString) { return []() -> Task<> { co_return; }(); },
+          .onCloseRequest =
+              [&questions](const QObject*, QString, QString) {
+                  ++questions;
+                  return []() -> Task<bool> { co_return true; }();
+              }});
+    ASSERT_TRUE(screen->shows("Loading"));
+    loaded.fail(Error("The profile cannot be read"));
+    EXPECT_TRUE(waitUntil([&] { return !user.messages.isEmpty(); }));
+    EXPECT_EQ(user.messages, QStringList{"The profile cannot be read"});
+    screen->settle();
+    EXPECT_FALSE(screen->shows("Loading"));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), "");
+
+    screen->click("Back");
+    EXPECT_FALSE(await(std::move(*result)).isValid());
+    EXPECT_EQ(questions, 0) << "The empty text is not the opener's to save";
+}
+
 TEST_F(CodeEditorPage, APageLeftBeforeItsTextArrivesAsksNothing) {
     int questions = 0;
     open({.title = "config.yaml",

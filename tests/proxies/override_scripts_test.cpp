@@ -1,3 +1,4 @@
+#include "base/debouncer.h"
 #include "base/files.h"
 #include "proxies/overrides/override_edits.h"
 #include "proxies/overrides/scripts/scripts_model.h"
@@ -26,6 +27,8 @@ protected:
     }
 
     /// Whether what the core is given comes to hold the text, or not to, once the changes have settled.
+    /// The clock moves only past an armed debounce: the script host runs in real time under a limit of that
+    /// clock, and moving it on while the host runs would time the script out.
     bool configComesTo(bool hold, const QString& text) {
         return waitUntil([&] {
             clock.advanceToDue(1s);

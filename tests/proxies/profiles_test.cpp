@@ -13,6 +13,8 @@
 #include "ui_kit/editor/code_editor.h"
 #include "ui_kit/pictures/qr_code.h"
 
+#include <QStandardPaths>
+
 namespace veltora::test {
 namespace {
 
@@ -373,6 +375,96 @@ TEST_F(ProfilesJourney, ThePreviewIsTheGeneratedConfigurationAndNeverAProtectedF
     ASSERT_EQ(user.confirmations.size(), 1);
     EXPECT_THAT(user.confirmations.last().text.toLower(), HasText("yaml"));
     EXPECT_TRUE(await(editor.onCloseRequest(&page, "Work", "rules: []")));
+}
+
+TEST_F(ProfilesJourney, TheUpdateTimeAgesWhileThePageIsOpen) {
+    await(saveProfile(container(), {.id = 1, .label = "Aged", .lastUpdateDate = clock.now().addSecs(-59)}));
+    ASSERT_TRUE(comesToShow(messages::justNow()));
+    clock.advance(60s);
+    EXPECT_TRUE(comesToShow(messages::minutesAgo(1)));
+    EXPECT_FALSE(screen->shows(messages::justNow()));
+}
+
+TEST_F(ProfilesJourney, ExportSavesTheFileWhereTheUserChoseAndCopyLinkTakesTheAddress) {
+    await(read(profilesActionProvider).addProfileFromUrl(url()));
+    ASSERT_TRUE(comesToShow("Provider"));
+    const Profile profile = onlyProfile();
+    const auto openMore = [&](const QString& entry) {
+        openMenuEntry("Provider", messages::more());
+        screen->click(entry);
+    };
+
+    fileDialogs.chosenPath.clear();
+    openMore(messages::exportFile());
+    ASSERT_TRUE(waitUntil([&] { return fileDialogs.requests.size() == 1; }));
+    screen->settle();
+    EXPECT_TRUE(user.messages.isEmpty()) << "A cancelled panel says nothing";
+
+    fileDialogs.chosenPath = home.root.filePath("exported/Provider");
+    openMore(messages::exportFile());
+    EXPECT_TRUE(waitUntil([&] { return user.messages.contains(messages::exportSuccess()); }));
+    EXPECT_EQ(readFile(fileDialogs.chosenPath), readFile(home.paths.profileFilePath(profile.id)));
+    EXPECT_EQ(fileDialogs.requests.last(),
+              std::pair(QString("Provider"), QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)));
+
+    openMore(messages::copyLink());
+    EXPECT_EQ(user.clipboard, url());
+    EXPECT_TRUE(user.messages.contains(messages::copySuccess()));
+}
+
+class ProtectedProfiles : public ProfilesJourney {
+protected:
+    void SetUp() override {
+        installation.protectedPrefix = "SEALED:";
+        ProfilesJourney::SetUp();
+        for (const auto& [id, label, bytes] :
+             {std::tuple(1, "Plain", directYaml),
+              {2, "Sealed", "SEALED:" + directYaml.toBase64(QByteArray::Base64UrlEncoding)}}) {
+            await(saveProfile(container(), {.id = id, .label = label, .order = id}));
+            writeFileCreating(home.paths.profileFilePath(id), bytes);
+        }
+        ASSERT_TRUE(comesToShow("Sealed"));
+    }
+
+    /// What the code editor on top holds, or nothing when none opens.
+    std::optional<QString> editorText() {
+        CodeEditor* shown = nullptr;
+        if (!waitUntil([&] {
+                screen->settle();
+                shown = findItem<CodeEditor>(window->contentItem());
+                return (shown != nullptr && !shown->text().isEmpty()) || !user.messages.isEmpty();
+            })) {
+            return std::nullopt;
+        }
+        return shown ? std::optional(shown->text()) : std::nullopt;
+    }
+};
+
+TEST_F(ProtectedProfiles, AreNeitherPreviewedNorOpenedAsText) {
+    openMenuEntry("Plain", messages::preview());
+    EXPECT_THAT(editorText().value_or("(none)"), HasText("MATCH,DIRECT"));
+    screen->click("Back");
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), findItem<CodeEditor>(window->contentItem()) == nullptr; }));
+
+    openMenuEntry("Sealed", messages::preview());
+    EXPECT_EQ(editorText(), std::nullopt);
+    EXPECT_EQ(user.messages, QStringList{messages::protectedProfileHidden()});
+
+    for (const auto& [label, isShown] : {std::pair("Plain", true), {"Sealed", false}}) {
+        user.messages.clear();
+        openMenuEntry(label, messages::edit());
+        ASSERT_TRUE(comesToShow(messages::upload()));
+        screen->click(messages::edit());
+        const std::optional<QString> text = editorText();
+        EXPECT_EQ(text.has_value(), isShown) << label;
+        EXPECT_EQ(user.messages.contains(messages::protectedProfileHidden()), !isShown) << label;
+        if (text) {
+            screen->click("Back");
+        }
+        ASSERT_TRUE(comesToShow(messages::upload()));
+        screen->press(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows(messages::upload()); }));
+    }
 }
 
 } // namespace

@@ -209,6 +209,25 @@ TEST_F(ProxyGroups, ARenameFollowsThroughTheRulesAndTheOtherGroups) {
     }));
 }
 
+TEST_F(ProxyGroups, InABottomSheetTheMemberPagesOpenAndCloseInsideIt) {
+    putGroup({.id = 1, .name = "Main", .proxies = QStringList{"Tokyo"}});
+    open(openShownGroups, {380, 400});
+    screen->click("Main");
+    ASSERT_TRUE(screen->shows(messages::editProxyGroup()));
+    for (const auto& [row, page] : {std::pair(messages::selectProxies(), messages::editProxy()),
+                                    {messages::selectProxyProviders(), messages::editProxy()}}) {
+        screen->scrollIntoView(row);
+        screen->click(row);
+        EXPECT_TRUE(waitUntil([&] {
+            return screen->settle(),
+                   screen->shows(messages::includeAllProxies()) || screen->shows(messages::includeAllProxyProviders());
+        })) << row.toStdString()
+            << ": " << screen->visibleNames().join(" | ").toStdString();
+        screen->click("Back");
+        EXPECT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(row); })) << row.toStdString();
+    }
+}
+
 TEST_F(ProxyGroups, LeavingWithChangesAsksWhetherToSaveThem) {
     putGroup({.id = 1, .name = "Main", .proxies = QStringList{"Tokyo"}});
     open(openShownGroups);

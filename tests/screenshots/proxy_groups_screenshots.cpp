@@ -56,18 +56,12 @@ rules: ['MATCH,Main']
     }
 
     /// Wide and narrow, light and dark, and the smallest window.
-    void shoot(
-        const QString& name, Task<> (*opener)(const QObject*), const std::function<void()>& steps = [] {},
-        bool isWideOnly = false) {
+    void shoot(const QString& name, Task<> (*opener)(const QObject*), const std::function<void()>& steps = [] {}) {
         for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
             take(name + "-wide-" + nameOf(mode), {900, 640}, mode, opener, steps);
-            if (!isWideOnly) {
-                take(name + "-narrow-" + nameOf(mode), {380, 640}, mode, opener, steps);
-            }
+            take(name + "-narrow-" + nameOf(mode), {380, 640}, mode, opener, steps);
         }
-        if (!isWideOnly) {
-            take(name + "-small", {380, 400}, ThemeMode::light, opener, steps);
-        }
+        take(name + "-small", {380, 400}, ThemeMode::light, opener, steps);
     }
 
     void take(const QString& name, QSize size, ThemeMode mode, Task<> (*opener)(const QObject*),
@@ -100,28 +94,19 @@ TEST_F(GroupScreens, ProxyGroups) {
     shoot("proxy-groups", openShownGroups);
     shoot("proxy-group-editor", openShownGroups, [&] { tap("Main"); });
     shoot("proxy-group-new", openShownGroups, [&] { tap(messages::add()); });
-    shoot(
-        "proxy-group-proxies", openShownGroups,
-        [&] {
-            tap("🎬 Streaming");
-            tap(messages::selectProxies());
-        },
-        true);
-    shoot(
-        "proxy-group-add-proxies", openShownGroups,
-        [&] {
-            tap("Main");
-            tap(messages::selectProxies());
-            tap(messages::addProxies());
-        },
-        true);
-    shoot(
-        "proxy-group-providers", openShownGroups,
-        [&] {
-            tap("Main");
-            tap(messages::selectProxyProviders());
-        },
-        true);
+    shoot("proxy-group-proxies", openShownGroups, [&] {
+        tap("🎬 Streaming");
+        tap(messages::selectProxies());
+    });
+    shoot("proxy-group-add-proxies", openShownGroups, [&] {
+        tap("Main");
+        tap(messages::selectProxies());
+        tap(messages::addProxies());
+    });
+    shoot("proxy-group-providers", openShownGroups, [&] {
+        tap("Main");
+        tap(messages::selectProxyProviders());
+    });
     shoot("proxy-group-icon", openShownGroups, [&] {
         tap("Main");
         tap(messages::icon());

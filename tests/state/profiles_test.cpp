@@ -112,6 +112,13 @@ TEST_F(ProfilesTest, ALinkAddsAProfileOnlyFromTheWebAndAfterAsking) {
     EXPECT_EQ(read(currentPageLabelProvider), PageLabel::profiles);
 }
 
+TEST_F(ProfilesTest, AnAddedAddressIsKeptAsGiven) {
+    // The address is the user's own: it is stored as given, not tidied.
+    await(action().addProfileFromUrl(" " + url() + "?token=a "));
+    EXPECT_EQ(read(currentProfileProvider).value().url, " " + url() + "?token=a ");
+    EXPECT_EQ(server.requests.value(0).target, "/sub?token=a");
+}
+
 TEST_F(ProfilesTest, ABadDownloadLeavesTheOldProfileAndNoTemporaryFile) {
     const Profile profile = addFromServer();
     const std::pair<TestServer::Handler, QString> cases[] = {

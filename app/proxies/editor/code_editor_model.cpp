@@ -81,7 +81,16 @@ bool CodeEditorModel::isMobileView() const {
 Task<> CodeEditorModel::load() {
     // The page shows its loading layer first.
     co_await nextTurn();
-    showContent(m_request.load ? co_await m_request.load() : QString());
+    QString content;
+    try {
+        content = m_request.load ? co_await m_request.load() : QString();
+    } catch (const std::exception&) {
+        // The failure is shown as a message; the page must not stay behind its loading layer.
+        m_loadFailed = true;
+        showContent({});
+        throw;
+    }
+    showContent(content);
 }
 
 void CodeEditorModel::showContent(const QString& content) {
@@ -111,9 +120,9 @@ void CodeEditorModel::save() {
 }
 
 Task<bool> CodeEditorModel::mayLeave() {
-    // Before the text has arrived there is nothing to ask about, and an opener that compared the empty text with
-    // its own could offer to save it over what it holds.
-    if (!m_request.onCloseRequest || !m_editor || m_isLoading) {
+    // Before the text has arrived, or after it failed to and nothing was typed, there is nothing to ask about, and
+    // an opener that compared the empty text with its own could offer to save it over what it holds.
+    if (!m_request.onCloseRequest || !m_editor || m_isLoading || (m_loadFailed && !m_isChanged)) {
         co_return true;
     }
     co_return co_await m_request.onCloseRequest(this, m_title, m_editor->text());

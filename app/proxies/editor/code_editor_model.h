@@ -66,6 +66,7 @@ private:
     /// The text as the editor first held it.
     QString m_initialText;
     bool m_isLoading = false;
+    bool m_loadFailed = false;
     bool m_isChanged = false;
     bool m_isSaving = false;
 };

@@ -32,10 +32,10 @@ CommonPage {
             }
             ListItem {
                 title: Messages.icon
-                subtitle: editor.values.icon || Messages.optional
+                subtitle: editor.icon || Messages.optional
                 subtitleLines: 1
                 hasLeading: true
-                leading: GroupIconView { icon: editor.values.icon; implicitWidth: 28; implicitHeight: 28 }
+                leading: GroupIconView { icon: editor.icon; implicitWidth: 28; implicitHeight: 28 }
                 trailing: Icon { name: "chevron_right" }
                 onClicked: editor.openIcon()
             }

@@ -59,7 +59,7 @@ protected:
 };
 
 /// The list itself, with its include-all switch.
-class GroupMembersModel : public MemberPageModel {
+class GroupMembersModel : public veltora::MemberPageModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool includesAll READ includesAll NOTIFY changed)
@@ -92,7 +92,7 @@ struct CandidateRow {
 BOOST_DESCRIBE_STRUCT(CandidateRow, (), (key, name, subtitle, isHeader, isMarked, position))
 
 /// What may still join the list, in sections.
-class MemberPickerModel : public MemberPageModel {
+class MemberPickerModel : public veltora::MemberPageModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(veltora::KeyedListModel* candidates READ candidates CONSTANT)

@@ -13,7 +13,8 @@ class ProxyGroupEditModel : public veltora::ScreenModel {
     Q_PROPERTY(bool isNew READ isNew NOTIFY changed)
     /// Each field by its name, the texts of the number fields included; an absent one is empty or false.
     Q_PROPERTY(QVariantMap values READ values NOTIFY changed)
-    Q_PROPERTY(QStringList typeNames READ typeNames CONSTANT)
+    Q_PROPERTY(QString icon READ icon NOTIFY changed)
+    Q_PROPERTY(QList<QString> typeNames READ typeNames CONSTANT)
     Q_PROPERTY(int typeIndex READ typeIndex NOTIFY changed)
     Q_PROPERTY(MemberStatus proxiesStatus READ proxiesStatus NOTIFY changed)
     Q_PROPERTY(MemberStatus providersStatus READ providersStatus NOTIFY changed)
@@ -26,6 +27,7 @@ public:
 
     bool isNew() const { return group().id == ProxyGroup::unsavedId; }
     QVariantMap values() const;
+    QString icon() const { return group().icon.value_or(QString()); }
     QStringList typeNames() const;
     int typeIndex() const;
     MemberStatus proxiesStatus() const;

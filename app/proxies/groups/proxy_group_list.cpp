@@ -36,7 +36,9 @@ Task<> store(Container* container, Id profileId, Groups previous, Task<> write) 
     }
 }
 
-Task<> saveGroup(AppDatabase* database, Id profileId, ProxyGroup group, std::optional<QString> oldName) {
+// These run on after their page has gone, so they end with the database rather than with it.
+Task<> saveGroup(const QObject* /*lifetime*/, AppDatabase* database, Id profileId, ProxyGroup group,
+                 std::optional<QString> oldName) {
     co_await database->proxyGroupsDao.saveProxyGroup(profileId, group.order, group);
     if (oldName) {
         co_await database->rulesDao.renameRuleTargets(profileId, group.name, *oldName);
@@ -44,7 +46,7 @@ Task<> saveGroup(AppDatabase* database, Id profileId, ProxyGroup group, std::opt
     }
 }
 
-Task<> replaceGroups(AppDatabase* database, Id profileId, Groups groups,
+Task<> replaceGroups(const QObject* /*lifetime*/, AppDatabase* database, Id profileId, Groups groups,
                      std::optional<std::pair<QString, QString>> rename) {
     co_await database->proxyGroupsDao.replaceProxyGroups(profileId, groups);
     if (rename) {
@@ -111,9 +113,9 @@ bool putProxyGroup(Container& container, Id profileId, ProxyGroup group) {
     }
 
     show(container, profileId, shown);
-    Task<> write = isRekeyed ? replaceGroups(&database, profileId, shown,
+    Task<> write = isRekeyed ? replaceGroups(database.lifetime(), &database, profileId, shown,
                                              oldName ? std::optional(std::pair(*oldName, group.name)) : std::nullopt)
-                             : saveGroup(&database, profileId, group, oldName);
+                             : saveGroup(database.lifetime(), &database, profileId, group, oldName);
     spawn(store(&container, profileId, previous, std::move(write)));
     return true;
 }

@@ -32,7 +32,7 @@ bool isDue(const Profile& profile, const QDateTime& now) {
 const Service<ProfilesAction> profilesActionProvider{"profilesActionProvider", makeService<ProfilesAction>};
 
 Task<> ProfilesAction::addProfileFromUrl(QString url) {
-    return addOnProfilesPage(newProfile({}, url.trimmed()), std::nullopt);
+    return addOnProfilesPage(newProfile({}, url), std::nullopt);
 }
 
 Task<> ProfilesAction::importProfileFromFile(QString fileName, QByteArray bytes) {

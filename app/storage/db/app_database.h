@@ -29,6 +29,9 @@ public:
     /// For good: later operations fail rather than make the file anew.
     Task<> close() { return m_database.close(); }
 
+    /// Dies with the database: the owner of a task that goes on to use it after a wait.
+    const QObject* lifetime() const { return &m_database; }
+
     ProfilesDao profilesDao{m_database};
     ScriptsDao scriptsDao{m_database};
     RulesDao rulesDao{m_database};

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace veltora::test {
 namespace {
 
@@ -137,51 +139,19 @@ void TestWindow::wheel(const QString& name, int notches) {
 }
 
 void TestWindow::scrollIntoView(const QString& name) {
-    constexpr int mostTurns = 20;
-    const QRect window(QPoint(), m_window.size());
-    // Within the window is not enough: an app bar over the list may cover the item.
-    const auto isInView = [&] {
-        QQuickItem& item = get(name);
-        const QQuickItem* flickable = flickableAround(item);
-        const QRect view = flickable != nullptr
-                               ? flickable->mapRectToScene({0, 0, flickable->width(), flickable->height()}).toRect()
-                               : window;
-        return view.intersected(window).contains(centreOf(item));
-    };
-    int lastNotches = 0;
-    for (int turn = 0; turn < mostTurns && !isInView(); ++turn) {
-        const QPoint middle = window.center();
-        const int notches = centreOf(get(name)).y() > middle.y() ? -5 : 5;
-        if (notches == -lastNotches) {
-            // A page shorter than a turn swings from end to end past the item: it is moved to the middle instead.
-            centreInFlickable(get(name));
-            break;
+    // Each view around the item, innermost first, puts the item's centre in its middle. A view may be lower than a
+    // turn of the wheel, as a bottom sheet in a small window is, so the views are moved and not wheeled.
+    QQuickItem& target = get(name);
+    for (QQuickItem* view = target.parentItem(); view != nullptr; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable")) {
+            continue;
         }
-        lastNotches = notches;
-        QWheelEvent event(middle, m_window.mapToGlobal(middle), {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase,
-                          false);
-        QCoreApplication::sendEvent(&m_window, &event);
-        settle();
+        const qreal centre = target.mapToItem(view, QPointF(0, target.height() / 2)).y();
+        const qreal contentY = view->property("contentY").toReal();
+        const qreal lowest = view->property("originY").toReal();
+        const qreal highest = lowest + std::max(0.0, view->property("contentHeight").toReal() - view->height());
+        view->setProperty("contentY", std::clamp(contentY + centre - view->height() / 2, lowest, highest));
     }
-}
-
-QQuickItem* TestWindow::flickableAround(const QQuickItem& item) {
-    QQuickItem* flickable = item.parentItem();
-    while (flickable != nullptr && !flickable->inherits("QQuickFlickable")) {
-        flickable = flickable->parentItem();
-    }
-    return flickable;
-}
-
-void TestWindow::centreInFlickable(QQuickItem& item) {
-    QQuickItem* flickable = flickableAround(item);
-    if (flickable == nullptr) {
-        return;
-    }
-    const auto* content = flickable->property("contentItem").value<QQuickItem*>();
-    const double wanted = item.mapToItem(content, {0, item.height() / 2}).y() - flickable->height() / 2;
-    const double end = flickable->property("contentHeight").toDouble() - flickable->height();
-    flickable->setProperty("contentY", std::clamp(wanted, 0.0, std::max(0.0, end)));
     settle();
 }
 

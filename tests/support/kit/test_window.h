@@ -34,7 +34,7 @@ public:
     void hover(const QString& name);
     void drag(QPoint from, QPoint to);
     void wheel(const QString& name, int notches);
-    /// Turns the wheel in the middle of the window until the item is within it, a few times at most.
+    /// Moves each scrolling view around the item until the item stands in its middle, or as near as the view goes.
     void scrollIntoView(const QString& name);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
@@ -52,9 +52,6 @@ private:
         void start() override;
         qint64 m_elapsed = 0;
     };
-
-    static QQuickItem* flickableAround(const QQuickItem& item);
-    void centreInFlickable(QQuickItem& item);
 
     QQuickWindow& m_window;
     Animations m_animations;

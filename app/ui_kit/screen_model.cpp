@@ -2,12 +2,17 @@
 
 #include "l10n/message_locale.h"
 #include "state/user_interface.h"
+#include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/route.h"
 
 namespace veltora {
 
 Container& ScreenModel::container() const {
     return m_container != nullptr ? *m_container : containerOf(this);
+}
+
+Container& ScreenModel::program() const {
+    return KitEngine::of(this).container();
 }
 
 void ScreenModel::runExclusively(bool& isRunning, const std::function<Task<>()>& operation) {

@@ -32,6 +32,9 @@ protected:
     virtual void start() {}
 
     Container& container() const;
+    /// The program's own container, which outlives this screen and its scope: the owner of writes that must run to
+    /// their end, and of what follows them, after the screen has gone.
+    Container& program() const;
 
     /// Emits `changed` whenever the provider changes.
     void watch(const auto& provider) {

@@ -11,6 +11,9 @@
 #include "state/settings.h"
 #include "ui_kit/theme/color/hct.h"
 
+#include <QTest>
+#include <sqlite3.h>
+
 namespace veltora::test {
 namespace {
 
@@ -262,6 +265,30 @@ TEST_F(OverrideScreens, TheEditorSheetAsksBeforeItDropsAChangeAndDeletesAStoredR
     screen->click("Delete");
     confirm();
     EXPECT_TRUE(waitUntil([&] { return stored(list).isEmpty(); }));
+}
+
+TEST_F(OverrideScreens, ARuleSavedAsThePageClosesStillReachesTheCore) {
+    setMode(OverwriteType::custom);
+    ASSERT_TRUE(configComesTo(false, "leaving.example")) << "The mode's own apply is over";
+    openCustom();
+    screen->click("Add");
+    screen->click("Content");
+    screen->type("leaving.example");
+    screen->click("Split strategy");
+    screen->click("DIRECT");
+
+    // Another connection holds the file, so that the write waits while the page and the profile's scope close.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(home.paths.databasePath().toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QTest::mouseClick(&screen->window(), Qt::LeftButton, {}, TestWindow::centreOf(screen->get("Save")));
+    screen->press(Qt::Key_Escape);
+    EXPECT_FALSE(screen->shows("Add")) << "The page has gone";
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    EXPECT_TRUE(waitUntil([&] { return storedLines(RuleList::customOf(profile.id)).size() == 1; }));
+    EXPECT_TRUE(configComesTo(true, "DOMAIN,leaving.example,DIRECT"));
 }
 
 TEST_F(OverrideScreens, GlobalRulesAreEditedInTheDialogAndSwitchedOffForOneProfile) {

@@ -117,9 +117,21 @@ protected:
         screen->type(text);
     }
 
+    /// The editor on top, once there is one: its page is made when first opened, which a busy machine takes a while
+    /// over.
+    CodeEditor* shownEditor() {
+        CodeEditor* editor = nullptr;
+        std::ignore = waitUntil([&] {
+            screen->settle();
+            editor = topEditor(window->contentItem());
+            return editor != nullptr;
+        });
+        return editor;
+    }
+
     /// Replaces the first `from` in the editor on top by typing over it.
     void retypeInEditor(const QString& from, const QString& to) {
-        CodeEditor* editor = topEditor(window->contentItem());
+        CodeEditor* editor = shownEditor();
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(waitUntil([&] { return screen->settle(), editor->text().contains(from); }));
         const int start = static_cast<int>(editor->text().indexOf(from));
@@ -304,7 +316,7 @@ TEST_F(ProfileJourney, RulesGroupsAndAScriptDecideWhereARequestGoes) {
     screen->click(messages::more());
     screen->click(messages::externalFetch());
     screen->click(messages::importFile());
-    CodeEditor* editor = topEditor(window->contentItem());
+    CodeEditor* editor = shownEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(waitUntil([&] { return screen->settle(), editor->text() == QString::fromUtf8(script); }));
     screen->clickAt(TestWindow::centreOf(*findByPlaceholder(window->contentItem(), messages::unnamed())));

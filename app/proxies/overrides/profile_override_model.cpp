@@ -53,14 +53,14 @@ bool ProfileOverrideModel::offersQuickFill() const {
 
 void ProfileOverrideModel::setMode(int mode) {
     const OverwriteType type = valuesOf<OverwriteType>().value(mode);
-    run(updateProfileInList(&container(), m_profileId, [type](Profile& profile) { profile.overwriteType = type; }));
+    run(updateProfileInList(&program(), m_profileId, [type](Profile& profile) { profile.overwriteType = type; }));
 }
 
 Task<> ProfileOverrideModel::askAndFill() {
     if (co_await showConfirmDialog(this, {.text = messages::confirmOverwriteTip()}) != true) {
         co_return;
     }
-    const QStringList leftOut = co_await quickFillOverride(&container(), m_profileId);
+    const QStringList leftOut = co_await quickFillOverride(&program(), m_profileId);
     if (!leftOut.isEmpty()) {
         co_await showConfirmDialog(this,
                                    {.text = messages::unknownRulesLeftOut(leftOut.join('\n')), .offersCancel = false});

@@ -21,7 +21,7 @@ void GlobalRuleSwitchesModel::update() {
 }
 
 void GlobalRuleSwitchesModel::setEnabled(const QString& key, bool isEnabled) {
-    run(setGlobalRuleEnabled(&container(), m_profileId, key.toLongLong(), isEnabled));
+    run(setGlobalRuleEnabled(&program(), m_profileId, key.toLongLong(), isEnabled));
 }
 
 } // namespace veltora

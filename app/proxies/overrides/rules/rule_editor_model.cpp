@@ -170,8 +170,7 @@ Task<bool> RuleEditorModel::saveEditedRule() {
         edited.id = nextSnowflakeId();
     }
     // The sheet closes at once; a refused write puts the list back and is shown by the program, not by the sheet.
-    Container* program = &container();
-    spawn(safeRun(program, putRule(program, RuleList::customOf(m_profileId), edited)));
+    spawn(safeRun(&program(), putRule(&program(), RuleList::customOf(m_profileId), edited)));
     co_return true;
 }
 
@@ -194,7 +193,8 @@ Task<> RuleEditorModel::askAndDelete() {
     if (answer != true) {
         co_return;
     }
-    Container* program = &container();
+    // Read before the sheet closes, which takes this model with it.
+    Container* program = &this->program();
     const Id ruleId = rule().id;
     closeSheetWithResult(this);
     co_await deleteRules(program, RuleList::customOf(m_profileId), {ruleId});

@@ -111,7 +111,7 @@ Task<> RuleListModel::edit(std::optional<Rule> rule) {
     const QVariant result =
         co_await showAppDialog(this, {.source = "Proxies/overrides/rules/RuleEditDialog.qml", .overrides = scope});
     if (result.canConvert<Rule>()) {
-        co_await putRule(&container(), m_list, result.value<Rule>());
+        co_await putRule(&program(), m_list, result.value<Rule>());
     }
 }
 
@@ -139,12 +139,12 @@ Task<> RuleListModel::askAndDelete() {
     if (m_kind == Custom) {
         container().set(selectionProvider(), {});
     }
-    co_await deleteRules(&container(), m_list, ids);
+    co_await deleteRules(&program(), m_list, ids);
     container().set(selectionProvider(), {});
 }
 
 void RuleListModel::move(int from, int to) {
-    run(moveRule(&container(), m_list, from, to));
+    run(moveRule(&program(), m_list, from, to));
 }
 
 void RuleListModel::explainTarget(const QString& key) {

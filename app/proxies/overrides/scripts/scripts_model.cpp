@@ -9,6 +9,8 @@
 #include "ui_kit/dialogs/dialogs.h"
 #include "ui_kit/navigation/navigation.h"
 
+#include <QPointer>
+
 namespace veltora {
 namespace {
 
@@ -16,14 +18,17 @@ QString scriptNameError(const QString& text) {
     return text.trimmed().isEmpty() ? messages::pleaseEnterScriptName() : QString();
 }
 
-Task<> saveFromEditor(Container* container, Script script, const QObject* page, QString title, QString text) {
+Task<> saveFromEditor(Container* container, Script script, QPointer<const QObject> page, QString title, QString text) {
     if (const QString error = scriptNameError(title); !error.isEmpty()) {
         throw Error(error);
     }
     script.label = title.trimmed();
     script.lastUpdateTime = container->read(clockProvider).now();
     co_await saveScript(container, script, text);
-    closeRoute(page, text);
+    // The script is saved even when the user has left the editor meanwhile.
+    if (page) {
+        closeRoute(page, text);
+    }
 }
 
 } // namespace
@@ -85,7 +90,7 @@ void ScriptsModel::edit(const QString& key) {
 }
 
 Task<> ScriptsModel::openEditor(std::optional<Script> script) {
-    co_await openCodeEditor(this, scriptEditorRequest(&container(), std::move(script)));
+    co_await openCodeEditor(this, scriptEditorRequest(&program(), std::move(script)));
 }
 
 void ScriptsModel::rename(const QString& key) {
@@ -100,7 +105,7 @@ Task<> ScriptsModel::askAndRename(Script script) {
         {.title = messages::rename(), .text = script.label, .label = messages::name(), .validator = scriptNameError});
     if (label) {
         script.label = label->trimmed();
-        co_await saveScript(&container(), script, std::nullopt);
+        co_await saveScript(&program(), script, std::nullopt);
     }
 }
 
@@ -112,14 +117,14 @@ void ScriptsModel::remove(const QString& key) {
 
 Task<> ScriptsModel::askAndRemove(Script script) {
     if (co_await showConfirmDialog(this, {.text = messages::deleteTip(messages::script())}) == true) {
-        co_await deleteScript(&container(), script.id);
+        co_await deleteScript(&program(), script.id);
     }
 }
 
 void ScriptsModel::choose(const QString& key) {
     if (const std::optional<Id> id = profileId()) {
         const Id scriptId = key.toLongLong();
-        run(updateProfileInList(&container(), *id, [scriptId](Profile& profile) {
+        run(updateProfileInList(&program(), *id, [scriptId](Profile& profile) {
             profile.scriptId = profile.scriptId == scriptId ? std::nullopt : std::optional(scriptId);
         }));
     }

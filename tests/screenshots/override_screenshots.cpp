@@ -96,6 +96,7 @@ protected:
 
     /// A tap on the row whose check box has this name, beside the check box.
     void openRow(const QString& rowName) {
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(rowName); })) << rowName.toStdString();
         screen->scrollIntoView(rowName);
         QQuickItem* row = screen->get(rowName).parentItem();
         screen->clickAt(row->mapToScene(QPointF(row->width() * 0.3, row->height() / 2)).toPoint());

@@ -127,7 +127,7 @@ protected:
         engine = std::make_unique<KitEngine>(container(), windowInterface);
     }
 
-    void shoot(const QString& name, QSize size, ThemeMode mode) {
+    void shoot(const QString& name, QSize size, ThemeMode mode, const std::function<void()>& prepare = [] {}) {
         container().update(themeSettingProvider, [mode](ThemeProps& theme) { theme.themeMode = mode; });
         screen.reset();
         window = makeKitWindow(*engine, "import Veltora.Dashboard", "ConnectionsPage {}", size, home.root.path());
@@ -135,6 +135,7 @@ protected:
         screen->activate();
         ASSERT_TRUE(
             waitUntil([&] { return screen->settle(), screen->shows("tcp://api.github.com/93.184.215.14:443"); }));
+        prepare();
         saveScreenshot(window->grabWindow(), name);
     }
 
@@ -149,7 +150,11 @@ TEST_F(ConnectionsScreen, Connections) {
     for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
         shoot("connections-wide-" + nameOf(mode), {900, 640}, mode);
         shoot("connections-narrow-" + nameOf(mode), {380, 640}, mode);
+        shoot("connection-details-narrow-" + nameOf(mode), {380, 640}, mode,
+              [&] { screen->click("tcp://api.github.com/93.184.215.14:443"); });
     }
+    shoot("connection-details-wide-light", {900, 640}, ThemeMode::light,
+          [&] { screen->click("tcp://api.github.com/93.184.215.14:443"); });
 }
 
 } // namespace

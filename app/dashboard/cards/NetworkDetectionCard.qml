@@ -40,6 +40,7 @@ DashboardCard {
     CardBottomLine {
         loading: !detection.hasIpInfo && detection.isLoading
         text: detection.hasIpInfo ? detection.ip : Messages.timeout
-        color: detection.hasIpInfo ? Theme.softColor(Theme.onSurface) : Theme.error
+        // The same red in both themes.
+        color: detection.hasIpInfo ? Theme.softColor(Theme.onSurface) : "#f44336"
     }
 }

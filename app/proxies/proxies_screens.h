@@ -52,4 +52,8 @@ Task<> openScripts(const QObject* context, std::optional<Id> profileId);
 /// The proxy and rule providers that the running core reports.
 Task<> openProviders(const QObject* context);
 
+/// Lists the updates that failed, each under its label with its reason, above every page, so that it is seen also
+/// once the user has left the page that started them.
+Task<> showUpdateFailures(const QObject* context, QList<UpdatingMessage> failures);
+
 } // namespace veltora

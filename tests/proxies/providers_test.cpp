@@ -78,9 +78,23 @@ TEST_F(Providers, SyncRefreshesTheEntryAndShowsAFailureInADialog) {
     screen->settle();
     EXPECT_TRUE(screen->shows("Sync Web")) << "The spinner goes after a failure too";
 
+    // Sync-all lists each failure in one dialog, the provider's name over its reason: the two whose files are
+    // missing, and then also the one whose answer is unreadable.
     origin.bodies["/nodes"] = "proxies: [{name: Web one, type: ss}]";
     screen->click(messages::sync());
     ASSERT_TRUE(waitUntil([&] { return count("Web") == 1; }));
+    const auto failuresShown = [&] { return screen->settle(), screen->shows(messages::confirm()); };
+    ASSERT_TRUE(waitUntil(failuresShown));
+    EXPECT_TRUE(screen->shows(messages::tip()));
+    EXPECT_TRUE(screen->shows("Away") && screen->shows("Blocked"));
+    screen->click(messages::confirm());
+    EXPECT_TRUE(waitUntil([&] { return !failuresShown(); }));
+
+    origin.bodies["/nodes"] = "not: [a provider";
+    screen->click(messages::sync());
+    ASSERT_TRUE(waitUntil(failuresShown));
+    EXPECT_THAT(screen->get("Web").property("subtitle").toString().toStdString(), HasSubstr("yaml"));
+    EXPECT_TRUE(screen->shows("Away") && screen->shows("Blocked"));
 }
 
 TEST_F(Providers, AnUploadReplacesTheFileOnlyWhenTheCoreTakesIt) {

@@ -137,9 +137,11 @@ void CodeEditorModel::importFromFile() {
 }
 
 Task<> CodeEditorModel::fetchUrl() {
-    const std::optional<QString> address = co_await showTextInputDialog(
-        this,
-        {.title = messages::import(), .label = messages::url(), .validator = validateImportUrl, .maximumLength = 2048});
+    const std::optional<QString> address = co_await showTextInputDialog(this, {.title = messages::import(),
+                                                                               .label = messages::url(),
+                                                                               .validator = validateImportUrl,
+                                                                               .maximumLength = 2048,
+                                                                               .isAddress = true});
     if (!address) {
         co_return;
     }

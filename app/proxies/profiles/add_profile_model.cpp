@@ -50,7 +50,8 @@ Task<> AddProfileModel::addFromTypedUrl() {
     const std::optional<QString> url = co_await showTextInputDialog(this, {.title = messages::importFromURL(),
                                                                            .label = messages::url(),
                                                                            .validator = profileUrlError,
-                                                                           .maximumLength = 2048});
+                                                                           .maximumLength = 2048,
+                                                                           .isAddress = true});
     if (url) {
         co_await container().read(profilesActionProvider).addProfileFromUrl(*url);
     }

@@ -23,12 +23,6 @@
 namespace veltora {
 namespace {
 
-QVariantList failureRows(const QList<UpdatingMessage>& failures) {
-    return mapped(failures, [](const UpdatingMessage& failure) {
-        return QVariant(QVariantMap{{"label", failure.label}, {"message", failure.message}});
-    });
-}
-
 /// The failure, if any, as a row of the update-failures dialog.
 Task<std::optional<UpdatingMessage>> updateReportingFailure(Container* container, Profile profile) {
     try {
@@ -73,8 +67,7 @@ Task<> ProfilesModel::updateAllAndReport(QList<Profile> profiles) {
     }
     co_await whenAll(std::move(updates));
     if (!failures->isEmpty()) {
-        spawn(
-            showAppDialog(this, {"Proxies/profiles/UpdateFailuresDialog.qml", {{"failures", failureRows(*failures)}}}));
+        spawn(showUpdateFailures(this, *failures));
     }
 }
 

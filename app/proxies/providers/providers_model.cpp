@@ -3,6 +3,7 @@
 #include "l10n/messages.h"
 #include "l10n/relative_time.h"
 #include "proxies/providers/provider_updates.h"
+#include "proxies/proxies_screens.h"
 #include "state/actions/proxies_action.h"
 #include "state/page_state.h"
 #include "state/run_state.h"
@@ -106,20 +107,20 @@ void ProvidersModel::syncAll() {
 
 Task<> ProvidersModel::syncEvery() {
     Container* program = &container();
-    auto failures = std::make_shared<QStringList>();
+    auto failures = std::make_shared<QList<UpdatingMessage>>();
     std::vector<Task<>> updates;
     for (const ExternalProvider& provider : program->read(providersProvider)) {
-        updates.push_back([](Container* program, QString name, std::shared_ptr<QStringList> failures) -> Task<> {
-            if (const QString failure = co_await updateProvider(program, name); !failure.isEmpty()) {
-                failures->append(name + "\n" + failure);
-            }
-        }(program, provider.name, failures));
+        updates.push_back(
+            [](Container* program, QString name, std::shared_ptr<QList<UpdatingMessage>> failures) -> Task<> {
+                if (const QString failure = co_await updateProvider(program, name); !failure.isEmpty()) {
+                    failures->append({.label = name, .message = failure});
+                }
+            }(program, provider.name, failures));
     }
     co_await whenAll(std::move(updates));
     program->read(proxiesActionProvider).debounceUpdateGroups();
     if (!failures->isEmpty()) {
-        co_await showConfirmDialog(this,
-                                   {.text = failures->join("\n\n"), .title = messages::tip(), .offersCancel = false});
+        co_await showUpdateFailures(this, *failures);
     }
 }
 

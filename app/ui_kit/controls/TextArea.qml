@@ -16,6 +16,8 @@ FieldFrame {
     property bool acceptsDigitsOnly: false
     /// Off makes Enter emit `accepted`, and keeps line breaks out of what is pasted.
     property bool acceptsLineBreaks: true
+    /// The keyboard that a touch screen offers.
+    property alias inputMethodHints: input.inputMethodHints
 
     signal edited()
     signal accepted()

@@ -11,6 +11,7 @@ CommonDialog {
     property alias maximumLength: field.maximumLength
     property alias acceptsDigitsOnly: field.acceptsDigitsOnly
     property Validator validator
+    property bool isAddress: false
     property bool offersReset: false
     property string resetValue
 
@@ -29,6 +30,8 @@ CommonDialog {
         width: parent.width
         focus: true
         acceptsLineBreaks: false
+        inputMethodHints: dialog.acceptsDigitsOnly ? Qt.ImhDigitsOnly
+                        : dialog.isAddress ? Qt.ImhUrlCharactersOnly : Qt.ImhNone
         accessibleName: label || dialog.title
         onEdited: dialog.validate()
         onAccepted: dialog.submit()

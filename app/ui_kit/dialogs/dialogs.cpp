@@ -46,6 +46,7 @@ Task<std::optional<QString>> showTextInputDialog(const QObject* context, TextInp
                                           {"validator", QVariant::fromValue(&validator)},
                                           {"maximumLength", input.maximumLength},
                                           {"acceptsDigitsOnly", input.acceptsDigitsOnly},
+                                          {"isAddress", input.isAddress},
                                           {"offersReset", input.resetValue.has_value()},
                                           {"resetValue", input.resetValue.value_or(QString())}});
 }

@@ -20,6 +20,8 @@ struct TextInput {
     /// 0 means no limit.
     int maximumLength = 0;
     bool acceptsDigitsOnly = false;
+    /// Has a touch screen offer the keyboard for addresses.
+    bool isAddress = false;
     /// Offered by a Reset button while it differs from the text.
     std::optional<QString> resetValue;
 };

@@ -123,6 +123,7 @@ Task<> BasicConfigModel::askTestUrl() {
                                                           .text = container().read(appSettingProvider).testUrl,
                                                           .validator = testUrlError,
                                                           .maximumLength = 2048,
+                                                          .isAddress = true,
                                                           .resetValue = defaultTestUrl});
     if (text) {
         container().update(appSettingProvider, [&](AppSettingProps& settings) { settings.testUrl = *text; });

@@ -3,6 +3,8 @@
 #
 #     cmake -DNM=<nm> -DOUTPUT=<file> -DARCHIVES=<a|b> -DCXX_NAMES=<declaration|...> -P ExportList.cmake
 
+cmake_policy(VERSION 3.25)
+
 string(REPLACE "|" ";" ARCHIVES "${ARCHIVES}")
 string(REPLACE "|" ";" CXX_NAMES "${CXX_NAMES}")
 execute_process(COMMAND ${NM} --defined-only --extern-only --just-symbol-name ${ARCHIVES}

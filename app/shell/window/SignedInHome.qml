@@ -1,4 +1,5 @@
 // What a signed-in user sees: the home frame with every top-level page.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Veltora.Dashboard
 import Veltora.Shell

@@ -9,9 +9,9 @@
 
 namespace veltora {
 
-Task<std::optional<ImportedFile>> pickImportFile(Container& container, FileKind kind) {
+Task<std::optional<ImportedFile>> pickImportFile(Container* container, FileKind kind) {
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    const std::optional<QString> path = co_await container.read(fileDialogServiceProvider).openFile(downloads, kind);
+    const std::optional<QString> path = co_await container->read(fileDialogServiceProvider).openFile(downloads, kind);
     if (!path) {
         co_return std::nullopt;
     }

@@ -13,6 +13,6 @@ struct ImportedFile {
 };
 
 /// Opens the system's panel in the downloads directory and reads the chosen file; none when the user cancels.
-Task<std::optional<ImportedFile>> pickImportFile(Container& container, FileKind kind = FileKind::any);
+Task<std::optional<ImportedFile>> pickImportFile(Container* container, FileKind kind = FileKind::any);
 
 } // namespace veltora

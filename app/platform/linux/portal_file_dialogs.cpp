@@ -52,6 +52,8 @@ QDBusArgument& operator<<(QDBusArgument& argument, const PortalFilter& filter) {
     return argument;
 }
 
+// The form that Qt's D-Bus marshalling asks for.
+// NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter)
 const QDBusArgument& operator>>(const QDBusArgument& argument, PortalFilter& filter) {
     argument.beginStructure();
     argument >> filter.name >> filter.rules;

@@ -153,7 +153,7 @@ Task<> CodeEditorModel::fetchUrl() {
 }
 
 Task<> CodeEditorModel::readFile() {
-    const std::optional<ImportedFile> file = co_await pickImportFile(container());
+    const std::optional<ImportedFile> file = co_await pickImportFile(&container());
     if (!file) {
         co_return;
     }

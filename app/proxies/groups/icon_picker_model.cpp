@@ -16,11 +16,14 @@ bool isHttpOrFtpUrl(const QString& text) {
 } // namespace
 
 void IconPickerModel::start() {
-    new GuardedPopScope(this, [this]() -> Task<bool> {
-        closeRoute(this, m_text);
-        co_return false;
-    });
+    new GuardedPopScope(this, std::bind_front(&IconPickerModel::leaveWithText, this));
     refresh();
+}
+
+Task<bool> IconPickerModel::leaveWithText() {
+    // Back closes the picker with what was typed, rather than with nothing.
+    closeRoute(this, m_text);
+    co_return false;
 }
 
 void IconPickerModel::setText(const QString& text) {

@@ -33,6 +33,7 @@ private:
     void start() override;
     void refresh();
     Task<> searchIcons(QString text);
+    Task<bool> leaveWithText();
 
     QString m_text;
     QString m_previewUrl;

@@ -28,7 +28,7 @@ void AddProfileModel::promptUrl() {
 }
 
 Task<> AddProfileModel::addFromQrPicture() {
-    const std::optional<ImportedFile> picture = co_await pickImportFile(container(), FileKind::image);
+    const std::optional<ImportedFile> picture = co_await pickImportFile(&container(), FileKind::image);
     if (!picture) {
         co_return;
     }
@@ -40,7 +40,7 @@ Task<> AddProfileModel::addFromQrPicture() {
 }
 
 Task<> AddProfileModel::addFromFile() {
-    const std::optional<ImportedFile> file = co_await pickImportFile(container());
+    const std::optional<ImportedFile> file = co_await pickImportFile(&container());
     if (file) {
         co_await container().read(profilesActionProvider).importProfileFromFile(file->name, file->bytes);
     }

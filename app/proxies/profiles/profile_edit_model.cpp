@@ -215,7 +215,7 @@ Task<> ProfileEditModel::openFileEditor() {
 }
 
 Task<> ProfileEditModel::pickUpload() {
-    if (const std::optional<ImportedFile> file = co_await pickImportFile(container())) {
+    if (const std::optional<ImportedFile> file = co_await pickImportFile(&container())) {
         takeContent(file->bytes);
     }
 }

@@ -47,7 +47,7 @@ Task<> uploadProviderFile(Container* container, ExternalProvider provider) {
     if (!provider.path) {
         co_return;
     }
-    const std::optional<ImportedFile> file = co_await pickImportFile(*container);
+    const std::optional<ImportedFile> file = co_await pickImportFile(container);
     if (!file) {
         co_return;
     }

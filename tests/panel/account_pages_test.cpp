@@ -203,8 +203,11 @@ TEST_F(AccountPages, TrafficDetailsTotalTheLogAndMarkEachNewDay) {
     EXPECT_TRUE(isSameDay(std::nullopt, std::nullopt));
     EXPECT_FALSE(isSameDay(std::nullopt, QDateTime::currentDateTime()));
 
+    // The page only reads, and a pull is the way to read again.
+    EXPECT_FALSE(screen->shows(messages::refresh()));
     panel.demoAccount().trafficLog = json::array{};
-    screen->click("Refresh");
+    const QPoint top = TestWindow::centreOf(screen->get(messages::upload()));
+    screen->drag(top, top + QPoint(0, 300));
     EXPECT_TRUE(comesToShow(messages::noTrafficRecords()));
     EXPECT_TRUE(screen->shows("0 B"));
 }

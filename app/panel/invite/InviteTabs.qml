@@ -55,7 +55,9 @@ RowLayout {
                 Label {
                     width: parent.width
                     text: tab.text
-                    font: Theme.labelLarge
+                    font.family: Theme.labelLarge.family
+                    font.pixelSize: Theme.labelLarge.pixelSize
+                    font.weight: tab.isCurrent ? Font.Bold : Theme.labelLarge.weight
                     color: tab.color
                     horizontalAlignment: Text.AlignHCenter
                     Accessible.ignored: true

@@ -17,6 +17,23 @@ QString minuteOf(const std::optional<QDateTime>& time) {
     return time ? logTimestampText(*time).first(16) : QString();
 }
 
+// The two below are the container's rather than the page's, so that the user learns how they ended though the page
+// has closed meanwhile.
+
+Task<> createAndTell(Container* container) {
+    UserInterface& userInterface = container->read(userInterfaceProvider);
+    co_await generateInviteCode(container);
+    userInterface.showMessage(messages::inviteCodeCreated());
+}
+
+Task<> transferAndTell(Container* container, qint64 cents) {
+    UserInterface& userInterface = container->read(userInterfaceProvider);
+    co_await transferCommissionToBalance(container, cents);
+    // The money has moved: a failure to show it yet is a matter of its own.
+    userInterface.showMessage(messages::commissionTransferred());
+    co_await refreshAfterTransfer(container);
+}
+
 } // namespace
 
 InviteCommissionModel::InviteCommissionModel() {
@@ -150,9 +167,7 @@ void InviteCommissionModel::createInviteCode() {
 }
 
 Task<> InviteCommissionModel::create() {
-    UserInterface& userInterface = container().read(userInterfaceProvider);
-    co_await generateInviteCode(&container());
-    userInterface.showMessage(messages::inviteCodeCreated());
+    co_await safeRun(&container(), createAndTell(&container()));
 }
 
 void InviteCommissionModel::copyLink(const QString& code) {
@@ -201,11 +216,7 @@ Task<> InviteCommissionModel::askAndTransfer() {
     if (!cents.isValid()) {
         co_return;
     }
-    UserInterface& userInterface = container().read(userInterfaceProvider);
-    co_await transferCommissionToBalance(&container(), cents.toLongLong());
-    // The money has moved: a failure to show it yet is a matter of its own.
-    userInterface.showMessage(messages::commissionTransferred());
-    co_await refreshAfterTransfer(&container());
+    co_await safeRun(&container(), transferAndTell(&container(), cents.toLongLong()));
 }
 
 void InviteCommissionModel::withdraw() {

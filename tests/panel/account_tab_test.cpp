@@ -114,6 +114,16 @@ TEST_F(AccountTab, CommissionAndAGiftCardMoveMoneyThatTheCardThenShows) {
     EXPECT_TRUE(comesToShow("¥63.80"));
 }
 
+TEST_F(AccountTab, TheEntriesTakeTwoColumnsFromAGrid600Wide) {
+    showTab();
+    // The grid is the window less the page's sides of 18.
+    for (const auto& [width, isPaired] : {std::pair{636, true}, std::pair{635, false}}) {
+        screen->resize({width, 1000});
+        const qreal purchase = screen->get(messages::purchasePlan()).mapToScene({}).y();
+        EXPECT_EQ(purchase == screen->get(messages::orders()).mapToScene({}).y(), isPaired) << width;
+    }
+}
+
 TEST_F(AccountTab, OutsideLinksAskFirstAndAMissingOneCannotBePressed) {
     showTab();
     screen->click(messages::joinGroup());

@@ -192,6 +192,21 @@ TEST_F(InvitePage, AsksForAPayoutWithTheChosenMethodAndATrimmedAccount) {
     EXPECT_EQ(panel.demoAccount().tickets.first().messages.first().text, "Wallet: wallet-7");
 }
 
+TEST_F(InvitePage, APayoutRefusedAfterThePageClosedIsStillTold) {
+    showPage();
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->get("Request withdrawal").isEnabled(); }));
+    screen->click("Request withdrawal");
+    fill("Withdrawal account", "wallet-7");
+    panel.stall(withdrawPath);
+    screen->click("Request withdrawal");
+    ASSERT_TRUE(waitUntil([&] { return requestCount(withdrawPath) == 1; }));
+    screen.reset();
+    window.reset();
+    panel.demoAccount().commissionBalance = 100;
+    panel.respond(panel.requests.last());
+    EXPECT_TRUE(waitUntil([&] { return user.messages.contains("Your commission is below the minimum withdrawal"); }));
+}
+
 TEST_F(InvitePage, BelowTheLeastAmountThereIsNoPayoutButTheLeastIsShown) {
     panel.demoAccount().commissionBalance = 19'999;
     showPage();

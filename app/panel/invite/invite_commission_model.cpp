@@ -10,6 +10,8 @@
 #include "state/user_interface.h"
 #include "ui_kit/navigation/navigation.h"
 
+#include <QPointer>
+
 namespace veltora {
 namespace {
 
@@ -17,13 +19,22 @@ QString minuteOf(const std::optional<QDateTime>& time) {
     return time ? logTimestampText(*time).first(16) : QString();
 }
 
-// The two below are the container's rather than the page's, so that the user learns how they ended though the page
+// These are the container's rather than the page's, so that the user learns how they ended though the page
 // has closed meanwhile.
 
 Task<> createAndTell(Container* container) {
     UserInterface& userInterface = container->read(userInterfaceProvider);
     co_await generateInviteCode(container);
     userInterface.showMessage(messages::inviteCodeCreated());
+}
+
+/// Its success is told only on the page, whose ticket list it points to; its failure wherever the user is.
+Task<> requestAndTell(Container* container, QString account, QString method, QPointer<QObject> page) {
+    UserInterface& userInterface = container->read(userInterfaceProvider);
+    co_await requestCommissionWithdrawal(container, account, method);
+    if (page) {
+        userInterface.showMessage(messages::withdrawalSubmitted());
+    }
 }
 
 Task<> transferAndTell(Container* container, qint64 cents) {
@@ -236,8 +247,8 @@ Task<> InviteCommissionModel::askAndWithdraw() {
     if (chosen.isEmpty()) {
         co_return;
     }
-    co_await requestCommissionWithdrawal(&container(), chosen["account"].toString(), chosen["method"].toString());
-    showMessage(messages::withdrawalSubmitted());
+    co_await safeRun(&container(), requestAndTell(&container(), chosen["account"].toString(),
+                                                  chosen["method"].toString(), QPointer<QObject>(this)));
 }
 
 QVariant InviteCommissionModel::centsOf(const QString& text) const {

@@ -198,13 +198,27 @@ TEST_F(AccountPages, TrafficDetailsTotalTheLogAndMarkEachNewDay) {
     EXPECT_TRUE(screen->shows("Rate ×1.00"));
     EXPECT_EQ(visibleDividers(window->contentItem()), 2);
 
+    // The totals stand side by side from a list 720 wide, as this window gives it.
+    const auto sideBySide = [&] {
+        screen->settle();
+        return screen->get(messages::upload()).mapToScene({}).y() ==
+               screen->get(messages::download()).mapToScene({}).y();
+    };
+    EXPECT_TRUE(sideBySide());
+    screen->resize({759, 640});
+    EXPECT_FALSE(sideBySide());
+    screen->resize({760, 640});
+
     EXPECT_EQ(billedTraffic({.upload = 7, .download = 0, .rate = 1.5}), 11);
     EXPECT_EQ(billedTraffic({.upload = 1000, .download = 500, .rate = 1.5}), 2250);
     EXPECT_TRUE(isSameDay(std::nullopt, std::nullopt));
     EXPECT_FALSE(isSameDay(std::nullopt, QDateTime::currentDateTime()));
 
+    // The page only reads, and a pull is the way to read again.
+    EXPECT_FALSE(screen->shows(messages::refresh()));
     panel.demoAccount().trafficLog = json::array{};
-    screen->click("Refresh");
+    const QPoint top = TestWindow::centreOf(screen->get(messages::upload()));
+    screen->drag(top, top + QPoint(0, 300));
     EXPECT_TRUE(comesToShow(messages::noTrafficRecords()));
     EXPECT_TRUE(screen->shows("0 B"));
 }

@@ -75,6 +75,55 @@ TEST_F(AccountTab, EachEntryOpensItsPageAndComesBack) {
     EXPECT_EQ(read(currentPageLabelProvider), PageLabel::plans);
 }
 
+TEST_F(AccountTab, CommissionAndAGiftCardMoveMoneyThatTheCardThenShows) {
+    showTab();
+    ASSERT_TRUE(screen->shows("¥5.00") && screen->shows("¥238.80"));
+    screen->click(messages::inviteAndCommission());
+    ASSERT_TRUE(comesToShow(messages::invitationStatistics()));
+    screen->click(messages::transfer());
+    ASSERT_TRUE(comesToShow(messages::transferCommission()));
+    screen->click(messages::transferAmount());
+    screen->type("38.8");
+    screen->click(messages::confirm());
+    ASSERT_TRUE(comesToSay(messages::commissionTransferred()));
+
+    // What is left is just enough for a payout, which the panel files as a ticket.
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->get(messages::applyWithdrawal()).isEnabled(); }));
+    screen->click(messages::applyWithdrawal());
+    ASSERT_TRUE(comesToShow(messages::withdrawalAccount()));
+    screen->click(messages::withdrawalAccount());
+    screen->type("DE02 1203");
+    screen->click(messages::applyWithdrawal());
+    ASSERT_TRUE(comesToSay(messages::withdrawalSubmitted()));
+    screen->click("Back");
+    ASSERT_TRUE(comesToShow("¥43.80"));
+    EXPECT_TRUE(screen->shows("¥200.00"));
+    screen->click(messages::supportTickets());
+    ASSERT_TRUE(comesToShow("Commission withdrawal"));
+    screen->click("Back");
+
+    screen->click(messages::giftCards());
+    ASSERT_TRUE(comesToShow(messages::giftCardCode()));
+    screen->click(messages::giftCardCode());
+    screen->type("GIFT-2000");
+    screen->press(Qt::Key_Return);
+    ASSERT_TRUE(comesToShow("Welcome gift"));
+    screen->click(messages::redeemGiftCard());
+    ASSERT_TRUE(comesToSay("The gift card has been redeemed"));
+    screen->click("Back");
+    EXPECT_TRUE(comesToShow("¥63.80"));
+}
+
+TEST_F(AccountTab, TheEntriesTakeTwoColumnsFromAGrid600Wide) {
+    showTab();
+    // The grid is the window less the page's sides of 18.
+    for (const auto& [width, isPaired] : {std::pair{636, true}, std::pair{635, false}}) {
+        screen->resize({width, 1000});
+        const qreal purchase = screen->get(messages::purchasePlan()).mapToScene({}).y();
+        EXPECT_EQ(purchase == screen->get(messages::orders()).mapToScene({}).y(), isPaired) << width;
+    }
+}
+
 TEST_F(AccountTab, OutsideLinksAskFirstAndAMissingOneCannotBePressed) {
     showTab();
     screen->click(messages::joinGroup());

@@ -86,5 +86,41 @@ TEST_F(GiftCardsPage, ARedemptionWhoseRefreshFailsIsStillReportedAsDone) {
     EXPECT_FALSE(screen->shows("Welcome gift"));
 }
 
+TEST_F(GiftCardsPage, AFailedCheckIsToldAndAnAnswerForACodeTypedOverIsDropped) {
+    screen->click("Gift card code");
+    screen->type("NO-SUCH-CARD");
+    screen->press(Qt::Key_Return);
+    ASSERT_TRUE(comesToSay("The gift card does not exist"));
+
+    panel.stall(checkPath);
+    screen->press(Qt::Key_A, Qt::ControlModifier);
+    screen->type("GIFT-2000");
+    screen->press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return requestCount(checkPath) == 2; }));
+    screen->type("0");
+    panel.respond(panel.requests.last());
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->get("Check gift card").isEnabled(); }));
+    EXPECT_FALSE(screen->shows("Welcome gift"));
+    EXPECT_FALSE(screen->shows("Redeem gift card"));
+}
+
+TEST_F(GiftCardsPage, ALeftPageStillTellsWhatCameOfTheCardAndTheSessionFollowsIt) {
+    screen->click("Gift card code");
+    screen->type("GIFT-2000");
+    screen->press(Qt::Key_Return);
+    ASSERT_TRUE(comesToShow("Welcome gift"));
+    panel.stall(redeemPath);
+    screen->click("Redeem gift card");
+    ASSERT_TRUE(waitUntil([&] { return requestCount(redeemPath) == 1; }));
+    const auto infoRequests = requestCount("/api/v1/user/info");
+    screen.reset();
+    window.reset();
+
+    panel.respond(panel.requests.last());
+    EXPECT_TRUE(waitUntil([&] { return user.messages.contains("The gift card has been redeemed"); }));
+    EXPECT_TRUE(waitUntil([&] { return requestCount("/api/v1/user/info") > infoRequests; }));
+    EXPECT_TRUE(waitUntil([&] { return read(accountSessionProvider).data->user->balance == 500 + 2000; }));
+}
+
 } // namespace
 } // namespace veltora::test

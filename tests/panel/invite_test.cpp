@@ -35,13 +35,23 @@ TEST(Invitations, CommissionPagesCountFromTheTotalOrElseFromAFullPage) {
 }
 
 TEST(Invitations, AnAmountIsAPositiveDecimalOfAtLeastOneCentThatFitsInCents) {
-    const QList<std::pair<QString, std::optional<qint64>>> cases{{"12.345", 1235}, {"19.99", 1999},
-                                                                 {" 10 ", 1000},   {".5", 50},
-                                                                 {"0.005", 1},     {"0", {}},
-                                                                 {"0.004", {}},    {"-3", {}},
-                                                                 {"abc", {}},      {"1,5", {}},
-                                                                 {"", {}},         {"1e3", {}},
-                                                                 {"inf", {}},      {"99999999999999999", {}}};
+    const QList<std::pair<QString, std::optional<qint64>>> cases{{"12.345", 1235},
+                                                                 {"19.99", 1999},
+                                                                 {" 10 ", 1000},
+                                                                 {".5", 50},
+                                                                 {"0.005", 1},
+                                                                 {"0", {}},
+                                                                 {"0.004", {}},
+                                                                 {"-3", {}},
+                                                                 {"abc", {}},
+                                                                 {"1,5", {}},
+                                                                 {"", {}},
+                                                                 {"1e3", {}},
+                                                                 {"inf", {}},
+                                                                 {"0012.5", 1250},
+                                                                 {"92233720368547758.07", 9223372036854775807},
+                                                                 {"92233720368547758.08", {}},
+                                                                 {"99999999999999999999", {}}};
     for (const auto& [text, cents] : cases) {
         EXPECT_EQ(parseTransferAmount(text), cents) << text.toStdString();
     }
@@ -104,16 +114,27 @@ TEST_F(InvitePage, MakesACodeOnceAndSharesItsLinkAsTextAndAsAReadableCode) {
     EXPECT_EQ(readQrCode(picture), link);
 }
 
+TEST_F(InvitePage, ACodeAskedForBeforeThePageClosedIsStillReported) {
+    showPage();
+    panel.stall(invitePath);
+    screen->click("Create code");
+    ASSERT_TRUE(waitUntil([&] { return requestCount(invitePath) == 1; }));
+    screen.reset();
+    window.reset();
+    panel.respond(panel.requests.last());
+    EXPECT_TRUE(waitUntil([&] { return user.messages.contains("Invitation code created"); }));
+}
+
 TEST_F(InvitePage, PagesThroughTheCommissionRecords) {
     showPage();
     screen->click("Commission records");
     ASSERT_TRUE(comesToShow("Commission records (12)"));
     EXPECT_TRUE(screen->shows("Page 1 of 2") && screen->shows("T800"));
-    EXPECT_FALSE(screen->get("Previous page").isEnabled());
-    screen->click("Next page");
+    EXPECT_FALSE(screen->get("commission-page-previous").isEnabled());
+    screen->click("commission-page-next");
     ASSERT_TRUE(comesToShow("Page 2 of 2"));
     EXPECT_TRUE(screen->shows("T789"));
-    EXPECT_FALSE(screen->get("Next page").isEnabled());
+    EXPECT_FALSE(screen->get("commission-page-next").isEnabled());
 
     // A pull starts again from the first page.
     const auto infoRequests = requestCount("/api/v1/user/info");
@@ -137,6 +158,23 @@ TEST_F(InvitePage, TransfersTheTypedAmountOnceAndReportsItThoughTheRefreshFails)
     EXPECT_EQ(panel.demoAccount().balance, 500 + 1235);
     EXPECT_EQ(requestCount(transferPath), 1);
     EXPECT_TRUE(comesToSay("Later"));
+
+    // The balance is the panel's to guard.
+    screen->click("Transfer");
+    fill("Transfer amount", "99999");
+    screen->click("Confirm");
+    EXPECT_TRUE(comesToSay("Insufficient commission balance"));
+    EXPECT_EQ(requestCount(transferPath), 2);
+}
+
+TEST_F(InvitePage, WithoutItsConfigurationThereIsNoPayoutButStillATransfer) {
+    panel.fail("/api/v1/user/comm/config", 500, "Later");
+    showPage();
+    // The configuration's own "Refresh" beside that of the page.
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->visibleNames().count("Refresh") == 2; }));
+    EXPECT_FALSE(screen->get("Request withdrawal").isEnabled());
+    EXPECT_TRUE(screen->get("Transfer").isEnabled());
+    EXPECT_FALSE(screen->shows("Minimum withdrawal: ¥200.00"));
 }
 
 TEST_F(InvitePage, AsksForAPayoutWithTheChosenMethodAndATrimmedAccount) {
@@ -152,6 +190,21 @@ TEST_F(InvitePage, AsksForAPayoutWithTheChosenMethodAndATrimmedAccount) {
     screen->click("Request withdrawal");
     ASSERT_TRUE(comesToSay("Withdrawal request submitted. Track it under My tickets."));
     EXPECT_EQ(panel.demoAccount().tickets.first().messages.first().text, "Wallet: wallet-7");
+}
+
+TEST_F(InvitePage, APayoutRefusedAfterThePageClosedIsStillTold) {
+    showPage();
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->get("Request withdrawal").isEnabled(); }));
+    screen->click("Request withdrawal");
+    fill("Withdrawal account", "wallet-7");
+    panel.stall(withdrawPath);
+    screen->click("Request withdrawal");
+    ASSERT_TRUE(waitUntil([&] { return requestCount(withdrawPath) == 1; }));
+    screen.reset();
+    window.reset();
+    panel.demoAccount().commissionBalance = 100;
+    panel.respond(panel.requests.last());
+    EXPECT_TRUE(waitUntil([&] { return user.messages.contains("Your commission is below the minimum withdrawal"); }));
 }
 
 TEST_F(InvitePage, BelowTheLeastAmountThereIsNoPayoutButTheLeastIsShown) {

@@ -19,6 +19,15 @@ CommonPage {
 
         Label {
             width: parent.width
+            text: Messages.giftCards
+            font: Theme.headlineSmall
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+        }
+
+        Label {
+            width: parent.width
+            topPadding: 6
             text: Messages.giftCardDescription
             color: Theme.onSurfaceVariant
             wrapMode: Text.Wrap

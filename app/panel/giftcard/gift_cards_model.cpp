@@ -5,6 +5,8 @@
 #include "panel/session/account_session.h"
 #include "state/user_interface.h"
 
+#include <QPointer>
+
 namespace veltora {
 
 void GiftCardsModel::setCode(const QString& code) {
@@ -35,9 +37,13 @@ void GiftCardsModel::check() {
 }
 
 Task<> GiftCardsModel::checkCode(QString code) {
-    GiftCardPreview preview = co_await previewGiftCard(&container(), code);
-    m_preview = std::move(preview);
-    emit changed();
+    // The check is the container's, so that its failure is told though the page has closed meanwhile.
+    std::optional<GiftCardPreview> preview = co_await safeRun(&container(), previewGiftCard(&container(), code));
+    // A preview belongs to the code in the field: one typed over meanwhile gets none.
+    if (preview && code == m_code.trimmed()) {
+        m_preview = std::move(preview);
+        emit changed();
+    }
 }
 
 void GiftCardsModel::redeem() {
@@ -47,15 +53,22 @@ void GiftCardsModel::redeem() {
 }
 
 Task<> GiftCardsModel::redeemCode(QString code) {
-    UserInterface& userInterface = container().read(userInterfaceProvider);
-    AccountSessionNotifier& account = container().read(accountSessionNotifierProvider);
-    const QString message = co_await redeemGiftCardCode(&container(), code);
+    co_await safeRun(&container(), redeemAndTell(&container(), code, [page = QPointer(this)] {
+        if (page) {
+            page->m_preview.reset();
+            page->m_code.clear();
+            emit page->changed();
+        }
+    }));
+}
+
+Task<> GiftCardsModel::redeemAndTell(Container* container, QString code, std::function<void()> redeemed) {
+    UserInterface& userInterface = container->read(userInterfaceProvider);
+    const QString message = co_await redeemGiftCardCode(container, code);
     userInterface.showMessage(message.isEmpty() ? messages::redeemSuccess() : message);
-    m_preview.reset();
-    m_code.clear();
-    emit changed();
+    redeemed();
     // The card is spent: a failure to show what it brought is a matter of its own.
-    co_await account.refreshAccountSession();
+    co_await container->read(accountSessionNotifierProvider).refreshAccountSession();
 }
 
 } // namespace veltora

@@ -37,6 +37,9 @@ public:
 private:
     Task<> checkCode(QString code);
     Task<> redeemCode(QString code);
+    /// Goes on when the page has closed, so that the user still learns what came of the card; `redeemed` is to reach
+    /// the page only while it is there.
+    static Task<> redeemAndTell(Container* container, QString code, std::function<void()> redeemed);
 
     QString m_code;
     std::optional<GiftCardPreview> m_preview;

@@ -13,6 +13,7 @@ Item {
     required property InviteCommissionModel model
     readonly property int face: model.records.face
 
+    objectName: "commission-records-tab"
     implicitHeight: face === PanelViewState.Loading || face === PanelViewState.Failed ? 88 : content.height
 
     LoadingIndicator {
@@ -110,6 +111,7 @@ Item {
             spacing: 10
 
             TonalIconButton {
+                objectName: "commission-page-previous"
                 text: Messages.previousPage
                 iconName: "chevron_left"
                 enabled: tab.model.recordsPage > 1
@@ -119,6 +121,7 @@ Item {
             Label { text: Messages.pageIndicator(tab.model.recordsPage, tab.model.pageCount); color: Theme.onSurfaceVariant }
 
             TonalIconButton {
+                objectName: "commission-page-next"
                 text: Messages.nextPage
                 iconName: "chevron_right"
                 enabled: tab.model.hasNextPage

@@ -12,6 +12,7 @@ Column {
 
     required property InviteCommissionModel model
 
+    objectName: "invite-codes-tab"
     padding: 20
     spacing: 10
 

@@ -34,7 +34,8 @@ RowLayout {
             Accessible.selected: isCurrent
 
             background: Item {
-                StateLayer { control: tab; ringOffset: -2 }
+                // Inside the tab, so that it keeps clear of the card's round corners.
+                StateLayer { control: tab; anchors.margins: 6; radius: Theme.radiusLarge; ringOffset: -2 }
 
                 Rectangle {
                     anchors.bottom: parent.bottom
@@ -55,9 +56,13 @@ RowLayout {
                 Label {
                     width: parent.width
                     text: tab.text
-                    font: Theme.labelLarge
+                    font.family: Theme.labelLarge.family
+                    font.pixelSize: Theme.labelLarge.pixelSize
+                    font.weight: tab.isCurrent ? Font.Bold : Theme.labelLarge.weight
                     color: tab.color
                     horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     Accessible.ignored: true
                 }
             }

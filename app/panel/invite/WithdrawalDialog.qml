@@ -26,94 +26,107 @@ T.Pane {
     leftPadding: 20
     rightPadding: 20
     topPadding: 4
-    implicitWidth: contentWidth + leftPadding + rightPadding
-    implicitHeight: contentHeight + topPadding + bottomPadding
+    implicitWidth: form.implicitWidth + leftPadding + rightPadding
+    implicitHeight: form.implicitHeight + topPadding + bottomPadding
     bottomPadding: 24 + (inputMethod.keyboardRectangle?.height ?? 0)
     Accessible.role: Accessible.Dialog
     Accessible.name: Messages.commissionWithdrawal
 
-    contentItem: ColumnLayout {
-        spacing: 0
+    // A sheet is at most nearly as high as the window: a lower one scrolls to the button.
+    contentItem: Flickable {
+        id: scroller
 
-        Label { text: Messages.commissionWithdrawal; font: Theme.titleMedium }
+        contentHeight: form.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        T.ScrollBar.vertical: CommonScrollbar {}
 
-        Label {
-            Layout.topMargin: 16
-            text: Messages.withdrawalMethod
-            font: Theme.labelLarge
-            color: Theme.onSurfaceVariant
-        }
+        ColumnLayout {
+            id: form
+            // Clear of the scroll bar, where there is one.
+            width: scroller.width - (scroller.contentHeight > scroller.height ? 14 : 0)
+            spacing: 0
 
-        Repeater {
-            model: sheet.methods
+            Label { text: Messages.commissionWithdrawal; font: Theme.titleMedium }
 
-            Pressable {
-                id: option
+            Label {
+                Layout.topMargin: 16
+                text: Messages.withdrawalMethod
+                font: Theme.labelLarge
+                color: Theme.onSurfaceVariant
+            }
 
-                required property int index
-                required property string modelData
-                readonly property bool isSelected: sheet.method === modelData
+            Repeater {
+                model: sheet.methods
 
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                text: modelData
-                padding: 10
-                onClicked: sheet.method = modelData
-                Accessible.role: Accessible.RadioButton
-                Accessible.checkable: true
-                Accessible.checked: isSelected
+                Pressable {
+                    id: option
 
-                background: Rectangle {
-                    radius: Theme.radiusLarge
-                    color: option.isSelected ? Qt.alpha(Theme.primary, 0.08) : "transparent"
-                    border.color: option.isSelected ? Theme.primary : Theme.hairline
+                    required property int index
+                    required property string modelData
+                    readonly property bool isSelected: sheet.method === modelData
 
-                    Behavior on color { ColorAnimation { duration: 220 } }
-                    Behavior on border.color { ColorAnimation { duration: 220 } }
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    text: modelData
+                    padding: 10
+                    onClicked: sheet.method = modelData
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.checkable: true
+                    Accessible.checked: isSelected
 
-                    StateLayer { control: option; radius: Theme.radiusLarge }
-                }
+                    background: Rectangle {
+                        radius: Theme.radiusLarge
+                        color: option.isSelected ? Qt.alpha(Theme.primary, 0.08) : "transparent"
+                        border.color: option.isSelected ? Theme.primary : Theme.hairline
 
-                contentItem: RowLayout {
-                    spacing: 12
+                        Behavior on color { ColorAnimation { duration: 220 } }
+                        Behavior on border.color { ColorAnimation { duration: 220 } }
 
-                    IconBadge { iconName: "account_balance_wallet"; size: 36 }
-
-                    Label {
-                        Layout.fillWidth: true
-                        text: option.modelData
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        Accessible.ignored: true
+                        StateLayer { control: option; radius: Theme.radiusLarge }
                     }
 
-                    Item {
-                        implicitWidth: 22
-                        implicitHeight: 22
+                    contentItem: RowLayout {
+                        spacing: 12
 
-                        Icon { name: "check_circle"; color: Theme.primary; opacity: option.isSelected ? 1 : 0; Behavior on opacity { NumberAnimation { duration: 180 } } }
-                        Icon { name: "radio_button_unchecked"; opacity: option.isSelected ? 0 : 1; Behavior on opacity { NumberAnimation { duration: 180 } } }
+                        IconBadge { iconName: "account_balance_wallet"; size: 36 }
+
+                        Label {
+                            Layout.fillWidth: true
+                            text: option.modelData
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            Accessible.ignored: true
+                        }
+
+                        Item {
+                            implicitWidth: 22
+                            implicitHeight: 22
+
+                            Icon { name: "check_circle"; color: Theme.primary; opacity: option.isSelected ? 1 : 0; Behavior on opacity { NumberAnimation { duration: 180 } } }
+                            Icon { name: "radio_button_unchecked"; opacity: option.isSelected ? 0 : 1; Behavior on opacity { NumberAnimation { duration: 180 } } }
+                        }
                     }
                 }
             }
-        }
 
-        TextField {
-            id: account
-            Layout.topMargin: 12
-            Layout.fillWidth: true
-            label: Messages.withdrawalAccount
-            helperText: Messages.withdrawalAccountHint
-            iconName: "account_balance_wallet"
-            onAccepted: sheet.submit()
-        }
+            TextField {
+                id: account
+                Layout.topMargin: 12
+                Layout.fillWidth: true
+                label: Messages.withdrawalAccount
+                helperText: Messages.withdrawalAccountHint
+                iconName: "account_balance_wallet"
+                onAccepted: sheet.submit()
+            }
 
-        Button {
-            Layout.topMargin: 18
-            Layout.fillWidth: true
-            text: Messages.applyWithdrawal
-            iconName: "send"
-            onClicked: sheet.submit()
+            Button {
+                Layout.topMargin: 18
+                Layout.fillWidth: true
+                text: Messages.applyWithdrawal
+                iconName: "send"
+                onClicked: sheet.submit()
+            }
         }
     }
 }

@@ -10,11 +10,39 @@
 #include "state/user_interface.h"
 #include "ui_kit/navigation/navigation.h"
 
+#include <QPointer>
+
 namespace veltora {
 namespace {
 
 QString minuteOf(const std::optional<QDateTime>& time) {
     return time ? logTimestampText(*time).first(16) : QString();
+}
+
+// These are the container's rather than the page's, so that the user learns how they ended though the page
+// has closed meanwhile.
+
+Task<> createAndTell(Container* container) {
+    UserInterface& userInterface = container->read(userInterfaceProvider);
+    co_await generateInviteCode(container);
+    userInterface.showMessage(messages::inviteCodeCreated());
+}
+
+/// Its success is told only on the page, whose ticket list it points to; its failure wherever the user is.
+Task<> requestAndTell(Container* container, QString account, QString method, QPointer<QObject> page) {
+    UserInterface& userInterface = container->read(userInterfaceProvider);
+    co_await requestCommissionWithdrawal(container, account, method);
+    if (page) {
+        userInterface.showMessage(messages::withdrawalSubmitted());
+    }
+}
+
+Task<> transferAndTell(Container* container, qint64 cents) {
+    UserInterface& userInterface = container->read(userInterfaceProvider);
+    co_await transferCommissionToBalance(container, cents);
+    // The money has moved: a failure to show it yet is a matter of its own.
+    userInterface.showMessage(messages::commissionTransferred());
+    co_await refreshAfterTransfer(container);
 }
 
 } // namespace
@@ -150,9 +178,7 @@ void InviteCommissionModel::createInviteCode() {
 }
 
 Task<> InviteCommissionModel::create() {
-    UserInterface& userInterface = container().read(userInterfaceProvider);
-    co_await generateInviteCode(&container());
-    userInterface.showMessage(messages::inviteCodeCreated());
+    co_await safeRun(&container(), createAndTell(&container()));
 }
 
 void InviteCommissionModel::copyLink(const QString& code) {
@@ -201,11 +227,7 @@ Task<> InviteCommissionModel::askAndTransfer() {
     if (!cents.isValid()) {
         co_return;
     }
-    UserInterface& userInterface = container().read(userInterfaceProvider);
-    co_await transferCommissionToBalance(&container(), cents.toLongLong());
-    // The money has moved: a failure to show it yet is a matter of its own.
-    userInterface.showMessage(messages::commissionTransferred());
-    co_await refreshAfterTransfer(&container());
+    co_await safeRun(&container(), transferAndTell(&container(), cents.toLongLong()));
 }
 
 void InviteCommissionModel::withdraw() {
@@ -225,8 +247,8 @@ Task<> InviteCommissionModel::askAndWithdraw() {
     if (chosen.isEmpty()) {
         co_return;
     }
-    co_await requestCommissionWithdrawal(&container(), chosen["account"].toString(), chosen["method"].toString());
-    showMessage(messages::withdrawalSubmitted());
+    co_await safeRun(&container(), requestAndTell(&container(), chosen["account"].toString(),
+                                                  chosen["method"].toString(), QPointer<QObject>(this)));
 }
 
 QVariant InviteCommissionModel::centsOf(const QString& text) const {

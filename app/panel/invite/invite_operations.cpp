@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QUrl>
+#include <QtNumeric>
 
 namespace veltora {
 namespace {
@@ -70,14 +71,20 @@ std::optional<qint64> parseTransferAmount(const QString& text) {
     // Worked out on the digits, so that 12.345 is 1235 cents and not the 1234 of its binary neighbour.
     static const QRegularExpression decimal(R"(\A([0-9]*)(?:\.([0-9]*))?\z)");
     const auto match = decimal.match(text.trimmed());
-    const QString whole = match.captured(1);
-    const QString fraction = match.captured(2) + "000";
-    // Far below what 64 bits of cents hold, and far above any balance.
-    constexpr int mostWholeDigits = 13;
-    if (!match.hasMatch() || (whole.isEmpty() && match.captured(2).isEmpty()) || whole.size() > mostWholeDigits) {
+    if (!match.hasMatch() || (match.capturedLength(1) == 0 && match.capturedLength(2) == 0)) {
         return std::nullopt;
     }
-    const qint64 cents = whole.toLongLong() * 100 + fraction.first(2).toLongLong() + (fraction[2] >= '5' ? 1 : 0);
+    qint64 cents = 0;
+    for (const QChar digit : match.captured(1)) {
+        if (qMulOverflow(cents, qint64(10), &cents) || qAddOverflow(cents, qint64(digit.digitValue()), &cents)) {
+            return std::nullopt;
+        }
+    }
+    const QString fraction = match.captured(2) + "000";
+    const qint64 ofFraction = fraction.first(2).toLongLong() + (fraction[2] >= '5' ? 1 : 0);
+    if (qMulOverflow(cents, qint64(100), &cents) || qAddOverflow(cents, ofFraction, &cents)) {
+        return std::nullopt;
+    }
     return cents >= 1 ? std::optional(cents) : std::nullopt;
 }
 

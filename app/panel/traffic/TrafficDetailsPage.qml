@@ -11,11 +11,6 @@ CommonScaffold {
 
     title: Messages.trafficDetails
     loading: traffic.isRefreshing
-    actions: IconButton {
-        text: Messages.refresh
-        iconName: "refresh"
-        onClicked: traffic.refresh()
-    }
 
     readonly property TrafficDetailsModel model: TrafficDetailsModel { id: traffic }
 

@@ -8,6 +8,7 @@ CommonListView {
     id: list
 
     required property TrafficDetailsModel pageModel
+    property real shownHeaderHeight: 0
 
     sidePadding: 20
     maximumContentWidth: 980
@@ -25,6 +26,15 @@ CommonListView {
         width: top.view.rowWidth
         bottomPadding: 12
         spacing: 12
+
+        Label {
+            width: parent.width
+            bottomPadding: 8
+            text: Messages.trafficDetails
+            font: Theme.titleLarge
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+        }
 
         TrafficSummaryCards { width: parent.width; totals: top.view.pageModel.totals }
 
@@ -47,6 +57,18 @@ CommonListView {
     }
 
     delegate: TrafficRecordRow { width: ListView.view.contentWidth }
+
+    // The header grows as its cards lay out, which would leave the list scrolled into it: one at its top stays there.
+    Connections {
+        target: list.headerItem
+
+        function onHeightChanged() {
+            const wasAtTop = list.contentY <= -list.shownHeaderHeight - list.topMargin + 1
+            list.shownHeaderHeight = list.headerItem.height
+            if (wasAtTop)
+                list.positionViewAtBeginning()
+        }
+    }
 
     PullToRefresh { target: list; refreshing: list.pageModel.isRefreshing; onRefreshRequested: list.pageModel.refresh() }
 }

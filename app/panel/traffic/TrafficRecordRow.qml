@@ -48,7 +48,11 @@ Column {
 
                 Label { Layout.alignment: Qt.AlignRight; text: row.billed; font: Theme.titleMedium }
                 Label {
+                    // Where the row is narrow the rate takes two lines rather than squeezing the date.
                     Layout.alignment: Qt.AlignRight
+                    Layout.maximumWidth: Math.max(100, 0.32 * row.width)
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.Wrap
                     text: row.rate
                     font: Theme.bodySmall
                     color: Theme.onSurfaceVariant

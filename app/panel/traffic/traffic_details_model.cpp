@@ -11,6 +11,11 @@ QString dayText(const std::optional<QDateTime>& time) {
     return time ? time->toString(Qt::ISODate).left(10) : messages::unknown();
 }
 
+/// Kept on one line with its unit where the row wraps.
+QString unbroken(QString amount) {
+    return amount.replace(' ', QChar(0x00A0));
+}
+
 } // namespace
 
 qint64 billedTraffic(const TrafficLogEntry& entry) {
@@ -46,8 +51,8 @@ void TrafficDetailsModel::update() {
         billed += billedTraffic(entry);
         rows.append({.key = QString::number(index),
                      .date = dayText(entry.recordAt),
-                     .amounts = messages::upload() + ' ' + formatTrafficAmount(entry.upload) + "  ·  " +
-                                messages::download() + ' ' + formatTrafficAmount(entry.download),
+                     .amounts = messages::upload() + ' ' + unbroken(formatTrafficAmount(entry.upload)) + "  ·  " +
+                                messages::download() + ' ' + unbroken(formatTrafficAmount(entry.download)),
                      .billed = formatTrafficAmount(billedTraffic(entry)),
                      .rate = messages::trafficMultiplier() + " ×" + QString::number(entry.rate, 'f', 2),
                      .startsDay = index > 0 && !isSameDay(log[index - 1].recordAt, entry.recordAt)});

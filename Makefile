@@ -3,7 +3,7 @@
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 CTEST = ctest --output-on-failure --no-tests=error --timeout 180 --parallel $(JOBS)
 
-.PHONY: build run test lint format sanitize screenshots bench packages clean
+.PHONY: build run test lint format sanitize fuzz screenshots bench packages clean
 
 build: packages
 	cmake --preset release
@@ -25,6 +25,12 @@ sanitize: packages
 	cmake --preset sanitize
 	cmake --build build/sanitize --parallel $(JOBS)
 	$(CTEST) --test-dir build/sanitize
+
+# FUZZ_SECONDS for each target; what they find lands in build/sanitize/fuzz/findings.
+fuzz: packages
+	cmake --preset sanitize
+	cmake --build build/sanitize --parallel $(JOBS)
+	scripts/fuzz build/sanitize
 
 screenshots: build
 	rm -rf build/screenshots

@@ -33,8 +33,9 @@ endif()
 
 if(VELTORA_SANITIZE)
     # Qt 6.4's inline list comparison hands memcmp a null pointer with a length of 0, which this check reports.
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize=nonnull-attribute -fno-sanitize-recover=all
-                        -fno-omit-frame-pointer)
+    # The coverage of libFuzzer too, so that the fuzz targets see into every layer.
+    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=nonnull-attribute
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -37,8 +37,8 @@ void GiftCardsModel::check() {
 }
 
 Task<> GiftCardsModel::checkCode(QString code) {
-    // The check is the container's, so that its failure is told though the page has closed meanwhile.
-    std::optional<GiftCardPreview> preview = co_await safeRun(&container(), previewGiftCard(&container(), code));
+    // The check is the program's, so that its failure is told though the page has closed meanwhile.
+    std::optional<GiftCardPreview> preview = co_await safeRun(&program(), previewGiftCard(&program(), code));
     // A preview belongs to the code in the field: one typed over meanwhile gets none.
     if (preview && code == m_code.trimmed()) {
         m_preview = std::move(preview);
@@ -53,7 +53,7 @@ void GiftCardsModel::redeem() {
 }
 
 Task<> GiftCardsModel::redeemCode(QString code) {
-    co_await safeRun(&container(), redeemAndTell(&container(), code, [page = QPointer(this)] {
+    co_await safeRun(&program(), redeemAndTell(&program(), code, [page = QPointer(this)] {
         if (page) {
             page->m_preview.reset();
             page->m_code.clear();

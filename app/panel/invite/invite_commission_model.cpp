@@ -19,7 +19,7 @@ QString minuteOf(const std::optional<QDateTime>& time) {
     return time ? logTimestampText(*time).first(16) : QString();
 }
 
-// These are the container's rather than the page's, so that the user learns how they ended though the page
+// These are the program's rather than the page's, so that the user learns how they ended though the page
 // has closed meanwhile.
 
 Task<> createAndTell(Container* container) {
@@ -178,7 +178,7 @@ void InviteCommissionModel::createInviteCode() {
 }
 
 Task<> InviteCommissionModel::create() {
-    co_await safeRun(&container(), createAndTell(&container()));
+    co_await safeRun(&program(), createAndTell(&program()));
 }
 
 void InviteCommissionModel::copyLink(const QString& code) {
@@ -227,7 +227,7 @@ Task<> InviteCommissionModel::askAndTransfer() {
     if (!cents.isValid()) {
         co_return;
     }
-    co_await safeRun(&container(), transferAndTell(&container(), cents.toLongLong()));
+    co_await safeRun(&program(), transferAndTell(&program(), cents.toLongLong()));
 }
 
 void InviteCommissionModel::withdraw() {
@@ -247,7 +247,7 @@ Task<> InviteCommissionModel::askAndWithdraw() {
     if (chosen.isEmpty()) {
         co_return;
     }
-    co_await safeRun(&container(), requestAndTell(&container(), chosen["account"].toString(),
+    co_await safeRun(&program(), requestAndTell(&program(), chosen["account"].toString(),
                                                   chosen["method"].toString(), QPointer<QObject>(this)));
 }
 

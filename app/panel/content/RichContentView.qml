@@ -4,6 +4,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Veltora.Kit
+import Veltora.L10n
 import Veltora.Panel
 
 Column {
@@ -21,6 +22,13 @@ Column {
     spacing: 12
 
     RichContentModel { id: content }
+
+    Label {
+        width: view.width
+        visible: content.kind === RichContentModel.Article && content.isEmpty
+        text: Messages.noData
+        color: Theme.onSurfaceVariant
+    }
 
     Repeater {
         model: content.blocks
@@ -136,6 +144,7 @@ Column {
                 ContentImage {
                     source: block.imageSource
                     alternativeText: block.imageAlt
+                    radius: content.kind === RichContentModel.Article ? 10 : 12
                     linked: block.imageLink >= 0
                     onClicked: content.openLink(block.imageLink)
                 }

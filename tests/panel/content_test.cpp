@@ -90,6 +90,10 @@ TEST(RichContent, BlocksEscapeTheTextAndKeepOnlyAcceptedPictures) {
                                                       RichContentModel::Article, base);
     EXPECT_EQ(mapped(article.blocks, &ContentBlock::imageSource), QStringList({"https://x.io/y.avif"}));
     EXPECT_TRUE(renderRichContent(" <p> </p> ", RichContentModel::Notice, base).blocks.isEmpty());
+    // A picture between two lines leaves no empty line above or below it.
+    const RenderedContent pictured =
+        renderRichContent("<p>Before</p><img src='/m.png'><p>After</p>", RichContentModel::Notice, base);
+    EXPECT_EQ(mapped(pictured.blocks, &ContentBlock::text), QStringList({"Before", "", "After"}));
 }
 
 TEST(RichContent, HostileMarkupEndsSoonWithABoundedResult) {

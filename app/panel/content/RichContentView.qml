@@ -99,7 +99,7 @@ Column {
                     font.pixelSize: style.pixelSize
                     font.weight: block.kind === "heading" ? Font.Bold : style.weight
                     text: view.styleSheet + (block.kind === "heading" || block.kind === "table" ? block.text
-                        : "<p style='line-height: 155%'>" + block.text + "</p>")
+                        : "<p style='margin-top: 0; margin-bottom: 0; line-height: 155%'>" + block.text + "</p>")
                     onLinkActivated: link => content.openLink(parseInt(link))
                     Accessible.role: block.kind === "heading" ? Accessible.Heading : Accessible.StaticText
                     Accessible.name: getText(0, length).trim()

@@ -12,6 +12,7 @@ TEST_F(PanelPages, Tickets) {
     shoot("ticket-conversation", "SupportTicketsPage {}", "Slow in the evening", [this] {
         session();
         screen->click("Slow in the evening");
+        ASSERT_TRUE(comesToShow("Tokyo is slow after eight."));
     });
 }
 

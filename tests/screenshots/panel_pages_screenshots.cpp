@@ -26,6 +26,11 @@ TEST_F(PanelPages, AccountSettings) {
 
 TEST_F(PanelPages, NoticesAndKnowledge) {
     shoot("notices", "NoticesPage {}", "20% off every plan");
+    shoot("notice-open", "NoticesPage {}", "20% off every plan", [this] {
+        screen->scrollIntoView("Maintenance on Sunday night");
+        screen->click("Maintenance on Sunday night");
+        ASSERT_TRUE(comesToShow("What changes"));
+    });
     shoot("knowledge-base", "KnowledgeBasePage {}", "Coupons and gift cards");
 }
 

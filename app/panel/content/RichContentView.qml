@@ -16,8 +16,8 @@ Column {
     readonly property bool isEmpty: content.isEmpty
     /// What every text block reads: the colours of the theme for the markup that the model writes.
     readonly property string styleSheet: "<style>a { color: " + Theme.primary + "; text-decoration: underline; }"
-        + " code { font-family: '" + Theme.monospace.family + "'; background-color: " + Theme.surfaceContainerHigh
-        + "; } th { font-weight: 700; }</style>"
+        + " code { font-family: '" + Theme.monospace.family + "'; font-size: " + Theme.bodySmall.pixelSize
+        + "px; background-color: " + Theme.surfaceContainerHigh + "; } th { font-weight: 700; }</style>"
 
     spacing: 12
 
@@ -47,9 +47,19 @@ Column {
             required property int imageLink
 
             readonly property real inset: 20 * indent + 14 * quoteDepth
+            /// Above and below the text of a quote, inside its box.
+            readonly property real quotePadding: quoteDepth > 0 ? 8 : 0
 
             width: view.width
-            height: body.height
+            height: body.height + 2 * quotePadding
+
+            Rectangle {
+                visible: block.quoteDepth > 0
+                width: parent.width
+                height: parent.height
+                radius: 8
+                color: Theme.surfaceContainerLow
+            }
 
             Rectangle {
                 visible: block.quoteDepth > 0
@@ -63,6 +73,7 @@ Column {
             Label {
                 visible: block.bullet !== ""
                 x: block.inset - 18
+                y: block.quotePadding
                 width: 16
                 text: block.bullet
                 font: Theme.bodyMedium
@@ -73,7 +84,8 @@ Column {
             FadeSwitcher {
                 id: body
                 x: block.inset
-                width: parent.width - x
+                y: block.quotePadding
+                width: parent.width - x - (block.quoteDepth > 0 ? 12 : 0)
                 height: implicitHeight
                 content: block.kind === "image" ? picture
                                : block.kind === "code" ? code

@@ -14,8 +14,8 @@ void NetworkPicture::paint(QPainter* painter) {
     if (m_image.isNull()) {
         return;
     }
-    QRectF target({}, QSizeF(m_image.size()).scaled(size(), m_crops ? Qt::KeepAspectRatioByExpanding
-                                                                     : Qt::KeepAspectRatio));
+    QRectF target(
+        {}, QSizeF(m_image.size()).scaled(size(), m_crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     target.moveCenter(boundingRect().center());
     // Drawn as the brush of a rounded shape, so that its corners are smooth without a clip.
     QBrush brush(m_image);

@@ -146,8 +146,8 @@ ServerResponse Panel::portalPage() {
                             "<p><a id=mail href='mailto:support@example.com'>Write to us</a></p>"
                             "<p><a id=ftp href='ftp://example.com/file'>An ftp file</a></p>"
                             "<p><a id=install href='%2'>Import the subscription</a></p>"
-                            "<iframe id=frame src='%1' width=300 height=60></iframe>"
-                            "<iframe id=own-frame src='/portal/frame' width=300 height=60></iframe>")
+                            "<iframe id=frame src='%1' width=300 height=80></iframe>"
+                            "<iframe id=own-frame src='/portal/frame' width=300 height=80></iframe>")
                         .arg(foreign, install.toHtmlEscaped()));
 }
 

@@ -1,4 +1,8 @@
+#include "l10n/messages.h"
+#include "panel/data/panel_providers.h"
 #include "support/account/account_test.h"
+
+#include <QQuickItem>
 
 namespace veltora::test {
 namespace {
@@ -8,6 +12,15 @@ constexpr const char* knowledgePath = "/api/v1/user/knowledge/fetch";
 class ContentScreens : public AccountTest {
 protected:
     void SetUp() override { storeAuthorisation(); }
+
+    /// Clicks the words `link` of the text block that reads `text`.
+    void clickLink(const QString& text, const QString& link) {
+        QQuickItem& block = screen->get(text);
+        QRectF cursor;
+        QMetaObject::invokeMethod(&block, "positionToRectangle", Q_RETURN_ARG(QRectF, cursor),
+                                  Q_ARG(int, static_cast<int>(text.indexOf(link) + 2)));
+        screen->clickAt(block.mapToScene(cursor.center()).toPoint());
+    }
 
     qsizetype articleFetches() {
         return std::ranges::count_if(panel.requestsTo(knowledgePath),
@@ -52,6 +65,43 @@ TEST_F(ContentScreens, AnArticleThatFailsToLoadOffersARetryForItAlone) {
     screen->click("Retry");
     EXPECT_TRUE(comesToShow("Test the latency, then take the nearest region."));
     EXPECT_EQ(articleFetches(), 2);
+}
+
+TEST_F(ContentScreens, AnArticleWithoutABodySaysSoAndAPanelWithoutArticlesStillOffersTheSearch) {
+    panel.state.articles = {json::object{{"id", 9}, {"category", ""}, {"title", "Blank page"}, {"body", " "}}};
+    show("Veltora.Panel", "KnowledgeBasePage {}", {760, 720});
+    ASSERT_TRUE(comesToShow("Blank page"));
+    screen->click("Blank page");
+    EXPECT_TRUE(comesToShow(messages::noData()));
+
+    panel.state.articles.clear();
+    knowledgeArticlesProvider.invalidate(container());
+    ASSERT_TRUE(comesToShow(messages::noKnowledge()));
+    EXPECT_TRUE(screen->shows(messages::searchKnowledge()));
+}
+
+TEST_F(ContentScreens, ANoticeOpensItsWebLinksInTheBrowserAndRefusesTheOthers) {
+    json::object notice = panel.state.notices.front().as_object();
+    notice["id"] = 6;
+    notice["title"] = "Where to ask";
+    notice["content"] =
+        R"(<p>Read <a href="/knowledge#start">the guide</a> or mail <a href="mailto:help@example.com">the desk</a>.</p>)";
+    panel.state.notices.insert(panel.state.notices.begin(), notice);
+    show("Veltora.Panel", "NoticesPage {}", {760, 720});
+    ASSERT_TRUE(comesToShow("Where to ask"));
+    screen->click("Where to ask");
+    const QString text = "Read the guide or mail the desk.";
+    ASSERT_TRUE(comesToShow(text));
+
+    clickLink(text, "the guide");
+    ASSERT_TRUE(waitUntil([&] { return user.openedLinks.size() == 1; }));
+    EXPECT_EQ(user.openedLinks[0].path(), "/knowledge");
+    EXPECT_EQ(user.openedLinks[0].fragment(), "start");
+    EXPECT_TRUE(user.openedLinks[0].scheme().startsWith("http")) << qPrintable(user.openedLinks[0].toString());
+
+    clickLink(text, "the desk");
+    EXPECT_TRUE(comesToSay(messages::linkNotSupported()));
+    EXPECT_EQ(user.openedLinks.size(), 1);
 }
 
 } // namespace

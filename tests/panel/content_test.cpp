@@ -18,8 +18,10 @@ TEST(RichContent, HtmlBecomesMarkdownAndMarkdownStaysAsItIs) {
         {R"(<p>a<img alt="Map" src=" /m.png ">b<img src="">c</p>)", "a\n![Map](/m.png)\nbc"},
         {R"(<a href="https://x.io/p"><img src="/i.svg" alt="i"> go <strong>now</strong></a>)",
          "[![i](/i.svg) go now](https://x.io/p)"},
-        // References are decoded once and last: what they spell stays text, inside code and out.
-        {"<p><code>&lt;id&gt;</code> and &lt;b&gt; &amp;lt;</p>", R"(`<id>` and \<b> \&lt;)"},
+        // References are decoded last, so what they spell stays text, inside code and out; an "&amp;" spells a
+        // reference that is read as well.
+        {"<p><code>&lt;id&gt;</code> and &lt;b&gt; &amp;lt; &amp;amp;lt; &amp;#65;</p>",
+         R"(`<id>` and \<b> \< \&amp;lt; A)"},
         {"<style>p{}</style><script>x()</script><!-- c --><p>kept</p><hr>after", "kept\n---\nafter"},
         {"  **Bold** and <u>under</u>  ", "**Bold** and <u>under</u>"},
         {"", ""},
@@ -88,6 +90,10 @@ TEST(RichContent, BlocksEscapeTheTextAndKeepOnlyAcceptedPictures) {
                                                       RichContentModel::Article, base);
     EXPECT_EQ(mapped(article.blocks, &ContentBlock::imageSource), QStringList({"https://x.io/y.avif"}));
     EXPECT_TRUE(renderRichContent(" <p> </p> ", RichContentModel::Notice, base).blocks.isEmpty());
+    // A picture between two lines leaves no empty line above or below it.
+    const RenderedContent pictured =
+        renderRichContent("<p>Before</p><img src='/m.png'><p>After</p>", RichContentModel::Notice, base);
+    EXPECT_EQ(mapped(pictured.blocks, &ContentBlock::text), QStringList({"Before", "", "After"}));
 }
 
 TEST(RichContent, HostileMarkupEndsSoonWithABoundedResult) {

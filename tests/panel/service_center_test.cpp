@@ -1,6 +1,7 @@
 #include "l10n/messages.h"
 #include "panel/link_recorder.h"
 #include "panel/service/service_center.h"
+#include "panel/service/service_center_model.h"
 #include "sandbox_panel/endpoint.h"
 #include "state/navigation.h"
 #include "state/profiles/profiles.h"
@@ -23,7 +24,7 @@ protected:
             GTEST_SKIP() << "The web engine's own code fails the sanitizers' checks";
         }
         m_noise.emplace();
-        for (const char* scheme : {"http", "https", "mailto"}) {
+        for (const char* scheme : {"http", "https", "mailto", "file"}) {
             QDesktopServices::setUrlHandler(scheme, &desktop, "open");
         }
     }
@@ -31,7 +32,7 @@ protected:
     void TearDown() override {
         screen.reset();
         window.reset();
-        for (const char* scheme : {"http", "https", "mailto"}) {
+        for (const char* scheme : {"http", "https", "mailto", "file"}) {
             QDesktopServices::unsetUrlHandler(scheme);
         }
         m_noise.reset();
@@ -104,6 +105,15 @@ TEST_F(ServiceCenter, KeepsThePanelsPagesInsideAndHandsTheRestToTheSystem) {
     clickLink("document.getElementById('ftp')");
     EXPECT_TRUE(comesToSay(messages::linkNotSupported()));
     EXPECT_TRUE(showsPage(panel.portalUrl()));
+    EXPECT_EQ(desktop.links.size(), 2);
+
+    // A download or the page shown may be a file or a scheme that another program would run: none reaches the system.
+    auto* center = browser()->property("center").value<ServiceCenterModel*>();
+    ASSERT_NE(center, nullptr);
+    for (const char* address : {"file:///etc/passwd", "smb://host/share", "about:blank", "data:text/html,x"}) {
+        center->openServiceCenterLinkExternally(QUrl(address));
+        EXPECT_TRUE(comesToSay(messages::linkNotSupported())) << address;
+    }
     EXPECT_EQ(desktop.links.size(), 2);
 }
 

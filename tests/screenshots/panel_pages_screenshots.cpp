@@ -12,6 +12,7 @@ TEST_F(PanelPages, Tickets) {
     shoot("ticket-conversation", "SupportTicketsPage {}", "Slow in the evening", [this] {
         session();
         screen->click("Slow in the evening");
+        ASSERT_TRUE(comesToShow("Tokyo is slow after eight."));
     });
 }
 
@@ -25,6 +26,11 @@ TEST_F(PanelPages, AccountSettings) {
 
 TEST_F(PanelPages, NoticesAndKnowledge) {
     shoot("notices", "NoticesPage {}", "20% off every plan");
+    shoot("notice-open", "NoticesPage {}", "20% off every plan", [this] {
+        screen->scrollIntoView("Maintenance on Sunday night");
+        screen->click("Maintenance on Sunday night");
+        ASSERT_TRUE(comesToShow("What changes"));
+    });
     shoot("knowledge-base", "KnowledgeBasePage {}", "Coupons and gift cards");
 }
 

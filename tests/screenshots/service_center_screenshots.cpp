@@ -38,6 +38,12 @@ TEST_F(ServiceCenterScreens, Portal) {
             return browser != nullptr && !browser->property("loading").toBool() &&
                    browser->property("loadProgress").toInt() == 100;
         }));
+        // The page and its frames have loaded; the title tells when the browser has drawn them twice since.
+        QQuickItem* browser = screen->find("serviceCenterBrowser");
+        QMetaObject::invokeMethod(browser, "runJavaScript",
+                                  Q_ARG(QString, "requestAnimationFrame(() => requestAnimationFrame(() => "
+                                                 "{ document.title = 'drawn' }))"));
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), browser->property("title").toString() == "drawn"; }));
     });
 }
 

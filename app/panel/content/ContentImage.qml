@@ -31,11 +31,11 @@ Item {
         height: view.pictureHeight
         radius: view.radius
         color: picture.status === NetworkPicture.Ready ? "transparent" : Theme.surfaceContainer
-        clip: true
 
         NetworkPicture {
             id: picture
             anchors.fill: parent
+            radius: view.radius
             maxSide: 1600
         }
 

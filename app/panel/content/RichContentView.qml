@@ -4,6 +4,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Veltora.Kit
+import Veltora.L10n
 import Veltora.Panel
 
 Column {
@@ -15,12 +16,19 @@ Column {
     readonly property bool isEmpty: content.isEmpty
     /// What every text block reads: the colours of the theme for the markup that the model writes.
     readonly property string styleSheet: "<style>a { color: " + Theme.primary + "; text-decoration: underline; }"
-        + " code { font-family: '" + Theme.monospace.family + "'; background-color: " + Theme.surfaceContainerHigh
-        + "; } th { font-weight: 700; }</style>"
+        + " code { font-family: '" + Theme.monospace.family + "'; font-size: " + Theme.bodySmall.pixelSize
+        + "px; background-color: " + Theme.surfaceContainerHigh + "; } th { font-weight: 700; }</style>"
 
     spacing: 12
 
     RichContentModel { id: content }
+
+    Label {
+        width: view.width
+        visible: content.kind === RichContentModel.Article && content.isEmpty
+        text: Messages.noData
+        color: Theme.onSurfaceVariant
+    }
 
     Repeater {
         model: content.blocks
@@ -39,9 +47,19 @@ Column {
             required property int imageLink
 
             readonly property real inset: 20 * indent + 14 * quoteDepth
+            /// Above and below the text of a quote, inside its box.
+            readonly property real quotePadding: quoteDepth > 0 ? 8 : 0
 
             width: view.width
-            height: body.height
+            height: body.height + 2 * quotePadding
+
+            Rectangle {
+                visible: block.quoteDepth > 0
+                width: parent.width
+                height: parent.height
+                radius: 8
+                color: Theme.surfaceContainerLow
+            }
 
             Rectangle {
                 visible: block.quoteDepth > 0
@@ -55,6 +73,7 @@ Column {
             Label {
                 visible: block.bullet !== ""
                 x: block.inset - 18
+                y: block.quotePadding
                 width: 16
                 text: block.bullet
                 font: Theme.bodyMedium
@@ -65,7 +84,8 @@ Column {
             FadeSwitcher {
                 id: body
                 x: block.inset
-                width: parent.width - x
+                y: block.quotePadding
+                width: parent.width - x - (block.quoteDepth > 0 ? 12 : 0)
                 height: implicitHeight
                 content: block.kind === "image" ? picture
                                : block.kind === "code" ? code
@@ -91,7 +111,7 @@ Column {
                     font.pixelSize: style.pixelSize
                     font.weight: block.kind === "heading" ? Font.Bold : style.weight
                     text: view.styleSheet + (block.kind === "heading" || block.kind === "table" ? block.text
-                        : "<p style='line-height: 155%'>" + block.text + "</p>")
+                        : "<p style='margin-top: 0; margin-bottom: 0; line-height: 155%'>" + block.text + "</p>")
                     onLinkActivated: link => content.openLink(parseInt(link))
                     Accessible.role: block.kind === "heading" ? Accessible.Heading : Accessible.StaticText
                     Accessible.name: getText(0, length).trim()
@@ -136,6 +156,7 @@ Column {
                 ContentImage {
                     source: block.imageSource
                     alternativeText: block.imageAlt
+                    radius: content.kind === RichContentModel.Article ? 10 : 12
                     linked: block.imageLink >= 0
                     onClicked: content.openLink(block.imageLink)
                 }

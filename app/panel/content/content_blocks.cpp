@@ -54,7 +54,10 @@ private:
             // Written HTML is shown as it was written, never read.
             appendVisible(escaped(literalOf(node)));
         } else if (type == "softbreak" || type == "linebreak") {
-            appendText("<br/>");
+            // A break between a picture and the text beside it would only add an empty line.
+            if (m_hasVisibleText) {
+                appendText("<br/>");
+            }
         } else if (type == "code") {
             appendVisible("<code>" + escaped(literalOf(node)) + "</code>");
         } else if (type == "emph") {
@@ -135,7 +138,10 @@ private:
             return;
         }
         // A picture breaks the text around it into a block before it and one after it.
-        const QString before = std::exchange(m_text, QString());
+        QString before = std::exchange(m_text, QString());
+        while (before.endsWith("<br/>")) {
+            before.chop(5);
+        }
         const bool wasInText = m_isInText;
         if (wasInText && std::exchange(m_hasVisibleText, false)) {
             add({.kind = "paragraph", .text = closedTags(before)});

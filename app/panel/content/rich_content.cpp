@@ -79,6 +79,27 @@ QString literal(QString text) {
     return text.replace(QChar(0xa0), ' ').replace('\\', "\\\\").replace('<', "\\<").replace('&', "\\&");
 }
 
+/// The parser has decoded each reference once. What an "&amp;" spelled is read once more, as a decoding of the
+/// named references in their usual order would: "&amp;lt;" stands for "<".
+QString withSpelledReferencesDecoded(QString text) {
+    if (!text.contains('&')) {
+        return text;
+    }
+    static const std::pair<QString, QString> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"}};
+    static const QRegularExpression numeric(R"(&#(?:x([0-9a-f]+)|(\d+));)", anyCase);
+    for (const auto& [entity, character] : entities) {
+        text.replace(entity, character, Qt::CaseInsensitive);
+    }
+    return replaceMatches(text, numeric, [](const QRegularExpressionMatch& match) {
+        bool isNumber = false;
+        const char32_t code =
+            match.hasCaptured(1) ? match.captured(1).toUInt(&isNumber, 16) : match.captured(2).toUInt(&isNumber);
+        const bool isCharacter = isNumber && code <= QChar::LastValidCodePoint && !QChar::isSurrogate(code);
+        return isCharacter ? QString::fromUcs4(&code, 1) : QString();
+    });
+}
+
 QString codeSpan(const QString& text) {
     const QString trimmed = text.simplified();
     if (trimmed.isEmpty()) {
@@ -153,7 +174,7 @@ private:
         case GUMBO_NODE_TEXT:
         case GUMBO_NODE_WHITESPACE:
         case GUMBO_NODE_CDATA: {
-            const QString text = QString::fromUtf8(node->v.text.text);
+            const QString text = withSpelledReferencesDecoded(QString::fromUtf8(node->v.text.text));
             m_out += innermostRule() == Rule::code ? text : literal(text);
             return;
         }

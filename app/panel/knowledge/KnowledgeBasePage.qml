@@ -15,9 +15,6 @@ CommonPage {
 
     PanelDataView {
         state: page.knowledge.state
-        // The search stays above the empty view, so that a query that finds nothing can be cleared.
-        emptyIconName: "menu_book"
-        emptyText: Messages.noKnowledge
         contentView: articles
         Component { id: articles; KnowledgeList { model: page.knowledge } }
     }

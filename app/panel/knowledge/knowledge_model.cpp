@@ -34,9 +34,9 @@ LazyEntryDetail* KnowledgeModel::detailOf(const QString& id) {
 }
 
 void KnowledgeModel::start() {
-    m_state.follow(
-        container(), knowledgeArticlesProvider(), [this] { knowledgeArticlesProvider.invalidate(container()); },
-        &QList<KnowledgeArticle>::isEmpty);
+    // A panel without articles shows the search above the empty view as well, as one whose query finds none.
+    m_state.follow(container(), knowledgeArticlesProvider(),
+                   [this] { knowledgeArticlesProvider.invalidate(container()); });
     listen(knowledgeArticlesProvider(), [this] { update(); });
     update();
 }

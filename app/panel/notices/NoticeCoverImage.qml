@@ -10,15 +10,12 @@ Rectangle {
     implicitHeight: width / 1.8823529411764706
     radius: 12
     color: Theme.surfaceContainer
-    clip: true
 
     NetworkPicture {
         id: picture
-        readonly property real scale: Math.max(cover.width / Math.max(1, implicitWidth),
-                                               cover.height / Math.max(1, implicitHeight))
-        anchors.centerIn: parent
-        width: status === NetworkPicture.Ready ? implicitWidth * scale : cover.width
-        height: status === NetworkPicture.Ready ? implicitHeight * scale : cover.height
+        anchors.fill: parent
+        crops: true
+        radius: cover.radius
         maxSide: 1200
     }
 

@@ -53,23 +53,60 @@ FocusScope {
                 spacing: 12
             }
 
-            // The buttons stand at the end, and one above the other where they do not fit side by side.
-            GridLayout {
+            // The buttons stand at the end. Those that do not fit beside the others wrap onto rows above, so that the
+            // last ones stay together at the bottom right.
+            Item {
                 id: actions
 
+                readonly property real spacing: 8
+                // Read in a binding, so that a button that changes its width or shows arranges the rows again.
                 readonly property real neededWidth: Array.from(visibleChildren)
-                    .reduce((sum, button) => sum + button.implicitWidth + columnSpacing, -columnSpacing)
+                    .reduce((sum, button) => sum + button.implicitWidth + spacing, -spacing)
 
-                Layout.alignment: Qt.AlignRight
-                Layout.fillWidth: false
-                Layout.fillHeight: false
-                Layout.maximumWidth: dialog.width - 44
+                function arrange() {
+                    const rows = []
+                    let row = []
+                    let rowWidth = 0
+                    const buttons = Array.from(visibleChildren)
+                    for (let index = buttons.length - 1; index >= 0; --index) {
+                        const buttonWidth = Math.min(buttons[index].implicitWidth, width)
+                        if (row.length > 0 && rowWidth + spacing + buttonWidth > width) {
+                            rows.unshift(row)
+                            row = []
+                            rowWidth = 0
+                        }
+                        rowWidth += (row.length > 0 ? spacing : 0) + buttonWidth
+                        row.unshift(buttons[index])
+                    }
+                    if (row.length > 0)
+                        rows.unshift(row)
+                    let y = 0
+                    for (const buttonsOfRow of rows) {
+                        let x = width - buttonsOfRow.reduce((sum, button) => sum + Math.min(button.implicitWidth, width)
+                                                            + spacing, -spacing)
+                        let rowHeight = 0
+                        for (const button of buttonsOfRow) {
+                            button.width = Math.min(button.implicitWidth, width)
+                            button.height = button.implicitHeight
+                            button.x = x
+                            button.y = y
+                            x += button.width + spacing
+                            rowHeight = Math.max(rowHeight, button.height)
+                        }
+                        y += rowHeight + spacing
+                    }
+                    implicitHeight = Math.max(0, y - spacing)
+                }
+
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
                 Layout.topMargin: 16
+                Layout.leftMargin: 22
                 Layout.rightMargin: 22
                 visible: children.length > 0
-                flow: neededWidth > dialog.width - 44 ? GridLayout.TopToBottom : GridLayout.LeftToRight
-                columnSpacing: 8
-                rowSpacing: 8
+                onWidthChanged: arrange()
+                onNeededWidthChanged: arrange()
+                Component.onCompleted: arrange()
             }
         }
     ]

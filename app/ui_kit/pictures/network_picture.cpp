@@ -11,15 +11,26 @@
 namespace veltora {
 
 void NetworkPicture::paint(QPainter* painter) {
-    QRectF target({}, QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio));
+    if (m_image.isNull()) {
+        return;
+    }
+    QRectF target(
+        {}, QSizeF(m_image.size()).scaled(size(), m_crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     target.moveCenter(boundingRect().center());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(target, m_image);
+    // Drawn as the brush of a rounded shape, so that its corners are smooth without a clip.
+    QBrush brush(m_image);
+    brush.setTransform(QTransform::fromTranslate(target.x(), target.y())
+                           .scale(target.width() / m_image.width(), target.height() / m_image.height()));
+    painter->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(brush);
+    painter->drawRoundedRect(target.intersected(boundingRect()), m_radius, m_radius);
 }
 
 void NetworkPicture::componentComplete() {
     QQuickPaintedItem::componentComplete();
     connect(this, &NetworkPicture::sourceChanged, this, [this] { spawn(load()); });
+    connect(this, &NetworkPicture::shapeChanged, this, [this] { update(); });
     spawn(load());
 }
 

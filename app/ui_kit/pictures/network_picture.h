@@ -17,6 +17,10 @@ class NetworkPicture : public QQuickPaintedItem {
     /// Notes a newly downloaded address among those that the icon picker offers.
     Q_PROPERTY(bool recordsIcon MEMBER m_recordsIcon NOTIFY sourceChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    /// Fills the item and cuts off what is beyond it, instead of fitting inside.
+    Q_PROPERTY(bool crops MEMBER m_crops NOTIFY shapeChanged)
+    /// Of the corners of the picture as drawn.
+    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY shapeChanged)
 
 public:
     enum Status { Empty, Loading, Ready, Failed };
@@ -28,6 +32,7 @@ public:
 signals:
     void sourceChanged();
     void statusChanged();
+    void shapeChanged();
 
 protected:
     void componentComplete() override;
@@ -39,6 +44,8 @@ private:
     QString m_source;
     int m_maxSide = 128;
     bool m_recordsIcon = false;
+    bool m_crops = false;
+    qreal m_radius = 0;
     Status m_status = Empty;
     QImage m_image;
     /// Tells the latest load from those it has overtaken.

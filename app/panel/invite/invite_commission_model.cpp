@@ -247,8 +247,8 @@ Task<> InviteCommissionModel::askAndWithdraw() {
     if (chosen.isEmpty()) {
         co_return;
     }
-    co_await safeRun(&program(), requestAndTell(&program(), chosen["account"].toString(),
-                                                  chosen["method"].toString(), QPointer<QObject>(this)));
+    co_await safeRun(&program(), requestAndTell(&program(), chosen["account"].toString(), chosen["method"].toString(),
+                                                QPointer<QObject>(this)));
 }
 
 QVariant InviteCommissionModel::centsOf(const QString& text) const {

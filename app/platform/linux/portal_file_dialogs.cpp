@@ -53,13 +53,14 @@ QDBusArgument& operator<<(QDBusArgument& argument, const PortalFilter& filter) {
 }
 
 // The form that Qt's D-Bus marshalling asks for.
-// NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter)
+// NOLINTBEGIN(bugprone-return-const-ref-from-parameter)
 const QDBusArgument& operator>>(const QDBusArgument& argument, PortalFilter& filter) {
     argument.beginStructure();
     argument >> filter.name >> filter.rules;
     argument.endStructure();
     return argument;
 }
+// NOLINTEND(bugprone-return-const-ref-from-parameter)
 
 void registerFilterTypes() {
     static const bool once = [] {

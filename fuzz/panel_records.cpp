@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (const std::optional<RemoteConfigCandidate> candidate = parseRemoteConfigCandidate(text, base)) {
             fuzz::require(isSiteConfigUsable(candidate->config), "a candidate is usable");
             for (const QString& host : candidate->config.hosts) {
-                fuzz::require(base.hosts.contains(host) || (host.startsWith("https://") && !host.endsWith('/')),
+                fuzz::require(base.hosts.contains(host) || (QUrl(host).scheme() == "https" && !host.endsWith('/')),
                               "a panel host that the document gives is a bare https base");
             }
         }

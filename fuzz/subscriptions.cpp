@@ -31,7 +31,8 @@ void checkMirrors(const QString& url) {
     }
     const QStringList candidates = downloader.subscriptionCandidateUrls(url);
     for (const QString& candidate : candidates) {
-        if (candidate == url) {
+        // The address itself, which is fetched without its surrounding blanks.
+        if (candidate == url || candidate == url.trimmed()) {
             continue;
         }
         fuzz::require(known.contains(hostOf(url)), "only an address on a panel host is mirrored");

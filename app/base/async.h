@@ -114,6 +114,8 @@ private:
 class TurnQueue {
 public:
     Task<Subscription> wait();
+    /// Whether a turn is held, or waited for.
+    bool isBusy() const { return m_lastTurn && !m_lastTurn->isCompleted(); }
 
 private:
     std::optional<Completer<>> m_lastTurn;

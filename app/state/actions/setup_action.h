@@ -29,6 +29,8 @@ public:
     /// Applies run one at a time. One that fails leaves the core with the configuration it had.
     Task<> applyProfile(ApplyOptions options = {});
     void applyProfileDebounced();
+    /// Whether an apply runs or waits for its turn, a silent one too.
+    bool isApplying() const { return m_applies.isBusy(); }
 
     /// Sends the settings that need no new configuration. False when that failed, or TUN is not as the user wants it.
     Task<bool> updateCoreConfig();

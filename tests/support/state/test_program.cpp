@@ -1,6 +1,7 @@
 #include "support/state/test_program.h"
 
 #include "state/actions/profiles_action.h"
+#include "state/actions/setup_action.h"
 #include "state/page_state.h"
 #include "state/profiles/profiles.h"
 #include "support/core/scripted_core.h"
@@ -40,7 +41,12 @@ Profile TestProgram::addProfile(const QString& yaml) {
 }
 
 void TestProgram::waitForApplies() {
-    EXPECT_TRUE(waitUntil([this] { return processPendingEvents(), !read(loadingProvider(LoadingTag::proxies)); }));
+    // Silent applies raise no loading flag. A script that one runs takes real time, which the clock must not pass
+    // over meanwhile, or the script's limit would cut it off.
+    EXPECT_TRUE(waitUntil([this] {
+        processPendingEvents();
+        return !read(loadingProvider(LoadingTag::proxies)) && !read(setupActionProvider).isApplying();
+    }));
 }
 
 } // namespace veltora::test

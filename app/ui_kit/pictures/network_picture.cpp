@@ -11,10 +11,9 @@
 namespace veltora {
 
 void NetworkPicture::paint(QPainter* painter) {
-    QRectF target({}, QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio));
+    QRectF target({}, QSizeF(m_picture.size()).scaled(size(), Qt::KeepAspectRatio));
     target.moveCenter(boundingRect().center());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(target, m_image);
+    m_picture.draw(*painter, target);
 }
 
 void NetworkPicture::componentComplete() {
@@ -39,7 +38,7 @@ Task<> NetworkPicture::load() {
         writeLog("The picture could not be loaded: " + errorText(error), LogLevel::debug);
     }
     if (thisLoad == m_loadCount) {
-        picture ? show(Ready, picture->image) : show(Failed);
+        picture ? show(Ready, std::move(picture->picture)) : show(Failed);
     }
     if (picture && picture->wasDownloaded && m_recordsIcon) {
         writeLog("The icon has been recorded: " + source);
@@ -47,10 +46,10 @@ Task<> NetworkPicture::load() {
     }
 }
 
-void NetworkPicture::show(Status status, const QImage& image) {
+void NetworkPicture::show(Status status, Picture picture) {
     m_status = status;
-    m_image = image;
-    setImplicitSize(image.width(), image.height());
+    m_picture = std::move(picture);
+    setImplicitSize(m_picture.size().width(), m_picture.size().height());
     update();
     emit statusChanged();
 }

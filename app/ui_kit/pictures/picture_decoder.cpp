@@ -12,6 +12,8 @@
 #include <avif/avif.h>
 #include <dlfcn.h>
 
+#include <mutex>
+
 namespace veltora {
 namespace {
 
@@ -149,6 +151,9 @@ Picture::Picture(std::shared_ptr<QSvgRenderer> drawing, QSize size) : m_drawing(
 
 void Picture::draw(QPainter& painter, const QRectF& target) const {
     if (m_drawing) {
+        // A picture is shared by all the items that show it, and each window may draw on a thread of its own.
+        static std::mutex drawing;
+        const std::scoped_lock lock(drawing);
         m_drawing->render(&painter, target);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -2,6 +2,9 @@
 #include "support/http/test_server.h"
 #include "support/testing.h"
 
+#include <QSslConfiguration>
+#include <QTemporaryFile>
+
 namespace veltora::test {
 namespace {
 
@@ -191,8 +194,22 @@ TEST_F(Http, VerifiesCertificatesAndTrustsTheNamedFile) {
     }
     EXPECT_TRUE(secure.requests.isEmpty());
 
-    const auto trust = trustTestCertificate();
-    EXPECT_EQ(await(client.get(secure.url())).body, "safe");
+    {
+        const auto trust = trustTestCertificate();
+        EXPECT_EQ(await(client.get(secure.url())).body, "safe");
+    }
+
+    // A named authority that does not vouch for it: the system's are asked next, and refuse it as well.
+    QTemporaryFile other;
+    ASSERT_TRUE(other.open());
+    other.write(QSslConfiguration::systemCaCertificates().value(0).toPem());
+    other.close();
+    const Subscription restore([previous = qgetenv("SSL_CERT_FILE")] { qputenv("SSL_CERT_FILE", previous); });
+    qputenv("SSL_CERT_FILE", QFile::encodeName(other.fileName()));
+    for (const HttpRequest& request : requestsTo(secure.url())) {
+        EXPECT_THAT(failureOf(client.send(request)), Failed(badCertificate, false));
+    }
+    EXPECT_EQ(secure.requests.size(), 1);
 }
 
 TEST_F(Http, CancellingOrDroppingTheClientHangsUp) {

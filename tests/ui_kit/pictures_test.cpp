@@ -8,6 +8,7 @@
 #include "ui_kit/pictures/picture_decoder.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <avif/avif.h>
 
 namespace veltora::test {
@@ -48,10 +49,24 @@ QByteArray svg(const QByteArray& content) {
 
 TEST(PictureDecoder, ReadsRasterVectorAndAvifWithinTheSizeAskedFor) {
     for (const QByteArray& bytes : {redPng({64, 64}), svg(R"(<rect width="8" height="8" fill="red"/>)"), redAvif()}) {
-        const QImage image = decodePicture(bytes, 12);
+        const QImage image = decodePicture(bytes, 12).toImage();
         EXPECT_EQ(image.size(), QSize(12, 12));
         EXPECT_GT(image.pixelColor(6, 6).red() - image.pixelColor(6, 6).green(), 240);
     }
+}
+
+TEST(PictureDecoder, DrawsAVectorPictureSharplyAtAnySizeItIsShown) {
+    const Picture picture = decodePicture(
+        svg(R"(<rect width="4" height="8" fill="red"/><rect x="4" width="4" height="8" fill="blue"/>)"), 8);
+    ASSERT_EQ(picture.size(), QSize(8, 8));
+    QImage shown(64, 64, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    QPainter painter(&shown);
+    picture.draw(painter, shown.rect());
+    painter.end();
+    // Eight pixels scaled up would blur the edge over several.
+    EXPECT_EQ(shown.pixelColor(31, 32), Qt::red);
+    EXPECT_EQ(shown.pixelColor(32, 32), Qt::blue);
 }
 
 TEST(PictureDecoder, RefusesWhatIsBrokenHugeOrHostile) {

@@ -90,12 +90,27 @@ Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected) 
     if (const auto objection = objectionTo(request)) {
         throw HttpError(HttpErrorKind::unknown, *objection, isRedirected);
     }
-    std::optional<QSslConfiguration> tls;
-    if (isHttps(request.url)) {
-        tls = co_await inBackground(loadTlsConfiguration);
-    }
     const QNetworkProxy proxy = m_chooseProxy ? m_chooseProxy(request.url) : QNetworkProxy::NoProxy;
-    co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected))->run(proxy, tls);
+    if (!isHttps(request.url)) {
+        co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected))->run(proxy, {});
+    }
+    // The named authorities alone first: most servers that a run reaches are vouched for by them, when there are any.
+    const TlsTrust trust = co_await inBackground([] { return loadTlsTrust(false); });
+    if (!trust.isNarrowed) {
+        co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected))
+            ->run(proxy, trust.configuration);
+    }
+    try {
+        co_return co_await (new HttpExchange(this, m_clock, request, isRedirected))->run(proxy, trust.configuration);
+    } catch (const HttpError& error) {
+        if (error.kind != HttpErrorKind::badCertificate) {
+            throw;
+        }
+    }
+    // Refused in the handshake, before anything was sent: the system's authorities may vouch for it.
+    const TlsTrust wider = co_await inBackground([] { return loadTlsTrust(true); });
+    co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected))
+        ->run(proxy, wider.configuration);
 }
 
 } // namespace veltora

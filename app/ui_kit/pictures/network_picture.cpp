@@ -11,16 +11,21 @@
 namespace veltora {
 
 void NetworkPicture::paint(QPainter* painter) {
-    if (m_image.isNull()) {
+    if (m_picture.isNull()) {
         return;
     }
     QRectF target(
-        {}, QSizeF(m_image.size()).scaled(size(), m_crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+        {}, QSizeF(m_picture.size()).scaled(size(), m_crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     target.moveCenter(boundingRect().center());
+    if (m_radius <= 0 && !m_crops) {
+        m_picture.draw(*painter, target);
+        return;
+    }
     // Drawn as the brush of a rounded shape, so that its corners are smooth without a clip.
-    QBrush brush(m_image);
+    const QImage image = m_picture.toImage(target.size().toSize());
+    QBrush brush(image);
     brush.setTransform(QTransform::fromTranslate(target.x(), target.y())
-                           .scale(target.width() / m_image.width(), target.height() / m_image.height()));
+                           .scale(target.width() / image.width(), target.height() / image.height()));
     painter->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);
@@ -50,7 +55,7 @@ Task<> NetworkPicture::load() {
         writeLog("The picture could not be loaded: " + errorText(error), LogLevel::debug);
     }
     if (thisLoad == m_loadCount) {
-        picture ? show(Ready, picture->image) : show(Failed);
+        picture ? show(Ready, std::move(picture->picture)) : show(Failed);
     }
     if (picture && picture->wasDownloaded && m_recordsIcon) {
         writeLog("The icon has been recorded: " + source);
@@ -58,10 +63,10 @@ Task<> NetworkPicture::load() {
     }
 }
 
-void NetworkPicture::show(Status status, const QImage& image) {
+void NetworkPicture::show(Status status, Picture picture) {
     m_status = status;
-    m_image = image;
-    setImplicitSize(image.width(), image.height());
+    m_picture = std::move(picture);
+    setImplicitSize(m_picture.size().width(), m_picture.size().height());
     update();
     emit statusChanged();
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/task.h"
+#include "ui_kit/pictures/picture_decoder.h"
 
-#include <QImage>
 #include <QQuickPaintedItem>
 
 namespace veltora {
@@ -39,7 +39,7 @@ protected:
 
 private:
     Task<> load();
-    void show(Status status, const QImage& image = {});
+    void show(Status status, Picture picture = {});
 
     QString m_source;
     int m_maxSide = 128;
@@ -47,7 +47,7 @@ private:
     bool m_crops = false;
     qreal m_radius = 0;
     Status m_status = Empty;
-    QImage m_image;
+    Picture m_picture;
     /// Tells the latest load from those it has overtaken.
     int m_loadCount = 0;
 };

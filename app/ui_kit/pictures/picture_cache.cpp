@@ -5,7 +5,6 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "state/services.h"
-#include "ui_kit/pictures/picture_decoder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,7 +16,7 @@ constexpr qsizetype maxPictureSize = 8 << 20;
 constexpr int daysUntilStale = 30;
 
 /// Null when the cache has nothing usable. The file's time of modification is that of its last use.
-QImage readCached(const QString& path, int maxSide) {
+Picture readCached(const QString& path, int maxSide) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) ||
         file.fileTime(QFile::FileBirthTime).daysTo(QDateTime::currentDateTime()) > daysUntilStale) {
@@ -62,15 +61,15 @@ Task<LoadedPicture> PictureCache::load(QString source, int maxSide) {
 Task<LoadedPicture> PictureCache::fetch(QUrl url, int maxSide) {
     const QString path =
         m_directory + '/' + QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
-    if (QImage cached = co_await inBackground([=] { return readCached(path, maxSide); }); !cached.isNull()) {
+    if (Picture cached = co_await inBackground([=] { return readCached(path, maxSide); }); !cached.isNull()) {
         co_return {cached};
     }
     const HttpResponse response = co_await m_client.get(
         url, {.connectTimeout = 10s, .sendTimeout = 10s, .receiveTimeout = 20s, .maxBodySize = maxPictureSize});
     co_return co_await inBackground([=, bytes = response.body, capacity = m_capacity] {
-        const QImage image = decodePicture(bytes, maxSide);
+        Picture picture = decodePicture(bytes, maxSide);
         keep(path, bytes, capacity);
-        return LoadedPicture{.image = image, .wasDownloaded = true};
+        return LoadedPicture{.picture = std::move(picture), .wasDownloaded = true};
     });
 }
 

@@ -3,8 +3,8 @@
 
 #include "base/async.h"
 #include "base/provider/container.h"
+#include "ui_kit/pictures/picture_decoder.h"
 
-#include <QImage>
 #include <QUrl>
 
 namespace veltora {
@@ -12,7 +12,7 @@ namespace veltora {
 class HttpClient;
 
 struct LoadedPicture {
-    QImage image;
+    Picture picture;
     /// False when it came from the cache, or from its own text.
     bool wasDownloaded = false;
 };

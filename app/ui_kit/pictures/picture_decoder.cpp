@@ -4,12 +4,15 @@
 #include "ui_kit/avif_library.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <avif/avif.h>
 #include <dlfcn.h>
+
+#include <mutex>
 
 namespace veltora {
 namespace {
@@ -126,32 +129,62 @@ void checkSvg(const QByteArray& bytes) {
     require(!xml.hasError());
 }
 
-QImage decodeSvg(const QByteArray& bytes, int maxSide) {
+Picture decodeSvg(const QByteArray& bytes, int maxSide) {
     checkSvg(bytes);
-    QSvgRenderer renderer(bytes);
-    require(renderer.isValid());
-    QImage image(renderer.defaultSize().scaled(maxSide, maxSide, Qt::KeepAspectRatio),
-                 QImage::Format_ARGB32_Premultiplied);
-    require(!image.isNull());
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
+    auto drawing = std::make_shared<QSvgRenderer>(bytes);
+    require(drawing->isValid());
+    const QSize size = drawing->defaultSize().scaled(maxSide, maxSide, Qt::KeepAspectRatio);
+    require(!size.isEmpty() && qint64{size.width()} * size.height() <= maxPixels);
+    // It is drawn on the UI thread from now on, and an animated drawing would keep a timer of its own running there.
+    drawing->setFramesPerSecond(0);
+    if (const QCoreApplication* application = QCoreApplication::instance()) {
+        drawing->moveToThread(application->thread());
+    }
+    return {std::move(drawing), size};
 }
 
 } // namespace
 
-QImage decodePicture(const QByteArray& bytes, int maxSide) {
-    const avifROData data{reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())};
+Picture::Picture(QImage image) : m_image(std::move(image)), m_size(m_image.size()) {}
+
+Picture::Picture(std::shared_ptr<QSvgRenderer> drawing, QSize size) : m_drawing(std::move(drawing)), m_size(size) {}
+
+void Picture::draw(QPainter& painter, const QRectF& target) const {
+    if (m_drawing) {
+        // A picture is shared by all the items that show it, and each window may draw on a thread of its own.
+        static std::mutex drawing;
+        const std::scoped_lock lock(drawing);
+        m_drawing->render(&painter, target);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_image);
+    }
+}
+
+QImage Picture::toImage(QSize size) const {
+    if (!m_drawing) {
+        return m_image;
+    }
+    QImage image(size.isEmpty() ? m_size : size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(painter, image.rect());
+    return image;
+}
+
+Picture decodePicture(const QByteArray& bytes, int maxSide) {
     const bool isMarkup = QString::fromUtf8(bytes.left(256)).trimmed().startsWith('<');
-    const Avif* avif = !isMarkup && isIsoMediaFile(bytes) ? Avif::get() : nullptr;
-    const QImage image = isMarkup                                                      ? decodeSvg(bytes, maxSide)
-                         : avif != nullptr && avif->peekCompatibleFileType(&data) != 0 ? decodeAvif(*avif, data)
-                                                                                       : decodeRaster(bytes);
+    if (isMarkup) {
+        return decodeSvg(bytes, maxSide);
+    }
+    const avifROData data{reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())};
+    const Avif* avif = isIsoMediaFile(bytes) ? Avif::get() : nullptr;
+    const QImage image =
+        avif != nullptr && avif->peekCompatibleFileType(&data) != 0 ? decodeAvif(*avif, data) : decodeRaster(bytes);
     require(!image.isNull());
-    return std::max(image.width(), image.height()) > maxSide
-               ? image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-               : image;
+    return Picture(std::max(image.width(), image.height()) > maxSide
+                       ? image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                       : image);
 }
 
 } // namespace veltora

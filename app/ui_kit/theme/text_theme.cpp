@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QResource>
 
 #include <cmath>
 
@@ -57,8 +58,15 @@ TextTheme textThemeFor(double scale, const QString& locale) {
 }
 
 QString iconFontFamily() {
-    static const QString family =
-        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(":/fonts/icons.ttf")).value(0);
+    static const QString family = [] {
+        // Read in place when it is stored as it is: the font database would otherwise keep a copy of it for good.
+        const QResource font(":/fonts/icons.ttf");
+        const QByteArray data = font.compressionAlgorithm() == QResource::NoCompression
+                                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
+                                                              static_cast<qsizetype>(font.size()))
+                                    : font.uncompressedData();
+        return QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data)).value(0);
+    }();
     return family;
 }
 

@@ -136,8 +136,8 @@ protected:
         await(updateProfileInList(&container(), profile.id, [type](Profile& edited) { edited.overwriteType = type; }));
     }
 
-    /// The grip at the end of the row whose check box has this name.
-    QPoint handleOf(const QString& rowName) {
+    /// The end of the row whose check box has this name, where no button is.
+    QPoint endOf(const QString& rowName) {
         QQuickItem* row = screen->get(rowName).parentItem();
         return row->mapToScene(QPointF(row->width() - 20, row->height() / 2)).toPoint();
     }
@@ -224,7 +224,15 @@ TEST_F(OverrideScreens, CustomRulesAreAddedEditedMovedAndDeletedInTheEditorSheet
     EXPECT_LT(stored(list)[0].order, stored(list)[1].order);
     EXPECT_TRUE(configComesTo(true, "IP-CIDR,new.example,Tokyo,no-resolve"));
 
-    screen->drag(handleOf("IP_CIDR new.example"), handleOf("DOMAIN b.example") + QPoint(0, 10));
+    const auto isAbove = [&](const QString& upper, const QString& lower) {
+        return endOf(upper).y() < endOf(lower).y();
+    };
+    screen->drag(endOf("IP_CIDR new.example"), endOf("DOMAIN b.example") + QPoint(0, 10));
+    EXPECT_TRUE(isAbove("IP_CIDR new.example", "DOMAIN b.example")) << "A row is taken only once it has been held";
+    EXPECT_TRUE(screen->holdAndDrag(endOf("IP_CIDR new.example"), endOf("DOMAIN b.example") + QPoint(0, 10),
+                                    [&] { return isDraggingIn(screen->get("IP_CIDR new.example")); }));
+    EXPECT_TRUE(isAbove("DOMAIN b.example", "IP_CIDR new.example"));
+    EXPECT_FALSE(screen->shows("Edit rule")) << "Letting go of a held row opens nothing";
     EXPECT_TRUE(waitUntil([&] { return storedLines(list).last() == "IP-CIDR,new.example,Tokyo,no-resolve"; }));
     EXPECT_EQ(storedLines(list).first(), "DOMAIN,a.example,REJECT") << "Only the moved rule changes";
 
@@ -243,7 +251,7 @@ TEST_F(OverrideScreens, TheEditorSheetAsksBeforeItDropsAChangeAndDeletesAStoredR
     openCustom();
 
     screen->get("DOMAIN kept.example");
-    screen->clickAt(handleOf("DOMAIN kept.example") - QPoint(200, 0));
+    screen->clickAt(endOf("DOMAIN kept.example") - QPoint(200, 0));
     EXPECT_TRUE(screen->shows("Edit rule"));
     screen->click("Content");
     screen->press(Qt::Key_A, Qt::ControlModifier);
@@ -258,7 +266,7 @@ TEST_F(OverrideScreens, TheEditorSheetAsksBeforeItDropsAChangeAndDeletesAStoredR
     EXPECT_FALSE(screen->shows("Edit rule"));
     EXPECT_EQ(storedLines(list), QStringList{"DOMAIN,kept.example,DIRECT"});
 
-    screen->clickAt(handleOf("DOMAIN kept.example") - QPoint(200, 0));
+    screen->clickAt(endOf("DOMAIN kept.example") - QPoint(200, 0));
     screen->click("Delete");
     confirm();
     EXPECT_TRUE(waitUntil([&] { return stored(list).isEmpty(); }));

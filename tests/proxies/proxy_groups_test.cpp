@@ -57,7 +57,8 @@ rules: ['MATCH,Main']
 
     /// The group that the open editor holds, seen from the title of the page on top of its sheet.
     ProxyGroup edited() {
-        for (const QString& title : {messages::editProxy(), messages::addProxyGroup(), messages::editProxyGroup()}) {
+        for (const QString& title :
+             {messages::addProxies(), messages::editProxy(), messages::addProxyGroup(), messages::editProxyGroup()}) {
             if (const QQuickItem* page = screen->find(title)) {
                 return containerOf(page).read(proxyGroupProvider);
             }
@@ -71,12 +72,13 @@ rules: ['MATCH,Main']
         screen->type(text);
     }
 
-    /// Drags the row by its handle, at its end, onto the other row.
+    /// Holds the row by its handle, at its end, and drags it onto the other row.
     void dragRow(const QString& row, const QString& onto) {
         const QQuickItem& item = screen->get(row);
         const QPoint handle = item.mapToScene({item.width() - 28, item.height() / 2}).toPoint();
         const QPoint target = TestWindow::centreOf(screen->get(onto)) - QPoint(0, 8);
-        screen->drag(handle, {handle.x(), target.y()});
+        EXPECT_FALSE(isDraggingIn(item));
+        EXPECT_TRUE(screen->holdAndDrag(handle, {handle.x(), target.y()}, [&] { return isDraggingIn(item); }));
     }
 
     /// Lets the quiet time of the apply pass until the core has what `isApplied` looks for.
@@ -120,6 +122,12 @@ TEST_F(ProxyGroups, ACustomGroupBuiltInTheEditorReachesTheConfigurationAndTheCor
     screen->click("Back");
     EXPECT_EQ(edited().proxies, (QStringList{"Osaka", "Main", "DIRECT"}));
 
+    {
+        const QQuickItem& row = screen->get("DIRECT");
+        const QPoint handle = row.mapToScene({row.width() - 28, row.height() / 2}).toPoint();
+        screen->drag(handle, {handle.x(), TestWindow::centreOf(screen->get("Osaka")).y() - 8});
+        EXPECT_EQ(edited().proxies, (QStringList{"Osaka", "Main", "DIRECT"})) << "A handle takes its row once held";
+    }
     dragRow("DIRECT", "Osaka");
     EXPECT_EQ(edited().proxies, (QStringList{"DIRECT", "Osaka", "Main"}));
     screen->click("Delete Main");
@@ -316,6 +324,27 @@ TEST_F(ProxyGroups, TheBasicStrategiesStayOnOfferWhenNothingElseIs) {
     EXPECT_TRUE(screen->shows("Add DIRECT"));
     EXPECT_TRUE(screen->shows("Add REJECT"));
     EXPECT_FALSE(screen->shows(messages::noData()));
+}
+
+TEST_F(ProxyGroups, EachSectionOfThePickerPutsItsNamesInOnItsOwn) {
+    putGroup({.id = 1, .name = "Main"});
+    open(openShownGroups);
+    screen->click("Main");
+    screen->click(messages::selectProxies());
+    screen->click(messages::addProxies());
+    const auto membersAfter = [&](std::chrono::milliseconds wait) {
+        clock.advance(wait);
+        screen->settle();
+        return edited().proxies.value_or(QStringList());
+    };
+
+    screen->click("Add Osaka");
+    EXPECT_EQ(membersAfter(200ms), QStringList());
+    screen->click("Add DIRECT");
+    EXPECT_EQ(membersAfter(200ms), QStringList{"Osaka"}) << "A tap in another section does not hold the proxies back";
+    screen->click("Add Tokyo");
+    EXPECT_EQ(membersAfter(200ms), (QStringList{"Osaka", "DIRECT"}));
+    EXPECT_EQ(membersAfter(200ms), (QStringList{"Osaka", "DIRECT", "Tokyo"}));
 }
 
 TEST_F(ProxyGroups, MovesAreStoredAsTheyAreShownAndAFailedWriteIsUndoneAndShown) {

@@ -75,7 +75,7 @@ CommonPage {
 
                 ExternalDismissible {
                     dismissed: row.isMarked
-                    onExited: members.rowExited()
+                    onExited: members.rowExited(row.key)
 
                     ListItem {
                         title: row.key
@@ -102,7 +102,7 @@ CommonPage {
                                 visible: !row.isValid
                                 message: page.forProviders ? Messages.invalidProxyProvider(row.key) : Messages.invalidProxy(row.key)
                             },
-                            DragHandle { row: row }
+                            DragHandle { row: row; startsAtOnce: false }
                         ]
                     }
                 }

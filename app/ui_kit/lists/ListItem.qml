@@ -68,6 +68,11 @@ Pressable {
             spacing: 2
 
             Label {
+                id: titleLabel
+
+                // A one-line title that is cut shows all of itself while it is pointed at or pressed.
+                readonly property bool showsTooltip: row.titleLines === 1 && truncated
+
                 Layout.fillWidth: true
                 text: row.title
                 font: Theme.bodyLarge
@@ -75,6 +80,14 @@ Pressable {
                 wrapMode: Text.Wrap
                 maximumLineCount: row.titleLines
                 Accessible.ignored: true
+
+                HoverHandler { id: titleHover; enabled: titleLabel.showsTooltip }
+                PointHandler { id: titlePress; enabled: titleLabel.showsTooltip }
+                Tooltip {
+                    target: titleLabel
+                    text: row.title
+                    shown: titleLabel.showsTooltip && (titleHover.hovered || titlePress.active)
+                }
             }
             Label {
                 Layout.fillWidth: true

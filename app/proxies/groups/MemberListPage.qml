@@ -91,6 +91,8 @@ CommonPage {
                         leading: IconButton {
                             text: Messages.delete
                             iconName: "remove"
+                            iconSize: 18
+                            selected: true
                             implicitWidth: 32
                             implicitHeight: 32
                             enabled: !row.isMarked

@@ -25,7 +25,6 @@ GroupedListItem {
     subtitle: payload
     selectable: true
     isError: isInvalid
-    rightPadding: 8
     Accessible.description: payload + " " + target
     down: grip.pressed && !row.isDragged
     Keys.onPressed: event => {

@@ -155,6 +155,11 @@ TEST_F(ProxyGroups, ACustomGroupBuiltInTheEditorReachesTheConfigurationAndTheCor
     EXPECT_TRUE(screen->shows(messages::noRecords()));
     screen->click("Back");
     EXPECT_EQ(edited().icon, "https://icons.test/new.png");
+    screen->click(messages::icon());
+    fill(messages::iconUrl(), "https://icons.test/dropped.png");
+    screen->press(Qt::Key_Escape);
+    EXPECT_TRUE(screen->shows(messages::addProxyGroup()));
+    EXPECT_EQ(edited().icon, "https://icons.test/new.png") << "Only the back button hands the typed address over";
 
     screen->click(messages::save());
     EXPECT_FALSE(screen->shows(messages::addProxyGroup()));

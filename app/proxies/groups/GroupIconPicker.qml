@@ -13,6 +13,9 @@ CommonPage {
     readonly property real rowHeight: Theme.metrics.bodyLargeHeight + 28
 
     title: Messages.icon
+    // The back button hands the typed address over; leaving any other way keeps the group's icon.
+    handlesBackButton: true
+    onBackButtonClicked: icons.returnText()
     implicitHeight: SheetScope.type === SheetScope.BottomSheet ? Math.round(0.5 * (Window.height || 600)) : 0
     data: IconPickerModel { id: icons }
 

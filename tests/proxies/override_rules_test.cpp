@@ -297,6 +297,14 @@ TEST_F(OverrideScreens, GlobalRulesAreEditedInTheDialogAndSwitchedOffForOneProfi
     EXPECT_EQ(storedLines(RuleList::global()).first(), "IP-CIDR,10.0.0.0/8,DIRECT,no-resolve");
     EXPECT_LT(stored(RuleList::global())[0].order, "a0");
 
+    screen->click("DOMAIN global.example");
+    EXPECT_TRUE(screen->shows("Select all"));
+    screen->press(Qt::Key_Escape);
+    EXPECT_TRUE(screen->shows("Add")) << "Back with a selection only clears it";
+    EXPECT_TRUE(screen->shows("Added rules"));
+    screen->press(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Added rules"); })) << "and then leaves";
+
     screen.reset();
     window.reset();
     openOverride();

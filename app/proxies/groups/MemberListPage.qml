@@ -31,10 +31,10 @@ CommonPage {
                 title: page.forProviders ? Messages.includeAllProxyProviders : Messages.includeAllProxies
                 value: members.includesAll
                 onSwitched: members.toggleIncludesAll()
-                hasLeading: true
-                leading: IconButton {
+                titleAccessory: IconButton {
                     text: Messages.tip
                     iconName: "info"
+                    iconSize: 18
                     implicitWidth: 32
                     implicitHeight: 32
                     onClicked: members.explain(page.forProviders ? Messages.includeAllProxyProvidersTip

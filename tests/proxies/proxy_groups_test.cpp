@@ -8,7 +8,11 @@
 #include "state/profiles/profiles.h"
 #include "state/proxies/groups.h"
 #include "support/full_disk.h"
+#include "support/http/test_server.h"
 #include "ui_kit/navigation/route.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace veltora::test {
 namespace {
@@ -329,6 +333,45 @@ TEST_F(ProxyGroups, TheBasicStrategiesStayOnOfferWhenNothingElseIs) {
     EXPECT_TRUE(screen->shows("Add DIRECT"));
     EXPECT_TRUE(screen->shows("Add REJECT"));
     EXPECT_FALSE(screen->shows(messages::noData()));
+}
+
+TEST_F(ProxyGroups, TheIconPageOpensThePreviewForAnIconThatArrivesAndClosesItForAnyOtherText) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    TestServer server;
+    server.answer("/tv.png", {.headers = {{"Content-Type", "image/png"}}, .body = png});
+    putGroup({.id = 1, .name = "Main", .icon = server.url("/tv.png").toString()});
+    open(openShownGroups);
+    screen->click("Main");
+    screen->click(messages::icon());
+    const std::function<const QQuickItem*(const QQuickItem*)> previewIn = [&](const QQuickItem* item) {
+        const QQuickItem* found = item->objectName() == "iconPreview" ? item : nullptr;
+        for (const QQuickItem* child : item->childItems()) {
+            found = found != nullptr ? found : previewIn(child);
+        }
+        return found;
+    };
+    const auto previewWidth = [&] {
+        screen->settle();
+        const QQuickItem* preview = previewIn(window->contentItem());
+        return preview != nullptr ? preview->width() : -1;
+    };
+    EXPECT_TRUE(waitUntil([&] { return previewWidth() > 40; })) << previewWidth();
+
+    for (const QString text : {"file:///tmp/tv.png", "https://", ""}) {
+        fill(messages::iconUrl(), text);
+        if (text.isEmpty()) {
+            screen->press(Qt::Key_Backspace);
+        }
+        clock.advance(600ms);
+        EXPECT_TRUE(waitUntil([&] { return previewWidth() == 0; })) << text.toStdString() << ": " << previewWidth();
+        fill(messages::iconUrl(), server.url("/tv.png").toString());
+        clock.advance(600ms);
+        EXPECT_TRUE(waitUntil([&] { return previewWidth() > 40; })) << text.toStdString();
+    }
 }
 
 TEST_F(ProxyGroups, EachSectionOfThePickerPutsItsNamesInOnItsOwn) {

@@ -25,6 +25,8 @@ GroupedListItem {
     subtitle: payload
     selectable: true
     isError: isInvalid
+    // Every row of a rule list is as high as the others, whatever it holds.
+    implicitHeight: Theme.metrics.ruleListItemExtent
     Accessible.description: payload + " " + target
     down: grip.pressed && !row.isDragged
     Keys.onPressed: event => {
@@ -98,6 +100,7 @@ GroupedListItem {
                 }
                 Label {
                     Layout.fillWidth: true
+                    visible: item.payload !== ""
                     text: item.payload
                     font.family: Theme.monospace.family
                     font.pixelSize: Theme.bodyMedium.pixelSize

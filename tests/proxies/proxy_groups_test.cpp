@@ -141,6 +141,7 @@ TEST_F(ProxyGroups, ACustomGroupBuiltInTheEditorReachesTheConfigurationAndTheCor
     EXPECT_EQ(edited().includeAllProxies, true);
 
     screen->click(messages::selectProxyProviders());
+    EXPECT_FALSE(screen->shows(messages::addProxies())) << "Each page's Add goes by what it adds";
     screen->click(messages::addProxyProviders());
     screen->click("Add Disk");
     screen->click("Back");

@@ -93,6 +93,8 @@ CommonPage {
                             iconName: "remove"
                             iconSize: 18
                             selected: true
+                            // A row drawn as selected has the disc's own tint.
+                            discColor: row.isValid ? Theme.primaryContainer : Theme.surfaceContainerHigh
                             implicitWidth: 32
                             implicitHeight: 32
                             enabled: !row.isMarked

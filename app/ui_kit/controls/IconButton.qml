@@ -9,6 +9,7 @@ Pressable {
     property string iconName
     /// On a tinted disc.
     property bool selected: false
+    property color discColor: Theme.primaryContainer
     property real iconSize: 22
     property color contentColor: selected ? Theme.onPrimaryContainer : Theme.onSurfaceVariant
 
@@ -16,7 +17,7 @@ Pressable {
         implicitWidth: 40
         implicitHeight: 40
         radius: height / 2
-        color: control.selected ? Theme.primaryContainer : "transparent"
+        color: control.selected ? control.discColor : "transparent"
 
         StateLayer { control: control; tint: control.contentColor; radius: height / 2; ringOffset: 0 }
     }

@@ -107,7 +107,7 @@ TEST_F(CodeEditorPage, SaveIsOfferedWhileTheTitleOrTheTextDiffer) {
     screen->press(Qt::Key_Backspace);
     EXPECT_FALSE(isEnabled("Save"));
 
-    screen->click("Unnamed");
+    screen->click("Name");
     screen->press(Qt::Key_End);
     screen->type("2");
     EXPECT_TRUE(isEnabled("Save"));
@@ -133,13 +133,20 @@ TEST_F(CodeEditorPage, TheTitleTakesTwentyCharactersAndOnlyWhereItIsEditable) {
         CodeEditorRequest request = script();
         request.titleEditable = isEditable;
         open(std::move(request));
-        screen->click("Unnamed");
+        screen->click("Name");
         screen->press(Qt::Key_End);
         screen->type("-abcdefghijklmnopqrstuvwxyz");
-        EXPECT_EQ(screen->get("Unnamed").property("text"), isEditable ? "Script-abcdefghijklm" : "Script");
+        EXPECT_EQ(screen->get("Name").property("text"), isEditable ? "Script-abcdefghijklm" : "Script");
+        EXPECT_EQ(screen->find(screen->get("Name").property("text").toString()), editor);
         closeRoute(editor);
         screen->settle();
     }
+
+    CodeEditorRequest untitled = script();
+    untitled.title = "";
+    open(std::move(untitled));
+    EXPECT_EQ(screen->find("Unnamed"), editor) << "The empty title field goes by its own name, not the editor's";
+    EXPECT_EQ(screen->get("Name").property("placeholderText"), "Unnamed");
 }
 
 TEST_F(CodeEditorPage, WithoutASaveThePageOnlyShowsAndSearches) {

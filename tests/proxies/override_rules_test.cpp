@@ -139,8 +139,8 @@ protected:
         await(updateProfileInList(&container(), profile.id, [type](Profile& edited) { edited.overwriteType = type; }));
     }
 
-    /// The grip at the end of the row whose check box has this name.
-    QPoint handleOf(const QString& rowName) {
+    /// The end of the row whose check box has this name, where no button is.
+    QPoint endOf(const QString& rowName) {
         QQuickItem* row = screen->get(rowName).parentItem();
         return row->mapToScene(QPointF(row->width() - 20, row->height() / 2)).toPoint();
     }
@@ -227,7 +227,15 @@ TEST_F(OverrideScreens, CustomRulesAreAddedEditedMovedAndDeletedInTheEditorSheet
     EXPECT_LT(stored(list)[0].order, stored(list)[1].order);
     EXPECT_TRUE(configComesTo(true, "IP-CIDR,new.example,Tokyo,no-resolve"));
 
-    screen->drag(handleOf("IP_CIDR new.example"), handleOf("DOMAIN b.example") + QPoint(0, 10));
+    const auto isAbove = [&](const QString& upper, const QString& lower) {
+        return endOf(upper).y() < endOf(lower).y();
+    };
+    screen->drag(endOf("IP_CIDR new.example"), endOf("DOMAIN b.example") + QPoint(0, 10));
+    EXPECT_TRUE(isAbove("IP_CIDR new.example", "DOMAIN b.example")) << "A row is taken only once it has been held";
+    EXPECT_TRUE(screen->holdAndDrag(endOf("IP_CIDR new.example"), endOf("DOMAIN b.example") + QPoint(0, 10),
+                                    [&] { return isDraggingIn(screen->get("IP_CIDR new.example")); }));
+    EXPECT_TRUE(isAbove("DOMAIN b.example", "IP_CIDR new.example"));
+    EXPECT_FALSE(screen->shows("Edit rule")) << "Letting go of a held row opens nothing";
     EXPECT_TRUE(waitUntil([&] { return storedLines(list).last() == "IP-CIDR,new.example,Tokyo,no-resolve"; }));
     EXPECT_EQ(storedLines(list).first(), "DOMAIN,a.example,REJECT") << "Only the moved rule changes";
 
@@ -246,7 +254,7 @@ TEST_F(OverrideScreens, TheEditorSheetAsksBeforeItDropsAChangeAndDeletesAStoredR
     openCustom();
 
     screen->get("DOMAIN kept.example");
-    screen->clickAt(handleOf("DOMAIN kept.example") - QPoint(200, 0));
+    screen->clickAt(endOf("DOMAIN kept.example") - QPoint(200, 0));
     EXPECT_TRUE(screen->shows("Edit rule"));
     screen->click("Content");
     screen->press(Qt::Key_A, Qt::ControlModifier);
@@ -261,7 +269,7 @@ TEST_F(OverrideScreens, TheEditorSheetAsksBeforeItDropsAChangeAndDeletesAStoredR
     EXPECT_FALSE(screen->shows("Edit rule"));
     EXPECT_EQ(storedLines(list), QStringList{"DOMAIN,kept.example,DIRECT"});
 
-    screen->clickAt(handleOf("DOMAIN kept.example") - QPoint(200, 0));
+    screen->clickAt(endOf("DOMAIN kept.example") - QPoint(200, 0));
     screen->click("Delete");
     confirm();
     EXPECT_TRUE(waitUntil([&] { return stored(list).isEmpty(); }));
@@ -315,6 +323,14 @@ TEST_F(OverrideScreens, GlobalRulesAreEditedInTheDialogAndSwitchedOffForOneProfi
     EXPECT_TRUE(waitUntil([&] { return stored(RuleList::global()).size() == 2; }));
     EXPECT_EQ(storedLines(RuleList::global()).first(), "IP-CIDR,10.0.0.0/8,DIRECT,no-resolve");
     EXPECT_LT(stored(RuleList::global())[0].order, "a0");
+
+    screen->click("DOMAIN global.example");
+    EXPECT_TRUE(screen->shows("Select all"));
+    screen->press(Qt::Key_Escape);
+    EXPECT_TRUE(screen->shows("Add")) << "Back with a selection only clears it";
+    EXPECT_TRUE(screen->shows("Added rules"));
+    screen->press(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Added rules"); })) << "and then leaves";
 
     screen.reset();
     window.reset();

@@ -161,8 +161,8 @@ protected:
         return chains;
     }
 
-    /// The grip at the end of the row whose check box has this name.
-    QPoint handleOf(const QString& rowName) {
+    /// The end of the row whose check box has this name, where no button is.
+    QPoint endOf(const QString& rowName) {
         QQuickItem* row = screen->get(rowName).parentItem();
         return row->mapToScene(QPointF(row->width() - 20, row->height() / 2)).toPoint();
     }
@@ -286,7 +286,8 @@ TEST_F(ProfileJourney, RulesGroupsAndAScriptDecideWhereARequestGoes) {
     screen->click(messages::rule());
     addRule("blocked.test", "REJECT");
     addRule("via.test", "Journey");
-    screen->drag(handleOf("DOMAIN blocked.test"), handleOf("DOMAIN via.test") - QPoint(0, 10));
+    ASSERT_TRUE(screen->holdAndDrag(endOf("DOMAIN blocked.test"), endOf("DOMAIN via.test") - QPoint(0, 10),
+                                    [&] { return isDraggingIn(screen->get("DOMAIN blocked.test")); }));
     ASSERT_TRUE(appliedConfigComesToHold("DOMAIN,via.test,Journey"));
     ASSERT_TRUE(waitUntil([&] {
         clock.advanceToDue(1s);

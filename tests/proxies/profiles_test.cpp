@@ -377,6 +377,49 @@ TEST_F(ProfilesJourney, ThePreviewIsTheGeneratedConfigurationAndNeverAProtectedF
     EXPECT_TRUE(await(editor.onCloseRequest(&page, "Work", "rules: []")));
 }
 
+TEST_F(ProfilesJourney, TheSortSheetStoresTheOrderThatTheRowsAreDraggedIntoOnlyOnSave) {
+    for (const auto& [id, label] : {std::pair(1, "Alpha"), {2, "Beta"}, {3, "Gamma"}}) {
+        await(saveProfile(container(), {.id = id, .label = label, .order = id - 1}));
+    }
+    const auto shownLabels = [&] { return mapped(read(profilesProvider), &Profile::label); };
+    ASSERT_TRUE(waitUntil([&] { return shownLabels() == QStringList{"Alpha", "Beta", "Gamma"}; }))
+        << "The sheet starts from the list that the page has";
+    const auto centreOf = [&](const QString& label) { return TestWindow::centreOf(screen->get(label)); };
+    const QRect inWindow(QPoint(), screen->window().size());
+    const auto dragFirstBelowLast = [&] {
+        // The sheet goes by the name of the button that opens it, and comes and goes beyond the window's edge.
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), inWindow.contains(centreOf(messages::profilesSort())); }));
+        screen->click(messages::profilesSort());
+        ASSERT_TRUE(waitUntil([&] {
+            screen->settle();
+            return screen->shows(messages::save()) && inWindow.contains(centreOf("Alpha")) &&
+                   centreOf("Alpha").x() == centreOf("Gamma").x() && centreOf("Alpha").y() < centreOf("Gamma").y();
+        }));
+        const QQuickItem& row = screen->get("Alpha");
+        const QPoint handle = row.mapToScene({row.width() - 24, row.height() / 2}).toPoint();
+        screen->drag(handle, {handle.x(), centreOf("Gamma").y() + 8});
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), centreOf("Alpha").y() > centreOf("Gamma").y(); }))
+            << "The handle takes its row at once";
+    };
+    const auto storedLabels = [&] {
+        QList<Profile> stored = await(database.profilesDao.profiles().get());
+        std::ranges::sort(stored, {}, [](const Profile& profile) { return profile.order.value_or(-1); });
+        return mapped(stored, &Profile::label);
+    };
+
+    dragFirstBelowLast();
+    screen->press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows(messages::save()); }));
+    EXPECT_EQ(storedLabels(), (QStringList{"Alpha", "Beta", "Gamma"})) << "Leaving without saving keeps the order";
+    EXPECT_EQ(mapped(read(profilesProvider), &Profile::label), (QStringList{"Alpha", "Beta", "Gamma"}));
+
+    dragFirstBelowLast();
+    screen->click(messages::save());
+    EXPECT_TRUE(waitUntil([&] { return storedLabels() == QStringList{"Beta", "Gamma", "Alpha"}; }))
+        << storedLabels().join(", ").toStdString();
+    EXPECT_EQ(mapped(read(profilesProvider), &Profile::label), (QStringList{"Beta", "Gamma", "Alpha"}));
+}
+
 TEST_F(ProfilesJourney, TheUpdateTimeAgesWhileThePageIsOpen) {
     await(saveProfile(container(), {.id = 1, .label = "Aged", .lastUpdateDate = clock.now().addSecs(-59)}));
     ASSERT_TRUE(comesToShow(messages::justNow()));

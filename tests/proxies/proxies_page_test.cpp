@@ -133,6 +133,44 @@ TEST_F(ProxiesPage, TheTabOnShowBecomesTheStoredGroupOnceTheFrameIsDone) {
     EXPECT_TRUE(isInView("Tokyo"));
 }
 
+TEST_F(ProxiesPage, TheChipOfTheGroupOnShowIsScrolledIntoTheStrip) {
+    QList<Group> groups = read(groupsProvider);
+    for (int index = 0; index < 12; ++index) {
+        groups << groupOf(QString("Region %1").arg(index), {QString("Node %1").arg(index)});
+    }
+    container().set(groupsProvider, groups);
+    editCurrentProfile(container(), [](Profile& edited) { edited.currentGroupName = "Region 11"; });
+    waitForApplies();
+    show({380, 600});
+    // The pages of the groups go by the same names as their chips.
+    const auto chipOf = [&](const QString& name) {
+        std::function<const QQuickItem*(const QQuickItem*)> search = [&](const QQuickItem* item) -> const QQuickItem* {
+            if (QString(item->metaObject()->className()).startsWith("GroupChip") && item->property("text") == name) {
+                return item;
+            }
+            for (const QQuickItem* child : item->childItems()) {
+                if (const QQuickItem* found = search(child)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        return search(window->contentItem());
+    };
+    const auto isChipInStrip = [&](const QString& name) {
+        const QQuickItem* chip = chipOf(name);
+        const QRectF area = chip != nullptr ? chip->mapRectToScene(chip->boundingRect()) : QRectF(-1, 0, 0, 0);
+        return area.left() >= 16 && area.right() <= window->width() - 40;
+    };
+    EXPECT_TRUE(isInView("Node 11"));
+    EXPECT_TRUE(isChipInStrip("Region 11")) << "A stored group far along the strip is in sight when the page opens";
+
+    screen->click(messages::proxyGroup());
+    screen->click("Main");
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), isInView("Tokyo"); }));
+    EXPECT_TRUE(isChipInStrip("Main"));
+}
+
 TEST_F(ProxiesPage, TheSheetOfGroupsJumpsToOneAndAPressChoosesTheNode) {
     QList<Group> groups = read(groupsProvider);
     groups << groupOf("Everything else", {"Lima"}) << groupOf("Streaming", {"Quito"});

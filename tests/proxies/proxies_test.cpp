@@ -10,6 +10,15 @@ Group groupOf(const QString& name, const QStringList& members, GroupType type) {
     return {.type = type, .all = mapped(members, node), .hidden = false, .name = name};
 }
 
+bool isDraggingIn(const QQuickItem& item) {
+    for (const QQuickItem* list = &item; list != nullptr; list = list->parentItem()) {
+        if (const QVariant index = list->property("dragIndex"); index.isValid()) {
+            return index.toInt() >= 0;
+        }
+    }
+    return false;
+}
+
 void ProxiesTest::startWithScriptedCore() {
     installation.corePath = core.path();
     create();

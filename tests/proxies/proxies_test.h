@@ -13,6 +13,9 @@ namespace veltora::test {
 /// A visible group of plain nodes.
 Group groupOf(const QString& name, const QStringList& members, GroupType type = GroupType::Selector);
 
+/// Whether the reorderable list around the item has a row in the user's hand.
+bool isDraggingIn(const QQuickItem& item);
+
 class ProxiesTest : public testing::Test, protected TestProgram {
 protected:
     /// In place of `start`: the core says only what the test has it say.

@@ -8,7 +8,11 @@
 #include "state/profiles/profiles.h"
 #include "state/proxies/groups.h"
 #include "support/full_disk.h"
+#include "support/http/test_server.h"
 #include "ui_kit/navigation/route.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace veltora::test {
 namespace {
@@ -57,7 +61,8 @@ rules: ['MATCH,Main']
 
     /// The group that the open editor holds, seen from the title of the page on top of its sheet.
     ProxyGroup edited() {
-        for (const QString& title : {messages::editProxy(), messages::addProxyGroup(), messages::editProxyGroup()}) {
+        for (const QString& title :
+             {messages::addProxies(), messages::editProxy(), messages::addProxyGroup(), messages::editProxyGroup()}) {
             if (const QQuickItem* page = screen->find(title)) {
                 return containerOf(page).read(proxyGroupProvider);
             }
@@ -71,12 +76,13 @@ rules: ['MATCH,Main']
         screen->type(text);
     }
 
-    /// Drags the row by its handle, at its end, onto the other row.
+    /// Holds the row by its handle, at its end, and drags it onto the other row.
     void dragRow(const QString& row, const QString& onto) {
         const QQuickItem& item = screen->get(row);
         const QPoint handle = item.mapToScene({item.width() - 28, item.height() / 2}).toPoint();
         const QPoint target = TestWindow::centreOf(screen->get(onto)) - QPoint(0, 8);
-        screen->drag(handle, {handle.x(), target.y()});
+        EXPECT_FALSE(isDraggingIn(item));
+        EXPECT_TRUE(screen->holdAndDrag(handle, {handle.x(), target.y()}, [&] { return isDraggingIn(item); }));
     }
 
     /// Lets the quiet time of the apply pass until the core has what `isApplied` looks for.
@@ -120,6 +126,12 @@ TEST_F(ProxyGroups, ACustomGroupBuiltInTheEditorReachesTheConfigurationAndTheCor
     screen->click("Back");
     EXPECT_EQ(edited().proxies, (QStringList{"Osaka", "Main", "DIRECT"}));
 
+    {
+        const QQuickItem& row = screen->get("DIRECT");
+        const QPoint handle = row.mapToScene({row.width() - 28, row.height() / 2}).toPoint();
+        screen->drag(handle, {handle.x(), TestWindow::centreOf(screen->get("Osaka")).y() - 8});
+        EXPECT_EQ(edited().proxies, (QStringList{"Osaka", "Main", "DIRECT"})) << "A handle takes its row once held";
+    }
     dragRow("DIRECT", "Osaka");
     EXPECT_EQ(edited().proxies, (QStringList{"DIRECT", "Osaka", "Main"}));
     screen->click("Delete Main");
@@ -129,6 +141,7 @@ TEST_F(ProxyGroups, ACustomGroupBuiltInTheEditorReachesTheConfigurationAndTheCor
     EXPECT_EQ(edited().includeAllProxies, true);
 
     screen->click(messages::selectProxyProviders());
+    EXPECT_FALSE(screen->shows(messages::addProxies())) << "Each page's Add goes by what it adds";
     screen->click(messages::addProxyProviders());
     screen->click("Add Disk");
     screen->click("Back");
@@ -147,6 +160,11 @@ TEST_F(ProxyGroups, ACustomGroupBuiltInTheEditorReachesTheConfigurationAndTheCor
     EXPECT_TRUE(screen->shows(messages::noRecords()));
     screen->click("Back");
     EXPECT_EQ(edited().icon, "https://icons.test/new.png");
+    screen->click(messages::icon());
+    fill(messages::iconUrl(), "https://icons.test/dropped.png");
+    screen->press(Qt::Key_Escape);
+    EXPECT_TRUE(screen->shows(messages::addProxyGroup()));
+    EXPECT_EQ(edited().icon, "https://icons.test/new.png") << "Only the back button hands the typed address over";
 
     screen->click(messages::save());
     EXPECT_FALSE(screen->shows(messages::addProxyGroup()));
@@ -316,6 +334,66 @@ TEST_F(ProxyGroups, TheBasicStrategiesStayOnOfferWhenNothingElseIs) {
     EXPECT_TRUE(screen->shows("Add DIRECT"));
     EXPECT_TRUE(screen->shows("Add REJECT"));
     EXPECT_FALSE(screen->shows(messages::noData()));
+}
+
+TEST_F(ProxyGroups, TheIconPageOpensThePreviewForAnIconThatArrivesAndClosesItForAnyOtherText) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    TestServer server;
+    server.answer("/tv.png", {.headers = {{"Content-Type", "image/png"}}, .body = png});
+    putGroup({.id = 1, .name = "Main", .icon = server.url("/tv.png").toString()});
+    open(openShownGroups);
+    screen->click("Main");
+    screen->click(messages::icon());
+    const std::function<const QQuickItem*(const QQuickItem*)> previewIn = [&](const QQuickItem* item) {
+        const QQuickItem* found = item->objectName() == "iconPreview" ? item : nullptr;
+        for (const QQuickItem* child : item->childItems()) {
+            found = found != nullptr ? found : previewIn(child);
+        }
+        return found;
+    };
+    const auto previewWidth = [&] {
+        screen->settle();
+        const QQuickItem* preview = previewIn(window->contentItem());
+        return preview != nullptr ? preview->width() : -1;
+    };
+    EXPECT_TRUE(waitUntil([&] { return previewWidth() > 40; })) << previewWidth();
+
+    for (const QString text : {"file:///tmp/tv.png", "https://", ""}) {
+        fill(messages::iconUrl(), text);
+        if (text.isEmpty()) {
+            screen->press(Qt::Key_Backspace);
+        }
+        clock.advance(600ms);
+        EXPECT_TRUE(waitUntil([&] { return previewWidth() == 0; })) << text.toStdString() << ": " << previewWidth();
+        fill(messages::iconUrl(), server.url("/tv.png").toString());
+        clock.advance(600ms);
+        EXPECT_TRUE(waitUntil([&] { return previewWidth() > 40; })) << text.toStdString();
+    }
+}
+
+TEST_F(ProxyGroups, EachSectionOfThePickerPutsItsNamesInOnItsOwn) {
+    putGroup({.id = 1, .name = "Main"});
+    open(openShownGroups);
+    screen->click("Main");
+    screen->click(messages::selectProxies());
+    screen->click(messages::addProxies());
+    const auto membersAfter = [&](std::chrono::milliseconds wait) {
+        clock.advance(wait);
+        screen->settle();
+        return edited().proxies.value_or(QStringList());
+    };
+
+    screen->click("Add Osaka");
+    EXPECT_EQ(membersAfter(200ms), QStringList());
+    screen->click("Add DIRECT");
+    EXPECT_EQ(membersAfter(200ms), QStringList{"Osaka"}) << "A tap in another section does not hold the proxies back";
+    screen->click("Add Tokyo");
+    EXPECT_EQ(membersAfter(200ms), (QStringList{"Osaka", "DIRECT"}));
+    EXPECT_EQ(membersAfter(200ms), (QStringList{"Osaka", "DIRECT", "Tokyo"}));
 }
 
 TEST_F(ProxyGroups, MovesAreStoredAsTheyAreShownAndAFailedWriteIsUndoneAndShown) {

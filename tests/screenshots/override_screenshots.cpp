@@ -50,7 +50,7 @@ protected:
     }
 
     /// `show` opens the scene in a fresh window; each picture is taken once it has settled. Wide and narrow, light and
-    /// dark, then at its most cramped: small, Russian and the largest text.
+    /// dark, then at its most cramped (small, Russian and the largest text) and in Chinese.
     void shoot(const QString& name, const std::function<void()>& show) {
         const auto take = [&](const QString& variant, QSize size, ThemeMode mode) {
             container().update(themeSettingProvider, [mode](ThemeProps& theme) { theme.themeMode = mode; });
@@ -70,8 +70,10 @@ protected:
                            [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
         loadMessages(*parseLocale("ru"));
         take("cramped", {380, 400}, ThemeMode::light);
-        loadMessages(*parseLocale("en"));
         container().set(themeSettingProvider, {});
+        loadMessages(*parseLocale("zh_CN"));
+        take("chinese", {380, 640}, ThemeMode::light);
+        loadMessages(*parseLocale("en"));
     }
 
     void open(Task<> task) {

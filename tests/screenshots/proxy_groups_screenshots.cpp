@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "l10n/message_locale.h"
 #include "l10n/messages.h"
 #include "proxies/groups/proxy_group_list.h"
 #include "proxies/proxies_screens.h"
@@ -55,13 +56,17 @@ rules: ['MATCH,Main']
         engine = std::make_unique<KitEngine>(container(), windowInterface);
     }
 
-    /// Wide and narrow, light and dark, and the smallest window.
+    /// Wide and narrow, light and dark, the smallest window in Russian, and Chinese.
     void shoot(const QString& name, Task<> (*opener)(const QObject*), const std::function<void()>& steps = [] {}) {
         for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
             take(name + "-wide-" + nameOf(mode), {900, 640}, mode, opener, steps);
             take(name + "-narrow-" + nameOf(mode), {380, 640}, mode, opener, steps);
         }
+        loadMessages(*parseLocale("ru"));
         take(name + "-small", {380, 400}, ThemeMode::light, opener, steps);
+        loadMessages(*parseLocale("zh_CN"));
+        take(name + "-chinese", {380, 640}, ThemeMode::light, opener, steps);
+        loadMessages(*parseLocale("en"));
     }
 
     void take(const QString& name, QSize size, ThemeMode mode, Task<> (*opener)(const QObject*),

@@ -20,6 +20,9 @@ void ScreenshotTest::shoot(const QString& name, const QString& qml, const std::f
     container.update(themeSettingProvider, [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
     loadMessages(*parseLocale("ru"));
     take("cramped", {380, 400}, ThemeMode::light);
+    container.set(themeSettingProvider, {});
+    loadMessages(*parseLocale("zh_CN"));
+    take("chinese", narrow, ThemeMode::light);
     loadMessages(*parseLocale("en"));
     container.set(themeSettingProvider, {});
 }

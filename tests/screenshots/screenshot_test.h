@@ -11,8 +11,8 @@ void saveScreenshot(const QImage& picture, const QString& name);
 
 class ScreenshotTest : public KitTest {
 protected:
-    /// Shows the scene wide and narrow, light and dark, and at its most cramped: the smallest window, Russian and the
-    /// largest text. `prepare` runs on each before the picture is taken.
+    /// Shows the scene wide and narrow, light and dark, at its most cramped (the smallest window, Russian and the
+    /// largest text) and in Chinese. `prepare` runs on each before the picture is taken.
     void shoot(const QString& name, const QString& qml, const std::function<void()>& prepare = [] {});
 
     void showScene(const QString& qml, QSize size, ThemeMode mode);

@@ -18,6 +18,8 @@ CommonPage {
         activeFocusOnTab: model.titleEditable
         font: Theme.titleLarge
         leftPadding: 0
+        // The placeholder stands for an empty title, and the editor below goes by the title.
+        Accessible.name: Messages.name
     }
 
     actions: [

@@ -31,10 +31,10 @@ CommonPage {
                 title: page.forProviders ? Messages.includeAllProxyProviders : Messages.includeAllProxies
                 value: members.includesAll
                 onSwitched: members.toggleIncludesAll()
-                hasLeading: true
-                leading: IconButton {
+                titleAccessory: IconButton {
                     text: Messages.tip
                     iconName: "info"
+                    iconSize: 18
                     implicitWidth: 32
                     implicitHeight: 32
                     onClicked: members.explain(page.forProviders ? Messages.includeAllProxyProvidersTip
@@ -75,7 +75,7 @@ CommonPage {
 
                 ExternalDismissible {
                     dismissed: row.isMarked
-                    onExited: members.rowExited()
+                    onExited: members.rowExited(row.key)
 
                     ListItem {
                         title: row.key
@@ -91,6 +91,10 @@ CommonPage {
                         leading: IconButton {
                             text: Messages.delete
                             iconName: "remove"
+                            iconSize: 18
+                            selected: true
+                            // A row drawn as selected has the disc's own tint.
+                            discColor: row.isValid ? Theme.primaryContainer : Theme.surfaceContainerHigh
                             implicitWidth: 32
                             implicitHeight: 32
                             enabled: !row.isMarked
@@ -102,7 +106,7 @@ CommonPage {
                                 visible: !row.isValid
                                 message: page.forProviders ? Messages.invalidProxyProvider(row.key) : Messages.invalidProxy(row.key)
                             },
-                            DragHandle { row: row }
+                            DragHandle { row: row; startsAtOnce: false }
                         ]
                     }
                 }

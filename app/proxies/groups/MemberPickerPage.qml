@@ -47,6 +47,8 @@ CommonPage {
                     trailing: IconButton {
                         text: Messages.add
                         iconName: "add"
+                        iconSize: 18
+                        selected: true
                         implicitWidth: 32
                         implicitHeight: 32
                         enabled: !row.isMarked

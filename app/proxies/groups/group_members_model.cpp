@@ -14,13 +14,13 @@ namespace {
 enum Position { atStart = 1, inMiddle = 2, atEnd = 3, alone = 4 };
 
 /// Where each row stands among those that are not marked; a marked row is on its way out.
-QList<int> positionsAmong(const QStringList& names, const QStringList& marked) {
+QList<int> positionsAmong(const QStringList& names, const std::function<bool(const QString&)>& isMarked) {
     const auto shown =
-        static_cast<int>(std::ranges::count_if(names, [&](const QString& name) { return !marked.contains(name); }));
+        static_cast<int>(std::ranges::count_if(names, [&](const QString& name) { return !isMarked(name); }));
     QList<int> positions;
     int rank = 0;
     for (const QString& name : names) {
-        if (marked.contains(name)) {
+        if (isMarked(name)) {
             positions.append(inMiddle);
             continue;
         }
@@ -46,8 +46,10 @@ void MemberPageModel::start() {
 
 Task<bool> MemberPageModel::leave() {
     // What was shown as done is done, however soon the user leaves.
-    container().read(debouncerProvider).cancel(debounceKey());
-    applyMarked();
+    for (const QString& section : mapped(m_marked, &std::pair<QString, QStringList>::first)) {
+        container().read(debouncerProvider).cancel(debounceKey(section));
+        applyMarked(section);
+    }
     co_return true;
 }
 
@@ -76,46 +78,62 @@ Id MemberPageModel::profileId() const {
     return container().read(profileIdScope);
 }
 
-QString MemberPageModel::debounceKey() const {
-    return QString(metaObject()->className()) + (m_forProviders ? "_providers" : "_proxies");
+QStringList MemberPageModel::marked(const QString& section) const {
+    const auto found = std::ranges::find(m_marked, section, &std::pair<QString, QStringList>::first);
+    return found != m_marked.end() ? found->second : QStringList();
+}
+
+bool MemberPageModel::isMarked(const QString& name) const {
+    return std::ranges::any_of(m_marked, [&](const auto& part) { return part.second.contains(name); });
 }
 
 void MemberPageModel::mark(const QString& name) {
-    if (!m_marked.contains(name)) {
-        m_marked.append(name);
-        update();
-        rowExited();
+    if (isMarked(name)) {
+        return;
     }
+    const QString section = sectionOf(name);
+    const auto found = std::ranges::find(m_marked, section, &std::pair<QString, QStringList>::first);
+    if (found != m_marked.end()) {
+        found->second.append(name);
+    } else {
+        m_marked.append({section, {name}});
+    }
+    update();
+    rowExited(name);
 }
 
-void MemberPageModel::rowExited() {
+void MemberPageModel::rowExited(const QString& name) {
+    const QString section = sectionOf(name);
     container()
         .read(debouncerProvider)
         .debounce(
-            debounceKey(),
-            [alive = QPointer(this)] {
+            debounceKey(section),
+            [alive = QPointer(this), section] {
                 if (alive) {
-                    alive->applyMarked();
+                    alive->applyMarked(section);
                 }
             },
             quietTime());
 }
 
-void MemberPageModel::applyMarked() {
-    if (!m_marked.isEmpty()) {
-        apply(std::exchange(m_marked, {}));
+void MemberPageModel::applyMarked(const QString& section) {
+    const auto found = std::ranges::find(m_marked, section, &std::pair<QString, QStringList>::first);
+    if (found != m_marked.end()) {
+        const QStringList names = found->second;
+        m_marked.erase(found);
+        apply(names);
         update();
     }
 }
 
 QList<MemberRow> MemberPageModel::rowsOf(const QStringList& names,
                                          const std::function<MemberRow(const QString&)>& row) const {
-    const QList<int> positions = positionsAmong(names, m_marked);
+    const QList<int> positions = positionsAmong(names, [this](const QString& name) { return isMarked(name); });
     QList<MemberRow> rows;
     for (qsizetype index = 0; index < names.size(); ++index) {
         MemberRow made = row(names[index]);
         made.key = names[index];
-        made.isMarked = m_marked.contains(names[index]);
+        made.isMarked = isMarked(names[index]);
         made.position = positions[index];
         rows.append(made);
     }
@@ -175,6 +193,15 @@ void GroupMembersModel::explain(const QString& text) {
     spawn(showConfirmDialog(this, {.text = text, .offersCancel = false}));
 }
 
+QString GroupMembersModel::debounceKey(const QString& /*section*/) const {
+    return m_forProviders ? "EditProxyProvidersViewState_handleRealRemove" : "EditProxiesViewState_handleRealRemove";
+}
+
+QString MemberPickerModel::debounceKey(const QString& section) const {
+    return m_forProviders ? QString("AddProxyProvidersViewState_handleRealAdd")
+                          : "AddProxiesViewState_handleRealAdd_" + section;
+}
+
 void MemberPickerModel::update() {
     const ProxyGroup edited = group();
     QStringList taken = members();
@@ -182,17 +209,21 @@ void MemberPickerModel::update() {
     const auto isFree = [&](const QString& name) { return !taken.contains(name); };
 
     QList<CandidateRow> rows;
-    const auto addSection = [&](const QString& title, const QStringList& names, const QStringList& subtitles) {
-        const QList<int> positions = positionsAmong(names, m_marked);
+    m_sections.clear();
+    const auto addSection = [&](const QString& section, const QString& title, const QStringList& names,
+                                const QStringList& subtitles) {
+        const QStringList pending = marked(section);
+        const QList<int> positions = positionsAmong(names, [&](const QString& name) { return pending.contains(name); });
         if (names.isEmpty()) {
             return;
         }
         rows.append({.key = "header:" + title, .name = title, .isHeader = true});
         for (qsizetype index = 0; index < names.size(); ++index) {
+            m_sections.insert(names[index], section);
             rows.append({.key = names[index],
                          .name = names[index],
                          .subtitle = subtitles.value(index),
-                         .isMarked = m_marked.contains(names[index]),
+                         .isMarked = pending.contains(names[index]),
                          .position = positions[index]});
         }
     };
@@ -200,17 +231,17 @@ void MemberPickerModel::update() {
     const Id profile = profileId();
     if (m_forProviders) {
         const QStringList providers = filtered(clashConfigOf(container(), profile).proxyProviders, isFree);
-        addSection(messages::proxyProviders(), providers, {});
+        addSection({}, messages::proxyProviders(), providers, {});
     } else {
         const CustomOverwriteDate offered = container().read(customOverwriteDateProvider(profile));
         const QStringList targets = filtered(mapped(valuesOf<RuleTarget>(), nameOf<RuleTarget>), isFree);
         const auto groups = filtered(offered.proxyGroups, [&](const ProxyGroup& other) { return isFree(other.name); });
         const auto proxies = filtered(offered.proxies, [&](const Proxy& proxy) { return isFree(proxy.name); });
-        addSection(messages::basicStrategy(), targets,
+        addSection("targets", messages::basicStrategy(), targets,
                    mapped(targets, [](const QString& target) { return target.toLower(); }));
-        addSection(messages::proxyGroup(), mapped(groups, &ProxyGroup::name),
+        addSection("groups", messages::proxyGroup(), mapped(groups, &ProxyGroup::name),
                    mapped(groups, [](const ProxyGroup& other) { return wireForm(other.type); }));
-        addSection(messages::proxies(), mapped(proxies, &Proxy::name), mapped(proxies, &Proxy::type));
+        addSection("proxies", messages::proxies(), mapped(proxies, &Proxy::name), mapped(proxies, &Proxy::type));
     }
     m_candidates.setRows(rows);
 }

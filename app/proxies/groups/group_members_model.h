@@ -33,7 +33,7 @@ public:
 
     Q_INVOKABLE void mark(const QString& name);
     /// A row has played its exit.
-    Q_INVOKABLE void rowExited();
+    Q_INVOKABLE void rowExited(const QString& name);
 
 protected:
     void start() override;
@@ -42,19 +42,27 @@ protected:
     virtual void apply(const QStringList& marked) = 0;
     virtual std::chrono::milliseconds quietTime() const = 0;
 
+    /// The part of the page that the name is offered in; each part puts its marked names in on its own.
+    virtual QString sectionOf(const QString& /*name*/) const { return {}; }
+    /// The name under which the part's quiet time runs.
+    virtual QString debounceKey(const QString& section) const = 0;
+
     ProxyGroup group() const;
     void edit(const std::function<void(ProxyGroup&)>& change);
     QStringList members() const;
     void setMembers(ProxyGroup& group, QStringList names) const;
     Id profileId() const;
-    QString debounceKey() const;
-    void applyMarked();
+    void applyMarked(const QString& section);
     Task<bool> leave();
+    /// The names marked in that part, in the order they were marked.
+    QStringList marked(const QString& section) const;
+    bool isMarked(const QString& name) const;
     /// The rows of the names, marked ones in their place, with corners as the unmarked ones stand.
     QList<MemberRow> rowsOf(const QStringList& names, const std::function<MemberRow(const QString&)>& row) const;
 
     bool m_forProviders = false;
-    QStringList m_marked;
+    /// Each part with its marked names, the parts in the order they were first marked in.
+    QList<std::pair<QString, QStringList>> m_marked;
     KeyedList<MemberRow> m_rows;
 };
 
@@ -77,6 +85,7 @@ private:
     void update() override;
     void apply(const QStringList& marked) override;
     std::chrono::milliseconds quietTime() const override { return std::chrono::milliseconds(450); }
+    QString debounceKey(const QString& section) const override;
 };
 
 struct CandidateRow {
@@ -104,8 +113,12 @@ private:
     void update() override;
     void apply(const QStringList& marked) override;
     std::chrono::milliseconds quietTime() const override { return std::chrono::milliseconds(350); }
+    QString sectionOf(const QString& name) const override { return m_sections.value(name); }
+    QString debounceKey(const QString& section) const override;
 
     KeyedList<CandidateRow> m_candidates;
+    /// The part of the page that offers each name.
+    QHash<QString, QString> m_sections;
 };
 
 } // namespace veltora

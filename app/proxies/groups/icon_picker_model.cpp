@@ -2,7 +2,6 @@
 
 #include "state/services.h"
 #include "storage/db/app_database.h"
-#include "ui_kit/navigation/guarded_pop_scope.h"
 #include "ui_kit/navigation/navigation.h"
 
 namespace veltora {
@@ -16,14 +15,7 @@ bool isHttpOrFtpUrl(const QString& text) {
 } // namespace
 
 void IconPickerModel::start() {
-    new GuardedPopScope(this, std::bind_front(&IconPickerModel::leaveWithText, this));
     refresh();
-}
-
-Task<bool> IconPickerModel::leaveWithText() {
-    // Back closes the picker with what was typed, rather than with nothing.
-    closeRoute(this, m_text);
-    co_return false;
 }
 
 void IconPickerModel::setText(const QString& text) {
@@ -57,6 +49,10 @@ Task<> IconPickerModel::searchIcons(QString text) {
 void IconPickerModel::pick(const QString& url) {
     container().read(debouncerProvider).cancel(QString("_IconEditDialogState_search"));
     closeRoute(this, url);
+}
+
+void IconPickerModel::returnText() {
+    closeRoute(this, m_text);
 }
 
 } // namespace veltora

@@ -1,5 +1,5 @@
-// The icon of a proxy group: an address typed or taken from those used before. Going back hands the typed text to the
-// editor; a picked record at once.
+// The icon of a proxy group: an address typed or taken from those used before. The back button hands the typed text to
+// the editor, a picked record is handed over at once, and any other way out hands over nothing.
 #pragma once
 
 #include "ui_kit/lists/keyed_list_model.h"
@@ -28,12 +28,12 @@ public:
     KeyedListModel* records() { return &m_records; }
 
     Q_INVOKABLE void pick(const QString& url);
+    Q_INVOKABLE void returnText();
 
 private:
     void start() override;
     void refresh();
     Task<> searchIcons(QString text);
-    Task<bool> leaveWithText();
 
     QString m_text;
     QString m_previewUrl;

@@ -16,7 +16,13 @@ Item {
     function show(index: int, animated: bool) {
         pages.highlightMoveDuration = animated ? Theme.durationLong : 0
         pages.currentIndex = index
-        chips.positionViewAtIndex(index, ListView.Contain)
+        revealChip()
+    }
+
+    // The chip on show stands in the middle of the strip, or as near as the strip's ends allow.
+    function revealChip() {
+        if (tabs.currentIndex >= 0 && chips.width > 0)
+            chips.positionViewAtIndex(tabs.currentIndex, ListView.Center)
     }
 
     ProxiesTabModel {
@@ -49,6 +55,8 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             Accessible.role: Accessible.PageTabList
+            // A strip that is laid out only after the tab was chosen finds its chip then.
+            onWidthChanged: view.revealChip()
 
             delegate: GroupChip {
                 required property int index

@@ -7,19 +7,22 @@ Pressable {
 
     required text
     property string iconName
+    /// On a tinted disc.
     property bool selected: false
+    property color discColor: Theme.primaryContainer
+    property real iconSize: 22
     property color contentColor: selected ? Theme.onPrimaryContainer : Theme.onSurfaceVariant
 
     background: Rectangle {
         implicitWidth: 40
         implicitHeight: 40
         radius: height / 2
-        color: control.selected ? Theme.primaryContainer : "transparent"
+        color: control.selected ? control.discColor : "transparent"
 
         StateLayer { control: control; tint: control.contentColor; radius: height / 2; ringOffset: 0 }
     }
 
-    contentItem: Icon { name: control.iconName; color: control.contentColor }
+    contentItem: Icon { name: control.iconName; size: control.iconSize; color: control.contentColor }
 
     Tooltip { target: control; text: control.text; shown: (control.hovered || control.visualFocus) && !control.down }
 }

@@ -1,4 +1,5 @@
-// The grip of a `ReorderableRow`: dragged with the pointer, or focused and moved with Up and Down.
+// The grip of a `ReorderableRow`: dragged with the pointer, or focused and moved with Up and Down. A grip that does not
+// start at once takes the row only once it has been held for the platform's long-press time.
 import QtQuick
 import Veltora.Kit
 import Veltora.L10n
@@ -7,6 +8,7 @@ IconButton {
     id: handle
 
     required property ReorderableRow row
+    property bool startsAtOnce: true
 
     function moveBy(step: int) {
         const to = row.index + step
@@ -27,7 +29,14 @@ IconButton {
         anchors.fill: parent
         preventStealing: true
         cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-        onPressed: mouse => handle.row.list.beginDrag(handle.row.index, mapToItem(handle.row.list, mouse.x, mouse.y).y)
+        onPressed: mouse => {
+            if (handle.startsAtOnce)
+                handle.row.list.beginDrag(handle.row.index, mapToItem(handle.row.list, mouse.x, mouse.y).y)
+        }
+        onPressAndHold: mouse => {
+            if (!handle.startsAtOnce)
+                handle.row.list.beginDrag(handle.row.index, mapToItem(handle.row.list, mouse.x, mouse.y).y)
+        }
         onPositionChanged: mouse => {
             if (handle.row.isDragged)
                 handle.row.list.dragTo(mapToItem(handle.row.list, mouse.x, mouse.y).y)

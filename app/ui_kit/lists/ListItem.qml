@@ -14,6 +14,8 @@ Pressable {
     property string iconName
     property alias leading: leadingSlot.data
     property alias trailing: trailing.data
+    /// Right after the title, such as a small button that explains it.
+    property alias titleAccessory: titleAccessory.data
     property bool hasLeading: leadingSlot.children.length > 0
     property int position: ListItem.Alone
     property bool selected: false
@@ -67,14 +69,36 @@ Pressable {
         ColumnLayout {
             spacing: 2
 
-            Label {
+            // The title, and what stands right after it.
+            RowLayout {
                 Layout.fillWidth: true
-                text: row.title
-                font: Theme.bodyLarge
-                color: row.isError ? Theme.error : row.selected ? Theme.onPrimaryContainer : Theme.onSurface
-                wrapMode: Text.Wrap
-                maximumLineCount: row.titleLines
-                Accessible.ignored: true
+                spacing: 4
+
+                Label {
+                    id: titleLabel
+
+                    // A one-line title that is cut shows all of itself while it is pointed at or pressed.
+                    readonly property bool showsTooltip: row.titleLines === 1 && truncated
+
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: titleAccessory.visible ? Math.ceil(implicitWidth) : Infinity
+                    text: row.title
+                    font: Theme.bodyLarge
+                    color: row.isError ? Theme.error : row.selected ? Theme.onPrimaryContainer : Theme.onSurface
+                    wrapMode: Text.Wrap
+                    maximumLineCount: row.titleLines
+                    Accessible.ignored: true
+
+                    HoverHandler { id: titleHover; enabled: titleLabel.showsTooltip }
+                    PointHandler { id: titlePress; enabled: titleLabel.showsTooltip }
+                    Tooltip {
+                        target: titleLabel
+                        text: row.title
+                        shown: titleLabel.showsTooltip && (titleHover.hovered || titlePress.active)
+                    }
+                }
+                RowLayout { id: titleAccessory; Layout.fillWidth: false; visible: children.length > 0; spacing: 0 }
+                Item { Layout.fillWidth: true; visible: titleAccessory.visible }
             }
             Label {
                 Layout.fillWidth: true

@@ -15,6 +15,10 @@ FocusScope {
     /// Between the app bar and the body.
     property alias header: header.data
     readonly property bool isInSheet: SheetScope.type !== SheetScope.Page
+    /// The page answers its back button itself; every other way back still goes back.
+    property bool handlesBackButton: false
+
+    signal backButtonClicked()
 
     /// Only a body with a height of its own gives the page one, to which a bottom sheet then shrinks.
     implicitHeight: body?.implicitHeight > 0 ? bodySlot.y + body.implicitHeight : 0
@@ -34,7 +38,7 @@ FocusScope {
                 visible: Navigation.canGoBack || page.isInSheet
                 text: Navigation.canGoBack ? ToolkitMessages.back : ToolkitMessages.close
                 iconName: Navigation.canGoBack ? "arrow_back" : "close"
-                onClicked: Navigation.back()
+                onClicked: page.handlesBackButton ? page.backButtonClicked() : Navigation.back()
             }
 
             Slot {

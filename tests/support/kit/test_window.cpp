@@ -120,8 +120,23 @@ void TestWindow::hover(const QString& name) {
 }
 
 void TestWindow::drag(QPoint from, QPoint to) {
-    constexpr int steps = 8;
     QTest::mousePress(&m_window, Qt::LeftButton, {}, from);
+    moveAndRelease(from, to);
+}
+
+bool TestWindow::holdAndDrag(QPoint from, QPoint to, const std::function<bool()>& isHeld) {
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, from);
+    if (!waitUntil(isHeld)) {
+        QTest::mouseRelease(&m_window, Qt::LeftButton, {}, from);
+        settle();
+        return false;
+    }
+    moveAndRelease(from, to);
+    return true;
+}
+
+void TestWindow::moveAndRelease(QPoint from, QPoint to) {
+    constexpr int steps = 8;
     for (int step = 1; step <= steps; ++step) {
         QTest::mouseMove(&m_window, from + (to - from) * step / steps);
     }

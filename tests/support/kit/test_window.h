@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <functional>
+
 namespace veltora::test {
 
 /// While one exists, animations stand still until `settle` runs them.
@@ -33,6 +35,9 @@ public:
     void clickAt(QPoint position, Qt::MouseButton button = Qt::LeftButton);
     void hover(const QString& name);
     void drag(QPoint from, QPoint to);
+    /// Presses and keeps the button down until `isHeld` says that the press was taken as a long one, then drags. False
+    /// when it never was; the button is let go all the same.
+    [[nodiscard]] bool holdAndDrag(QPoint from, QPoint to, const std::function<bool()>& isHeld);
     void wheel(const QString& name, int notches);
     /// Moves each scrolling view around the item until the item stands in its middle, or as near as the view goes.
     void scrollIntoView(const QString& name);
@@ -52,6 +57,8 @@ private:
         void start() override;
         qint64 m_elapsed = 0;
     };
+
+    void moveAndRelease(QPoint from, QPoint to);
 
     QQuickWindow& m_window;
     Animations m_animations;

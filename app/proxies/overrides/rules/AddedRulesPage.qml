@@ -23,6 +23,7 @@ CommonPage {
             parent: list
             anchors.fill: list
             visible: list.count === 0
+            illustration: EmptyIllustration.Rule
             text: Messages.nullTip(Messages.rule)
         }
     }

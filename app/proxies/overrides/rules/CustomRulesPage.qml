@@ -10,10 +10,7 @@ CommonPage {
     title: Messages.rule
     actions: RuleListActions { rules: custom }
 
-    data: [
-        RuleListModel { id: custom; kind: RuleListModel.Custom },
-        GuardedPopScope { onLeaveRequested: custom.leave() }
-    ]
+    data: RuleListModel { id: custom; kind: RuleListModel.Custom }
 
     RuleList {
         id: list

@@ -52,8 +52,9 @@ protected:
     /// Once it has loaded.
     [[nodiscard]] testing::AssertionResult showsPage(const QString& url) {
         const bool shows = waitUntil([&] {
+            // The address is there before the load begins, and the view is not loading then either.
             return browser() != nullptr && browser()->property("url").toUrl() == QUrl(url) &&
-                   !browser()->property("loading").toBool();
+                   !browser()->property("loading").toBool() && browser()->property("loadProgress").toInt() == 100;
         });
         return testing::AssertionResult(shows) << (browser() ? qPrintable(browser()->property("url").toString()) : "");
     }

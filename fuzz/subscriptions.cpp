@@ -12,8 +12,9 @@ namespace {
 const QStringList panelHosts = {"https://panel.example", "https://backup.example:8443"};
 const QStringList panelAddresses = {"https://www.panel.example/web", "https://sub.panel.example/s/abc"};
 
+/// As the downloader reads it: without the blanks around it.
 QString hostOf(const QString& url) {
-    return QUrl(url).host().toLower();
+    return QUrl(url.trimmed()).host().toLower();
 }
 
 /// Another address than the one given is tried only on a host of the panel, and only for an address of the panel.

@@ -79,6 +79,16 @@ private:
 } // namespace
 } // namespace veltora
 
+// Read by the leak checker of sanitized builds. On a display with GLX, Mesa's loader keeps a small buffer of a driver
+// that it unloads at exit, which would end every run with a leak report that is not ours. Only the slow unwinder
+// follows such a stack through Mesa, whose name the suppression matches.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa.so\n";
+}
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+
 int main(int argc, char** argv) {
     return veltora::runHost(argc, argv, [](const auto& host) { return std::make_unique<veltora::Probe>(host); });
 }

@@ -53,18 +53,11 @@ QString withReferencesDecoded(QString text) {
     static const std::pair<QString, QString> entities[] = {{"&nbsp;", " "}, {"&amp;", "&"},   {"&lt;", "<"},
                                                            {"&gt;", ">"},   {"&quot;", "\""}, {"&#39;", "'"},
                                                            {"&apos;", "'"}};
-    static const QRegularExpression numeric(R"(&#(?:x([0-9a-f]+)|(\d+));)", anyCase);
 
     for (const auto& [entity, character] : entities) {
         text.replace(entity, character, Qt::CaseInsensitive);
     }
-    return replaceMatches(text, numeric, [](const QRegularExpressionMatch& match) {
-        bool isNumber = false;
-        const char32_t code =
-            match.hasCaptured(1) ? match.captured(1).toUInt(&isNumber, 16) : match.captured(2).toUInt(&isNumber);
-        const bool isCharacter = isNumber && code <= QChar::LastValidCodePoint && !QChar::isSurrogate(code);
-        return isCharacter ? QString::fromUcs4(&code, 1) : QString();
-    });
+    return decodeNumericReferences(text);
 }
 
 bool looksLikeJsonObject(const QString& text) {
@@ -85,6 +78,17 @@ std::optional<QString> payloadOf(QString candidate, qsizetype byteLimit) {
 }
 
 } // namespace
+
+QString decodeNumericReferences(const QString& text) {
+    static const QRegularExpression numeric(R"(&#(?:x([0-9a-f]+)|(\d+));)", anyCase);
+    return replaceMatches(text, numeric, [](const QRegularExpressionMatch& match) {
+        bool isNumber = false;
+        const char32_t code =
+            match.hasCaptured(1) ? match.captured(1).toUInt(&isNumber, 16) : match.captured(2).toUInt(&isNumber);
+        const bool isCharacter = isNumber && code <= QChar::LastValidCodePoint && !QChar::isSurrogate(code);
+        return isCharacter ? QString::fromUcs4(&code, 1) : QString();
+    });
+}
 
 QString firstNonBlank(const std::optional<QString>& value, const QList<std::optional<QString>>& candidates) {
     for (const auto& candidate : QList{value} + candidates) {

@@ -23,6 +23,9 @@ QString replaceMatches(const QString& text, const QRegularExpression& pattern,
 /// The readable text of a fragment of HTML, one block per line.
 QString htmlToPlainText(const QString& html);
 
+/// Decodes the numeric character references (`&#60;`, `&#x3c;`); one that names no character is dropped.
+QString decodeNumericReferences(const QString& text);
+
 /// Takes both alphabets, with or without padding. None when the text is not Base64.
 std::optional<QByteArray> decodeBase64(const QString& text);
 

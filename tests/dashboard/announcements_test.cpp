@@ -30,6 +30,16 @@ TEST_F(ContentScreens, APopupNoticeShowsOnceOnTheHomePageAndMutingKeepsItAwayAft
     EXPECT_TRUE(await(container().fetch(noticeReadStateProvider)).readIds.contains(2));
 }
 
+TEST_F(ContentScreens, InASmallWindowThePopupsOwnActionsShareAMenu) {
+    show("Veltora.Dashboard", "DashboardPage {}", {300, 400});
+    ASSERT_TRUE(comesToShow("Maintenance on Sunday night"));
+    EXPECT_FALSE(screen->shows("Mark all as read"));
+    screen->click("More");
+    screen->click("Mark all as read");
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Maintenance on Sunday night"); }));
+    EXPECT_FALSE(await(container().fetch(noticeReadStateProvider)).readIds.isEmpty());
+}
+
 TEST_F(ContentScreens, AClosedPopupStaysUnreadAndTheNextOneWaitsForTheListAgain) {
     json::object second = panel.state.notices.back().as_object();
     second["id"] = 5;

@@ -200,6 +200,55 @@ TEST_F(Purchase, LeavingTheCheckoutWhileTheOrderIsPlacedOpensNothingLater) {
     EXPECT_TRUE(user.messages.isEmpty());
 }
 
+TEST_F(Purchase, AFreeOrderCompletedAfterTheCheckoutClosedIsStillToldAndShown) {
+    showPlans();
+    openCheckout();
+    enterCoupon("SAVE5");
+    panel.stall(checkoutPath);
+    screen->click(messages::purchaseNow());
+    ASSERT_TRUE(waitUntil([&] { return requestCount(checkoutPath) == 1; }));
+    screen->click(toolkitMessages::back());
+    ASSERT_TRUE(comesToShow("Available plans"));
+    panel.restore(checkoutPath);
+    panel.respond(panel.requestsTo(checkoutPath).last());
+    ASSERT_TRUE(comesToSay(messages::paymentCompleted()));
+    EXPECT_TRUE(waitUntil([&] { return session().user->planId == 1; }));
+    EXPECT_EQ(newestOrder().status, sandbox::Order::Status::completed);
+}
+
+TEST_F(Purchase, APaymentThatEndsAfterItsPageClosedIsStillTold) {
+    panel.demoAccount().orders.prepend({.tradeNo = "T777", .planId = 1, .period = "month_price", .totalAmount = 990});
+    show("Veltora.Panel", "OrdersPage {}", {900, 760});
+    ASSERT_TRUE(comesToShow("T777"));
+    screen->click(messages::payNow());
+    ASSERT_TRUE(comesToShow("Scan to pay"));
+    screen->click("Scan to pay");
+    ASSERT_TRUE(comesToSay(messages::paymentContinueInPanel()));
+    ASSERT_TRUE(waitUntil([&] { return clock.hasTimerIn(750ms); }));
+    screen->click(toolkitMessages::back());
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows(messages::orderPayment()); }));
+    EXPECT_TRUE(panel.pay("T777"));
+    clock.advance(750ms);
+    ASSERT_TRUE(comesToSay(messages::paymentCompleted()));
+    EXPECT_TRUE(waitUntil([&] { return session().user->planId == 1; }));
+}
+
+TEST_F(Purchase, ACancellationAnsweredAfterItsPageClosedIsStillTold) {
+    constexpr const char* cancelPath = "/api/v1/user/order/cancel";
+    panel.demoAccount().orders.prepend({.tradeNo = "T777", .planId = 1, .period = "month_price", .totalAmount = 990});
+    show("Veltora.Panel", "OrdersPage {}", {900, 760});
+    ASSERT_TRUE(comesToShow("T777"));
+    panel.stall(cancelPath);
+    screen->click(messages::cancelOrder());
+    screen->click(messages::confirm());
+    ASSERT_TRUE(waitUntil([&] { return requestCount(cancelPath) == 1; }));
+    screen.reset();
+    window.reset();
+    panel.respond(panel.requestsTo(cancelPath).last());
+    EXPECT_TRUE(waitUntil([&] { return user.messages.contains(messages::orderCancelled()); }));
+    EXPECT_EQ(newestOrder().status, sandbox::Order::Status::cancelled);
+}
+
 TEST_F(Purchase, OrdersArePaidOrCancelledFromTheirList) {
     panel.demoAccount().orders.prepend(
         {.tradeNo = "T777", .planId = 1, .period = "month_price", .totalAmount = 990, .createdAt = 1'739'966'400});

@@ -182,6 +182,41 @@ TEST_F(AccountPages, AFailedSaveLeavesTheSwitchAndAResetAsksFirst) {
     EXPECT_EQ(session().subscription->subscribeUrl, panel.subscriptionUrl());
 }
 
+TEST_F(AccountPages, SwitchesFlippedBeforeThePageClosedAreAllSavedAndTold) {
+    panel.demoAccount().remindExpire = panel.demoAccount().remindTraffic = false;
+    showPage("AccountSettingsPage {}");
+    ASSERT_TRUE(comesToShow("Expiration reminder"));
+    panel.stall(updatePath);
+    screen->click("Expiration reminder");
+    screen->click("Traffic reminder");
+    ASSERT_TRUE(waitUntil([this] { return requestCount(updatePath) == 1; }));
+    screen.reset();
+    window.reset();
+    panel.respond(panel.requestsTo(updatePath).at(0));
+    ASSERT_TRUE(waitUntil([this] { return requestCount(updatePath) == 2; }));
+    panel.respond(panel.requestsTo(updatePath).at(1));
+    EXPECT_TRUE(waitUntil([&] { return user.messages.contains("Reminder settings saved"); }));
+    EXPECT_TRUE(panel.demoAccount().remindExpire && panel.demoAccount().remindTraffic);
+}
+
+TEST_F(AccountPages, APasswordChangeAskedForBeforeThePageClosedIsStillTold) {
+    constexpr const char* changePath = "/api/v1/user/changePassword";
+    showPage("AccountSettingsPage {}");
+    ASSERT_TRUE(comesToShow("Change password"));
+    screen->click("Change password");
+    fill("Current password", sandbox::demoPassword);
+    fill("New password", "long enough");
+    fill("Confirm new password", "long enough");
+    panel.stall(changePath);
+    screen->click("Confirm");
+    ASSERT_TRUE(waitUntil([this] { return requestCount(changePath) == 1; }));
+    screen.reset();
+    window.reset();
+    panel.respond(panel.requestsTo(changePath).last());
+    EXPECT_TRUE(waitUntil([&] { return user.messages.contains("Password changed"); }));
+    EXPECT_EQ(panel.demoAccount().password, "long enough");
+}
+
 TEST_F(AccountPages, TrafficDetailsTotalTheLogAndMarkEachNewDay) {
     const qint64 day = 86'400;
     const qint64 now = clock.now().toSecsSinceEpoch();

@@ -108,6 +108,29 @@ TEST(PictureCache, DownloadsOnceAndDropsWhatWasShownLongestAgo) {
     EXPECT_EQ(server.requests.size(), 4);
 }
 
+TEST(PictureCache, AnArticlesPictureIsARasterFromTheNetworkHoweverItIsNamed) {
+    const TemporaryHome home;
+    ManualClock clock;
+    HttpClient client(clock);
+    TestServer server;
+    const QByteArray drawing = svg(R"(<rect width="8" height="8" fill="red"/>)");
+    server.answer("/drawing.png", {.body = drawing});
+    server.answer("/photo.svg", {.body = redPng()});
+    PictureCache cache(client, home.paths.cache);
+    const PictureSources rasterOnly{.takesVector = false, .takesData = false};
+
+    // The same address is a picture where drawings may be shown, and none where they may not.
+    const QString drawn = server.url("/drawing.png").toString();
+    EXPECT_FALSE(await(cache.load(drawn, 16)).picture.isNull());
+    EXPECT_THROW(await(cache.load(drawn, 16, rasterOnly)), Error);
+    EXPECT_FALSE(await(cache.load(server.url("/photo.svg").toString(), 16, rasterOnly)).picture.isNull());
+
+    const QString embedded = "data:image/png;base64," + redPng().toBase64();
+    EXPECT_FALSE(await(cache.load(embedded, 16)).picture.isNull());
+    EXPECT_THROW(await(cache.load(embedded, 16, rasterOnly)), Error);
+    EXPECT_THROW(decodePicture(drawing, 16, false), Error);
+}
+
 class IconViewTest : public KitTest {
 protected:
     void SetUp() override { show("Item { property alias icon: view; GroupIconView { id: view } }"); }

@@ -11,6 +11,8 @@ Item {
     /// A tap opens the link around the picture.
     property bool linked: false
     property real radius: 12
+    /// An article's picture: from the network and raster only.
+    property alias rasterFromNetworkOnly: picture.rasterFromNetworkOnly
 
     signal clicked()
 

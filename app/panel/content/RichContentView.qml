@@ -157,6 +157,7 @@ Column {
                     source: block.imageSource
                     alternativeText: block.imageAlt
                     radius: content.kind === RichContentModel.Article ? 10 : 12
+                    rasterFromNetworkOnly: content.kind === RichContentModel.Article
                     linked: block.imageLink >= 0
                     onClicked: content.openLink(block.imageLink)
                 }

@@ -32,20 +32,45 @@ CommonDialog {
 
     RichContentView { width: parent.width; source: notice.content }
 
+    // Where the three buttons would take a row each, as in a small window in a long language, the two of the home
+    // page share a menu, so that the notice keeps the room to be read.
+    readonly property bool isCramped: showActions
+        && mute.implicitWidth + markAll.implicitWidth + close.implicitWidth + 16 > width - 44
+
     actions: [
         DialogButton {
-            visible: dialog.showActions
+            id: mute
+            visible: dialog.showActions && !dialog.isCramped
             enabled: !notice.isBusy
             text: Messages.muteAnnouncementPopupsForThreeDays
             onClicked: notice.mutePopups()
         },
         DialogButton {
-            visible: dialog.showActions
+            id: markAll
+            visible: dialog.showActions && !dialog.isCramped
             enabled: !notice.isBusy
             iconName: "done_all"
             text: Messages.markAllAsRead
             onClicked: notice.markAllRead()
         },
-        DialogButton { variant: Button.Filled; text: ToolkitMessages.close; onClicked: Navigation.close() }
+        IconButton {
+            visible: dialog.isCramped
+            enabled: !notice.isBusy
+            text: Messages.more
+            iconName: "more_vert"
+            onClicked: menu.open()
+
+            CommonPopupMenu {
+                id: menu
+
+                ActionItem {
+                    text: Messages.muteAnnouncementPopupsForThreeDays
+                    iconName: "notifications_paused"
+                    onTriggered: notice.mutePopups()
+                }
+                ActionItem { text: Messages.markAllAsRead; iconName: "done_all"; onTriggered: notice.markAllRead() }
+            }
+        },
+        DialogButton { id: close; variant: Button.Filled; text: ToolkitMessages.close; onClicked: Navigation.close() }
     ]
 }

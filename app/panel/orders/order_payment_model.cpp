@@ -76,15 +76,16 @@ Task<> OrderPaymentModel::pay(PaymentMethod method) {
         m_payingMethodId.reset();
         emit changed();
     });
-    const CheckoutResult result =
-        co_await checkoutOrder(container().read(xboardClientProvider), method.id, m_order.tradeNo);
-    if (result.type == PanelCheckoutType::free) {
-        showMessage(messages::paymentCompleted());
-        co_await refreshAfterPayment(this);
+    // What the panel answers is told, and refreshed, also when this page has closed meanwhile.
+    const auto result = co_await safeRun(&program(), checkoutAndTell(&program(), method.id, m_order.tradeNo));
+    if (!result) {
+        co_return;
+    }
+    if (result->type == PanelCheckoutType::free) {
         closeRoute(this);
         co_return;
     }
-    const QString address = result.url.isEmpty() ? result.rawData : result.url;
+    const QString address = result->url.isEmpty() ? result->rawData : result->url;
     if (isPaymentAddress(address)) {
         co_await openServiceCenter(this, {.startUrl = address,
                                           .baseUrl = container().read(panelSiteConfigProvider)->apiBaseUrl,
@@ -93,12 +94,7 @@ Task<> OrderPaymentModel::pay(PaymentMethod method) {
         // A payment code is not shown here.
         showMessage(messages::paymentContinueInPanel());
     }
-    const PanelOrderStatus status = co_await pollOrderStatus(&container(), m_order.tradeNo);
-    if (status == PanelOrderStatus::completed) {
-        showMessage(messages::paymentCompleted());
-    }
-    co_await refreshAfterPayment(this);
-    if (status == PanelOrderStatus::completed) {
+    if (co_await safeRun(&program(), settleOrder(&program(), m_order.tradeNo)) == PanelOrderStatus::completed) {
         closeRoute(this);
     }
 }

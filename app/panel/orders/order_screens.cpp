@@ -1,8 +1,9 @@
 #include "panel/orders/order_screens.h"
 
+#include "l10n/messages.h"
 #include "panel/data/panel_providers.h"
 #include "state/safe_run.h"
-#include "ui_kit/kit_engine.h"
+#include "state/user_interface.h"
 #include "ui_kit/navigation/navigation.h"
 
 #include <QUrl>
@@ -20,14 +21,54 @@ Task<> openOrders(const QObject* context) {
     co_await pushPage(context, {"Panel/orders/OrdersPage.qml"});
 }
 
-Task<> refreshAfterPayment(const QObject* context) {
-    Container& container = KitEngine::of(context).container();
+Task<> refreshAfterPayment(Container* container) {
     try {
-        co_await container.read(accountSessionNotifierProvider).refreshAccountSession();
+        co_await container->read(accountSessionNotifierProvider).refreshAccountSession();
     } catch (const std::exception& error) {
-        reportFailure(container, error);
+        reportFailure(*container, error);
     }
-    panelOrdersProvider.invalidate(container);
+    panelOrdersProvider.invalidate(*container);
+}
+
+Task<QString> placePanelOrder(Container* container, QString couponCode, QString periodKey, qint64 planId) {
+    const QString tradeNo = co_await placeOrder(container->read(xboardClientProvider), couponCode, periodKey, planId);
+    panelOrdersProvider.invalidate(*container);
+    co_return tradeNo;
+}
+
+Task<CheckoutResult> checkoutAndTell(Container* container, qint64 methodId, QString tradeNo) {
+    const CheckoutResult result = co_await checkoutOrder(container->read(xboardClientProvider), methodId, tradeNo);
+    if (result.type == PanelCheckoutType::free) {
+        container->read(userInterfaceProvider).showMessage(messages::paymentCompleted());
+        co_await refreshAfterPayment(container);
+    }
+    co_return result;
+}
+
+Task<bool> completeFreeOrder(Container* container, QString tradeNo) {
+    const CheckoutResult result = co_await checkoutAndTell(container, 0, tradeNo);
+    if (result.type == PanelCheckoutType::free) {
+        co_return true;
+    }
+    // The panel still wants it paid: it stays payable on the orders page.
+    container->read(userInterfaceProvider).showMessage(messages::paymentContinueInPanel());
+    co_await refreshAfterPayment(container);
+    co_return false;
+}
+
+Task<PanelOrderStatus> settleOrder(Container* container, QString tradeNo) {
+    const PanelOrderStatus status = co_await pollOrderStatus(container, tradeNo);
+    if (status == PanelOrderStatus::completed) {
+        container->read(userInterfaceProvider).showMessage(messages::paymentCompleted());
+    }
+    co_await refreshAfterPayment(container);
+    co_return status;
+}
+
+Task<> cancelAndTell(Container* container, QString tradeNo) {
+    co_await cancelPanelOrder(container->read(xboardClientProvider), tradeNo);
+    panelOrdersProvider.invalidate(*container);
+    container->read(userInterfaceProvider).showMessage(messages::orderCancelled());
 }
 
 QString resolvePaymentIconUrl(const PanelSiteConfig& site, const QString& icon) {

@@ -74,9 +74,8 @@ Task<> OrdersModel::cancel(QString tradeNo) {
                                                              .confirmText = messages::confirm(),
                                                              .cancelText = messages::cancel()});
     if (confirmed.value_or(false)) {
-        co_await cancelPanelOrder(container().read(xboardClientProvider), tradeNo);
-        panelOrdersProvider.invalidate(container());
-        showMessage(messages::orderCancelled());
+        // Told also when the page has closed meanwhile.
+        co_await safeRun(&program(), cancelAndTell(&program(), tradeNo));
     }
 }
 

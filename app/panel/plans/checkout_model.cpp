@@ -123,34 +123,25 @@ Task<> CheckoutModel::purchase() {
     const PriceQuote quote = co_await computeCheckoutQuote(*pressed);
     showQuote(*pressed, quote);
 
-    XboardClient* client = container().read(xboardClientProvider);
-    const QString tradeNo = co_await placeOrder(client, pressed->couponCode, pressed->period.periodKey, m_plan.id);
-    panelOrdersProvider.invalidate(container());
+    const QString tradeNo =
+        co_await placePanelOrder(&program(), pressed->couponCode, pressed->period.periodKey, m_plan.id);
     PanelOrder order{.tradeNo = tradeNo,
                      .planName = m_plan.name,
                      .totalAmount = quote.amountDue,
                      .status = PanelOrderStatus::pending};
     try {
-        order = co_await fetchOrderDetail(client, tradeNo);
+        order = co_await fetchOrderDetail(container().read(xboardClientProvider), tradeNo);
     } catch (const std::exception& error) {
         // The order is placed: it is paid at the price that was quoted for it.
         writeLog("The order detail could not be read: " + errorText(error), LogLevel::warning);
     }
     if (order.totalAmount <= 0) {
-        co_await completeFreeOrder(tradeNo);
+        // Once the panel has been asked, its answer is told also when this page has closed.
+        if (co_await safeRun(&program(), completeFreeOrder(&program(), tradeNo)) == true) {
+            closeRoute(this);
+        }
     } else {
         co_await openOrderPayment(this, order, quote, m_plan.name);
-    }
-}
-
-Task<> CheckoutModel::completeFreeOrder(QString tradeNo) {
-    const CheckoutResult result = co_await checkoutOrder(container().read(xboardClientProvider), 0, tradeNo);
-    const bool isPaid = result.type == PanelCheckoutType::free;
-    // An order that the panel still wants paid stays payable here and on the orders page.
-    showMessage(isPaid ? messages::paymentCompleted() : messages::paymentContinueInPanel());
-    co_await refreshAfterPayment(this);
-    if (isPaid) {
-        closeRoute(this);
     }
 }
 

@@ -62,7 +62,6 @@ private:
     void showQuote(const Choice& choice, const PriceQuote& quote);
     Task<> verify();
     Task<> purchase();
-    Task<> completeFreeOrder(QString tradeNo);
     QString amountText(qint64 cents) const;
 
     PanelPlan m_plan;

@@ -2,12 +2,46 @@
 
 #include "base/log.h"
 #include "l10n/messages.h"
+#include "state/user_interface.h"
 #include "ui_kit/dialogs/dialogs.h"
 #include "ui_kit/navigation/navigation.h"
 
 #include <QJSValue>
 
 namespace veltora {
+namespace {
+
+// These are the program's rather than the page's, so that the user learns how they ended though the page has
+// closed meanwhile.
+
+/// Sends the switches' values until the panel has the last ones asked for.
+Task<> saveAndTell(Container* container, std::shared_ptr<ReminderRequests> requests) {
+    requests->isSaving = true;
+    const auto lower = qScopeGuard([&] { requests->isSaving = false; });
+    std::optional<std::pair<bool, bool>> sent;
+    try {
+        while (requests->asked && requests->asked != sent) {
+            sent = requests->asked;
+            co_await container->read(accountSessionNotifierProvider).saveReminderSettings(sent->first, sent->second);
+        }
+    } catch (const std::exception&) {
+        requests->asked.reset(); // The switches go back to what the panel has.
+        throw;
+    }
+    container->read(userInterfaceProvider).showMessage(messages::reminderSettingsSaved());
+}
+
+Task<> changeAndTell(Container* container, QString newPassword, QString oldPassword) {
+    co_await container->read(accountSessionNotifierProvider).changeAccountPassword(newPassword, oldPassword);
+    container->read(userInterfaceProvider).showMessage(messages::passwordChanged());
+}
+
+Task<> resetAndTell(Container* container) {
+    co_await container->read(accountSessionNotifierProvider).regenerateSubscriptionUrl();
+    container->read(userInterfaceProvider).showMessage(messages::subscriptionUrlReset());
+}
+
+} // namespace
 
 QString passwordChangeError(const QString& oldPassword, const QString& newPassword, const QString& confirmation) {
     constexpr qsizetype shortest = 8;
@@ -28,10 +62,10 @@ QString AccountSettingsModel::lastLoginAt() const {
 }
 
 void AccountSettingsModel::applyReminderChange(bool remindExpire, bool remindTraffic) {
-    m_asked = {remindExpire, remindTraffic};
+    m_reminders->asked = {remindExpire, remindTraffic};
     emit changed();
     // One save at a time, each with the latest values: two at once could reach the panel in either order.
-    if (!m_isSavingReminders) {
+    if (!m_reminders->isSaving) {
         run(saveReminders());
     }
 }
@@ -39,8 +73,8 @@ void AccountSettingsModel::applyReminderChange(bool remindExpire, bool remindTra
 void AccountSettingsModel::start() {
     m_openedWith = container().read(accountSessionProvider).data.value_or(AccountSession()).user;
     listen(accountSessionProvider, [this] {
-        if (!m_isSavingReminders) {
-            m_asked.reset();
+        if (!m_reminders->isSaving) {
+            m_reminders->asked.reset();
         }
         emit changed();
     });
@@ -52,29 +86,16 @@ std::optional<PanelUserInfo> AccountSettingsModel::user() const {
 }
 
 std::pair<bool, bool> AccountSettingsModel::reminders() const {
-    if (m_asked) {
-        return *m_asked;
+    if (m_reminders->asked) {
+        return *m_reminders->asked;
     }
     const auto info = user();
     return info ? std::pair(info->remindExpire, info->remindTraffic) : std::pair(false, false);
 }
 
 Task<> AccountSettingsModel::saveReminders() {
-    m_isSavingReminders = true;
-    std::optional<std::pair<bool, bool>> sent;
-    try {
-        while (m_asked && m_asked != sent) {
-            sent = m_asked;
-            co_await container().read(accountSessionNotifierProvider).saveReminderSettings(sent->first, sent->second);
-        }
-    } catch (const std::exception&) {
-        m_isSavingReminders = false;
-        m_asked.reset(); // The switches go back to what the panel has.
-        emit changed();
-        throw;
-    }
-    m_isSavingReminders = false;
-    showMessage(messages::reminderSettingsSaved());
+    const auto show = finally(this, [this] { emit changed(); });
+    co_await safeRun(&program(), saveAndTell(&program(), m_reminders));
 }
 
 Task<> AccountSettingsModel::changePassword() {
@@ -85,10 +106,8 @@ Task<> AccountSettingsModel::changePassword() {
     if (fields.isEmpty()) {
         co_return;
     }
-    co_await container()
-        .read(accountSessionNotifierProvider)
-        .changeAccountPassword(fields.value("newPassword").toString(), fields.value("oldPassword").toString());
-    showMessage(messages::passwordChanged());
+    co_await safeRun(&program(), changeAndTell(&program(), fields.value("newPassword").toString(),
+                                               fields.value("oldPassword").toString()));
 }
 
 Task<> AccountSettingsModel::resetSubscriptionUrl() {
@@ -96,8 +115,7 @@ Task<> AccountSettingsModel::resetSubscriptionUrl() {
                                 .title = messages::resetSubscriptionUrl(),
                                 .confirmText = messages::confirm()};
     if (co_await showConfirmDialog(this, question) == true) {
-        co_await container().read(accountSessionNotifierProvider).regenerateSubscriptionUrl();
-        showMessage(messages::subscriptionUrlReset());
+        co_await safeRun(&program(), resetAndTell(&program()));
     }
 }
 

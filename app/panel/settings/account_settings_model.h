@@ -9,6 +9,13 @@ namespace veltora {
 /// Why the password cannot be changed so; empty when it can.
 QString passwordChangeError(const QString& oldPassword, const QString& newPassword, const QString& confirmation);
 
+/// The switches' values asked for and not yet saved. Shared with the save, which may outlive the page.
+struct ReminderRequests {
+    /// What was asked last, shown until the session has it: a second switch must not send the first one's old value.
+    std::optional<std::pair<bool, bool>> asked;
+    bool isSaving = false;
+};
+
 class AccountSettingsModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
@@ -42,9 +49,7 @@ private:
     Task<> resetSubscriptionUrl();
 
     std::optional<PanelUserInfo> m_openedWith;
-    /// What was asked last, shown until the session has it: a second switch must not send the first one's old value.
-    std::optional<std::pair<bool, bool>> m_asked;
-    bool m_isSavingReminders = false;
+    std::shared_ptr<ReminderRequests> m_reminders = std::make_shared<ReminderRequests>();
 };
 
 } // namespace veltora

@@ -50,7 +50,9 @@ Task<> NetworkPicture::load() {
     Container& container = KitEngine::of(this).container();
     std::optional<LoadedPicture> picture;
     try {
-        picture = co_await container.read(pictureCacheProvider).load(source, m_maxSide);
+        picture = co_await container.read(pictureCacheProvider)
+                      .load(source, m_maxSide,
+                            {.takesVector = !m_rasterFromNetworkOnly, .takesData = !m_rasterFromNetworkOnly});
     } catch (const std::exception& error) {
         writeLog("The picture could not be loaded: " + errorText(error), LogLevel::debug);
     }

@@ -16,6 +16,8 @@ class NetworkPicture : public QQuickPaintedItem {
     Q_PROPERTY(int maxSide MEMBER m_maxSide NOTIFY sourceChanged)
     /// Notes a newly downloaded address among those that the icon picker offers.
     Q_PROPERTY(bool recordsIcon MEMBER m_recordsIcon NOTIFY sourceChanged)
+    /// Takes only raster pictures from the network: no vector drawing, and no picture in its own data URL.
+    Q_PROPERTY(bool rasterFromNetworkOnly MEMBER m_rasterFromNetworkOnly NOTIFY sourceChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     /// Fills the item and cuts off what is beyond it, instead of fitting inside.
     Q_PROPERTY(bool crops MEMBER m_crops NOTIFY shapeChanged)
@@ -44,6 +46,7 @@ private:
     QString m_source;
     int m_maxSide = 128;
     bool m_recordsIcon = false;
+    bool m_rasterFromNetworkOnly = false;
     bool m_crops = false;
     qreal m_radius = 0;
     Status m_status = Empty;

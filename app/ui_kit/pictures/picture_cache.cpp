@@ -16,7 +16,7 @@ constexpr qsizetype maxPictureSize = 8 << 20;
 constexpr int daysUntilStale = 30;
 
 /// Null when the cache has nothing usable. The file's time of modification is that of its last use.
-Picture readCached(const QString& path, int maxSide) {
+Picture readCached(const QString& path, int maxSide, bool takesVector) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) ||
         file.fileTime(QFile::FileBirthTime).daysTo(QDateTime::currentDateTime()) > daysUntilStale) {
@@ -24,7 +24,7 @@ Picture readCached(const QString& path, int maxSide) {
     }
     file.setFileTime(QDateTime::currentDateTime(), QFile::FileModificationTime);
     try {
-        return decodePicture(file.readAll(), maxSide);
+        return decodePicture(file.readAll(), maxSide, takesVector);
     } catch (const Error&) {
         return {};
     }
@@ -50,24 +50,27 @@ void keep(const QString& path, const QByteArray& bytes, qint64 capacity) {
 PictureCache::PictureCache(HttpClient& client, QString directory, qint64 capacity)
     : m_client(client), m_directory(std::move(directory)), m_capacity(capacity) {}
 
-Task<LoadedPicture> PictureCache::load(QString source, int maxSide) {
+Task<LoadedPicture> PictureCache::load(QString source, int maxSide, PictureSources sources) {
+    const bool takesVector = sources.takesVector;
     if (!source.startsWith("http", Qt::CaseInsensitive)) {
-        return inBackground(
-            [=] { return LoadedPicture{decodePicture(decodeDataUrlBytes(source).value_or(QByteArray()), maxSide)}; });
+        const QByteArray bytes = sources.takesData ? decodeDataUrlBytes(source).value_or(QByteArray()) : QByteArray();
+        return inBackground([=] { return LoadedPicture{decodePicture(bytes, maxSide, takesVector)}; });
     }
-    return m_loads.run(QString::number(maxSide) + ' ' + source, [&] { return fetch(source, maxSide); });
+    const QString key = QString::number(maxSide) + (takesVector ? " " : " raster ") + source;
+    return m_loads.run(key, [&] { return fetch(source, maxSide, takesVector); });
 }
 
-Task<LoadedPicture> PictureCache::fetch(QUrl url, int maxSide) {
+Task<LoadedPicture> PictureCache::fetch(QUrl url, int maxSide, bool takesVector) {
     const QString path =
         m_directory + '/' + QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
-    if (Picture cached = co_await inBackground([=] { return readCached(path, maxSide); }); !cached.isNull()) {
+    if (Picture cached = co_await inBackground([=] { return readCached(path, maxSide, takesVector); });
+        !cached.isNull()) {
         co_return {cached};
     }
     const HttpResponse response = co_await m_client.get(
         url, {.connectTimeout = 10s, .sendTimeout = 10s, .receiveTimeout = 20s, .maxBodySize = maxPictureSize});
     co_return co_await inBackground([=, bytes = response.body, capacity = m_capacity] {
-        Picture picture = decodePicture(bytes, maxSide);
+        Picture picture = decodePicture(bytes, maxSide, takesVector);
         keep(path, bytes, capacity);
         return LoadedPicture{.picture = std::move(picture), .wasDownloaded = true};
     });

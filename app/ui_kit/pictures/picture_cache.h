@@ -11,6 +11,13 @@ namespace veltora {
 
 class HttpClient;
 
+/// Where a picture may come from, and what it may be.
+struct PictureSources {
+    bool takesVector = true;
+    /// Of the picture's own text, in a data URL.
+    bool takesData = true;
+};
+
 struct LoadedPicture {
     Picture picture;
     /// False when it came from the cache, or from its own text.
@@ -23,10 +30,10 @@ public:
     PictureCache(HttpClient& client, QString directory, qint64 capacity = 64 << 20);
 
     /// `source` is an http or https address, or a Base64 data URL. Only what could be decoded is kept.
-    Task<LoadedPicture> load(QString source, int maxSide);
+    Task<LoadedPicture> load(QString source, int maxSide, PictureSources sources = {});
 
 private:
-    Task<LoadedPicture> fetch(QUrl url, int maxSide);
+    Task<LoadedPicture> fetch(QUrl url, int maxSide, bool takesVector);
 
     HttpClient& m_client;
     QString m_directory;

@@ -172,9 +172,10 @@ QImage Picture::toImage(QSize size) const {
     return image;
 }
 
-Picture decodePicture(const QByteArray& bytes, int maxSide) {
+Picture decodePicture(const QByteArray& bytes, int maxSide, bool takesVector) {
     const bool isMarkup = QString::fromUtf8(bytes.left(256)).trimmed().startsWith('<');
     if (isMarkup) {
+        require(takesVector);
         return decodeSvg(bytes, maxSide);
     }
     const avifROData data{reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())};

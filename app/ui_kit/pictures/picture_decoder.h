@@ -34,7 +34,8 @@ private:
 };
 
 /// A raster picture is scaled down to fit a square of `maxSide` pixels; a vector picture is laid out at that size.
-/// Fails for anything broken or too large to decode safely. It blocks, so it belongs in `inBackground`.
-Picture decodePicture(const QByteArray& bytes, int maxSide);
+/// Fails for anything broken or too large to decode safely, and for a vector picture unless `takesVector`. It blocks,
+/// so it belongs in `inBackground`.
+Picture decodePicture(const QByteArray& bytes, int maxSide, bool takesVector = true);
 
 } // namespace veltora

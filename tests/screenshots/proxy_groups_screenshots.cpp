@@ -84,7 +84,9 @@ rules: ['MATCH,Main']
         saveScreenshot(window->grabWindow(), name);
     }
 
+    /// Once it is shown: the page reads its groups from the database first.
     void tap(const QString& name) {
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(name); })) << name.toStdString();
         screen->scrollIntoView(name);
         screen->click(name);
     }
@@ -96,7 +98,8 @@ rules: ['MATCH,Main']
 };
 
 TEST_F(GroupScreens, ProxyGroups) {
-    shoot("proxy-groups", openShownGroups);
+    shoot("proxy-groups", openShownGroups,
+          [&] { ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows("Main"); })); });
     shoot("proxy-group-editor", openShownGroups, [&] { tap("Main"); });
     shoot("proxy-group-new", openShownGroups, [&] { tap(messages::add()); });
     shoot("proxy-group-proxies", openShownGroups, [&] {

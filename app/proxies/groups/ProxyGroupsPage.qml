@@ -50,6 +50,11 @@ CommonPage {
             }
         }
 
-        EmptyStateView { parent: list; anchors.fill: list; visible: list.count === 0; text: Messages.proxyGroupEmpty }
+        EmptyStateView {
+            parent: list
+            anchors.fill: list
+            visible: list.count === 0 && !groups.isLoading
+            text: Messages.proxyGroupEmpty
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "proxies/groups/proxy_group_list.h"
 #include "state/profiles/custom_overwrite.h"
+#include "state/profiles/overrides.h"
 #include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/navigation.h"
 
@@ -9,7 +10,12 @@ namespace veltora {
 
 void ProxyGroupsModel::start() {
     listen(customOverwriteDateProvider(profileId()), [this] { update(); });
+    watch(proxyGroupsProvider(profileId()));
     update();
+}
+
+bool ProxyGroupsModel::isLoading() const {
+    return !container().read(proxyGroupsProvider(profileId())).data.has_value();
 }
 
 Id ProxyGroupsModel::profileId() const {

@@ -21,9 +21,12 @@ class ProxyGroupsModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(veltora::KeyedListModel* groups READ groups CONSTANT)
+    /// Until the stored groups have been read, which the empty list is not to stand for.
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
 
 public:
     KeyedListModel* groups() { return &m_groups; }
+    bool isLoading() const;
 
     /// -1 adds a new group.
     Q_INVOKABLE void edit(int index);

@@ -22,7 +22,7 @@ CommonPage {
         EmptyStateView {
             parent: list
             anchors.fill: list
-            visible: list.count === 0
+            visible: list.count === 0 && !globalRules.isLoading
             illustration: EmptyIllustration.Rule
             text: Messages.nullTip(Messages.rule)
         }

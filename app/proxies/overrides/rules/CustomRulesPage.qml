@@ -16,6 +16,6 @@ CommonPage {
         id: list
         rules: custom
 
-        EmptyStateView { parent: list; anchors.fill: list; visible: list.count === 0; text: Messages.ruleEmpty }
+        EmptyStateView { parent: list; anchors.fill: list; visible: list.count === 0 && !custom.isLoading; text: Messages.ruleEmpty }
     }
 }

@@ -43,6 +43,8 @@ class RuleListModel : public veltora::ScreenModel {
     Q_PROPERTY(Kind kind MEMBER m_kind NOTIFY changed)
     Q_PROPERTY(veltora::KeyedListModel* rules READ rules CONSTANT)
     Q_PROPERTY(bool isSelecting READ isSelecting NOTIFY changed)
+    /// Until the stored rules have been read, which the empty list is not to stand for.
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
 
 public:
     enum Kind { Custom, Added, Global };
@@ -53,6 +55,7 @@ public:
 
     KeyedListModel* rules() { return &m_rows; }
     bool isSelecting() const { return !selection().isEmpty(); }
+    bool isLoading() const { return !container().read(m_list.provider()).data.has_value(); }
 
     Q_INVOKABLE void add() { run(edit(std::nullopt)); }
     Q_INVOKABLE void edit(const QString& key);

@@ -41,6 +41,6 @@ CommonPage {
             ]
         }
 
-        EmptyStateView { parent: list; anchors.fill: list; visible: list.count === 0; text: Messages.nullTip(Messages.script) }
+        EmptyStateView { parent: list; anchors.fill: list; visible: list.count === 0 && !scripts.isLoading; text: Messages.nullTip(Messages.script) }
     }
 }

@@ -55,6 +55,10 @@ void ScriptsModel::start() {
     update();
 }
 
+bool ScriptsModel::isLoading() const {
+    return !container().read(scriptsProvider).data.has_value();
+}
+
 void ScriptsModel::setProfileId(const QString& profileId) {
     if (std::exchange(m_profileId, profileId) != profileId && isStarted()) {
         update();

@@ -26,9 +26,12 @@ class ScriptsModel : public veltora::ScreenModel {
     /// Empty when no profile chooses.
     Q_PROPERTY(QString profileId READ profileIdText WRITE setProfileId NOTIFY changed)
     Q_PROPERTY(veltora::KeyedListModel* scripts READ scripts CONSTANT)
+    /// Until the stored scripts have been read, which the empty list is not to stand for.
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
 
 public:
     KeyedListModel* scripts() { return &m_rows; }
+    bool isLoading() const;
     QString profileIdText() const { return m_profileId; }
     void setProfileId(const QString& profileId);
 

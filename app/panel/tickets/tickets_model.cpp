@@ -20,7 +20,8 @@ QString ticketDayText(const std::optional<QDateTime>& time) {
 
 void SupportTicketsModel::openConversation(const QString& id) {
     constexpr double conversationWidth = 720;
-    spawn(showSheet(this, {"Panel/tickets/TicketConversationPage.qml", {{"ticketId", id}}}, conversationWidth));
+    // A bottom sheet in every layout, its conversation 0.9 of the window high.
+    spawn(showBottomSheet(this, {"Panel/tickets/TicketConversationPage.qml", {{"ticketId", id}}}, conversationWidth));
 }
 
 void SupportTicketsModel::start() {

@@ -108,6 +108,31 @@ TEST(PictureCache, DownloadsOnceAndDropsWhatWasShownLongestAgo) {
     EXPECT_EQ(server.requests.size(), 4);
 }
 
+TEST(PictureCache, TellsThePartOfADownloadThatHasCome) {
+    const TemporaryHome home;
+    ManualClock clock;
+    HttpClient client(clock);
+    TestServer server;
+    // Large enough to arrive in more than one piece.
+    const QByteArray big = redPng() + QByteArray(4 << 20, 0);
+    server.answer("/big.png", {.body = big});
+    PictureCache cache(client, home.paths.cache);
+    QList<double> told;
+    const QString source = server.url("/big.png").toString();
+    const Subscription watching = cache.onProgress([&](const QString& of, double fraction) {
+        EXPECT_EQ(of, source);
+        told.append(fraction);
+    });
+    await(cache.load(source, 16));
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(std::ranges::is_sorted(told));
+    EXPECT_GT(told.first(), 0);
+    EXPECT_DOUBLE_EQ(told.last(), 1);
+    const qsizetype tellings = told.size();
+    await(cache.load(source, 16));
+    EXPECT_EQ(told.size(), tellings) << "A picture from the cache is not downloaded";
+}
+
 TEST(PictureCache, AnArticlesPictureIsARasterFromTheNetworkHoweverItIsNamed) {
     const TemporaryHome home;
     ManualClock clock;

@@ -114,6 +114,10 @@ void HttpExchange::observeReply() {
         readBody();
     });
     connect(m_reply, &QNetworkReply::finished, this, &HttpExchange::finish);
+    if (m_request.options.onDownloadProgress) {
+        connect(m_reply, &QNetworkReply::downloadProgress, this,
+                [this](qint64 received, qint64 total) { m_request.options.onDownloadProgress(received, total); });
+    }
 }
 
 void HttpExchange::markConnected() {

@@ -36,7 +36,8 @@ HttpOptions HttpOptions::over(const HttpOptions& defaults) const {
                        .followRedirects = either(&HttpOptions::followRedirects),
                        .maxRedirects = either(&HttpOptions::maxRedirects),
                        .maxBodySize = either(&HttpOptions::maxBodySize),
-                       .requiredStatus = either(&HttpOptions::requiredStatus)};
+                       .requiredStatus = either(&HttpOptions::requiredStatus),
+                       .onDownloadProgress = either(&HttpOptions::onDownloadProgress)};
     for (const auto& [name, value] : headers) {
         merged.headers.set(name, value);
     }

@@ -49,6 +49,8 @@ struct HttpOptions {
     std::optional<qsizetype> maxBodySize;
     /// The only status that counts as success; any from 200 to 299 unless set.
     std::optional<int> requiredStatus;
+    /// Told the bytes of the body received so far and, when the server says, their total; else -1.
+    std::function<void(qint64 received, qint64 total)> onDownloadProgress;
 
     HttpOptions over(const HttpOptions& defaults) const;
 };

@@ -44,6 +44,8 @@ Item {
         LoadingIndicator {
             anchors.centerIn: parent
             size: 28
+            // An article's picture shows how much of it has come, where the server said how much there is.
+            value: view.rasterFromNetworkOnly ? picture.progress : -1
             visible: picture.status === NetworkPicture.Loading || picture.status === NetworkPicture.Empty
         }
 

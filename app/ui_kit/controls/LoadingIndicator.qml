@@ -1,4 +1,5 @@
-// Shows that something is running: a star that turns and changes its number of points.
+// Shows that something is running: a star that turns and changes its number of points, or, where the part that is
+// done is known, a ring that fills.
 import QtQuick
 import Veltora.Kit
 import Veltora.L10n
@@ -8,6 +9,8 @@ Item {
 
     property real size: 32
     property color color: Theme.primary
+    /// From 0 to 1 where the part that is done is known; below 0 it is not.
+    property real value: -1
     readonly property bool isOnScreen: visible && Window.visibility > Window.Hidden
                                        && Window.visibility !== Window.Minimized
 
@@ -16,15 +19,25 @@ Item {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: ToolkitMessages.loading
 
+    ProgressRing {
+        anchors.centerIn: parent
+        visible: indicator.value >= 0
+        width: indicator.size
+        height: indicator.size
+        color: indicator.color
+        value: Math.max(0, indicator.value)
+    }
+
     MorphingStar {
         anchors.centerIn: parent
+        visible: indicator.value < 0
         width: indicator.size
         height: indicator.size
         color: indicator.color
         smooth: true
 
         RotationAnimation on rotation {
-            running: indicator.isOnScreen
+            running: indicator.isOnScreen && indicator.value < 0
             loops: Animation.Infinite
             from: 0
             to: 360
@@ -32,7 +45,7 @@ Item {
         }
 
         SequentialAnimation on points {
-            running: indicator.isOnScreen
+            running: indicator.isOnScreen && indicator.value < 0
             loops: Animation.Infinite
 
             NumberAnimation { from: 3; to: 9; duration: 1000; easing.type: Easing.InOutSine }

@@ -36,6 +36,15 @@ void NetworkPicture::componentComplete() {
     QQuickPaintedItem::componentComplete();
     connect(this, &NetworkPicture::sourceChanged, this, [this] { spawn(load()); });
     connect(this, &NetworkPicture::shapeChanged, this, [this] { update(); });
+    m_progressWatch = KitEngine::of(this)
+                          .container()
+                          .read(pictureCacheProvider)
+                          .onProgress([this](const QString& source, double fraction) {
+                              if (m_status == Loading && source == m_source.trimmed() && fraction != m_progress) {
+                                  m_progress = fraction;
+                                  emit progressChanged();
+                              }
+                          });
     spawn(load());
 }
 
@@ -67,6 +76,9 @@ Task<> NetworkPicture::load() {
 
 void NetworkPicture::show(Status status, Picture picture) {
     m_status = status;
+    if (std::exchange(m_progress, -1) != -1) {
+        emit progressChanged();
+    }
     m_picture = std::move(picture);
     setImplicitSize(m_picture.size().width(), m_picture.size().height());
     update();

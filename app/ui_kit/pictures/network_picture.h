@@ -1,6 +1,7 @@
 // Shows a picture from the network or from a data URL, scaled to fit. It draws nothing until there is one.
 #pragma once
 
+#include "base/subscription.h"
 #include "base/task.h"
 #include "ui_kit/pictures/picture_decoder.h"
 
@@ -19,6 +20,8 @@ class NetworkPicture : public QQuickPaintedItem {
     /// Takes only raster pictures from the network: no vector drawing, and no picture in its own data URL.
     Q_PROPERTY(bool rasterFromNetworkOnly MEMBER m_rasterFromNetworkOnly NOTIFY sourceChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    /// The part of a download that has arrived, while the picture loads and its size is known; else -1.
+    Q_PROPERTY(qreal progress READ progress NOTIFY progressChanged)
     /// Fills the item and cuts off what is beyond it, instead of fitting inside.
     Q_PROPERTY(bool crops MEMBER m_crops NOTIFY shapeChanged)
     /// Of the corners of the picture as drawn.
@@ -29,11 +32,13 @@ public:
     Q_ENUM(Status)
 
     Status status() const { return m_status; }
+    qreal progress() const { return m_progress; }
     void paint(QPainter* painter) override;
 
 signals:
     void sourceChanged();
     void statusChanged();
+    void progressChanged();
     void shapeChanged();
 
 protected:
@@ -50,6 +55,8 @@ private:
     bool m_crops = false;
     qreal m_radius = 0;
     Status m_status = Empty;
+    qreal m_progress = -1;
+    Subscription m_progressWatch;
     Picture m_picture;
     /// Tells the latest load from those it has overtaken.
     int m_loadCount = 0;

@@ -60,15 +60,24 @@ Task<LoadedPicture> PictureCache::load(QString source, int maxSide, PictureSourc
     return m_loads.run(key, [&] { return fetch(source, maxSide, takesVector); });
 }
 
-Task<LoadedPicture> PictureCache::fetch(QUrl url, int maxSide, bool takesVector) {
+Task<LoadedPicture> PictureCache::fetch(QString source, int maxSide, bool takesVector) {
+    const QUrl url(source);
     const QString path =
         m_directory + '/' + QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
     if (Picture cached = co_await inBackground([=] { return readCached(path, maxSide, takesVector); });
         !cached.isNull()) {
         co_return {cached};
     }
-    const HttpResponse response = co_await m_client.get(
-        url, {.connectTimeout = 10s, .sendTimeout = 10s, .receiveTimeout = 20s, .maxBodySize = maxPictureSize});
+    const auto tellProgress = [this, source](qint64 received, qint64 total) {
+        if (total > 0) {
+            m_progress.notify(source, std::clamp(static_cast<double>(received) / static_cast<double>(total), 0.0, 1.0));
+        }
+    };
+    const HttpResponse response = co_await m_client.get(url, {.connectTimeout = 10s,
+                                                              .sendTimeout = 10s,
+                                                              .receiveTimeout = 20s,
+                                                              .maxBodySize = maxPictureSize,
+                                                              .onDownloadProgress = tellProgress});
     co_return co_await inBackground([=, bytes = response.body, capacity = m_capacity] {
         Picture picture = decodePicture(bytes, maxSide, takesVector);
         keep(path, bytes, capacity);

@@ -32,13 +32,19 @@ public:
     /// `source` is an http or https address, or a Base64 data URL. Only what could be decoded is kept.
     Task<LoadedPicture> load(QString source, int maxSide, PictureSources sources = {});
 
+    /// Tells, for the source of a download whose size the server gave, the part of it that has arrived.
+    Subscription onProgress(std::function<void(const QString& source, double fraction)> callback) {
+        return m_progress.add(std::move(callback));
+    }
+
 private:
-    Task<LoadedPicture> fetch(QUrl url, int maxSide, bool takesVector);
+    Task<LoadedPicture> fetch(QString source, int maxSide, bool takesVector);
 
     HttpClient& m_client;
     QString m_directory;
     qint64 m_capacity;
     SingleFlight<LoadedPicture> m_loads;
+    Listeners<const QString&, double> m_progress;
 };
 
 extern const Service<PictureCache> pictureCacheProvider;

@@ -59,4 +59,22 @@ void MorphingStar::paint(QPainter* painter) {
     painter->drawPolygon(outline);
 }
 
+ProgressRing::ProgressRing() {
+    setAntialiasing(true);
+    connect(this, &ProgressRing::changed, this, [this] { update(); });
+}
+
+void ProgressRing::paint(QPainter* painter) {
+    const double thickness = std::max(2.0, width() / 9);
+    const QRectF ring = boundingRect().adjusted(thickness / 2, thickness / 2, -thickness / 2, -thickness / 2);
+    painter->setRenderHint(QPainter::Antialiasing);
+    QColor track = m_color;
+    track.setAlphaF(0.2);
+    painter->setPen(QPen(track, thickness));
+    painter->drawEllipse(ring);
+    painter->setPen(QPen(m_color, thickness, Qt::SolidLine, Qt::RoundCap));
+    // Qt counts sixteenths of a degree, anticlockwise from three o'clock.
+    painter->drawArc(ring, 90 * 16, -static_cast<int>(std::clamp(m_value, 0.0, 1.0) * 360 * 16));
+}
+
 } // namespace veltora

@@ -1,4 +1,4 @@
-// The two painted shapes of the kit: the backdrop of an illustration, and the star of the loading indicator.
+// The painted shapes of the kit: the backdrop of an illustration, the star of the loading indicator, and its ring.
 #pragma once
 
 #include <QColor>
@@ -55,6 +55,25 @@ signals:
 private:
     QColor m_color;
     double m_points = 6;
+};
+
+/// A ring that fills clockwise from the top as `value` goes from 0 to 1, over a faint track.
+class ProgressRing : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color MEMBER m_color NOTIFY changed)
+    Q_PROPERTY(double value MEMBER m_value NOTIFY changed)
+
+public:
+    ProgressRing();
+    void paint(QPainter* painter) override;
+
+signals:
+    void changed();
+
+private:
+    QColor m_color;
+    double m_value = 0;
 };
 
 } // namespace veltora

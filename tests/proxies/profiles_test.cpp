@@ -180,7 +180,9 @@ TEST_F(ProfilesJourney, AProfileComesFromAFileAnAddressOrAPictureOfOne) {
 
     addThrough(messages::url());
     screen->type("http://");
+    EXPECT_FALSE(screen->shows(messages::urlTip(QString()))) << "The address is checked once it is left";
     screen->click(messages::submit());
+    EXPECT_TRUE(screen->shows(messages::urlTip(QString())));
     EXPECT_TRUE(screen->shows(messages::importFromURL()));
     screen->click(messages::url());
     screen->press(Qt::Key_A, Qt::ControlModifier);

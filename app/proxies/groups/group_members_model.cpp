@@ -1,6 +1,8 @@
 #include "proxies/groups/group_members_model.h"
 
+#include "base/ids.h"
 #include "l10n/messages.h"
+#include "state/page_state.h"
 #include "state/profiles/custom_overwrite.h"
 #include "state/services.h"
 #include "ui_kit/dialogs/dialogs.h"
@@ -14,7 +16,7 @@ namespace {
 enum Position { atStart = 1, inMiddle = 2, atEnd = 3, alone = 4 };
 
 /// Where each row stands among those that are not marked; a marked row is on its way out.
-QList<int> positionsAmong(const QStringList& names, const QStringList& marked) {
+QList<int> positionsAmong(const QStringList& names, const QSet<QString>& marked) {
     const auto shown =
         static_cast<int>(std::ranges::count_if(names, [&](const QString& name) { return !marked.contains(name); }));
     QList<int> positions;
@@ -37,6 +39,8 @@ ClashConfig clashConfigOf(Container& container, Id profileId) {
 } // namespace
 
 void MemberPageModel::start() {
+    m_markKey = timeRandomId();
+    listen(itemsProvider(m_markKey), [this] { update(); });
     listen(proxyGroupProvider, [this] { update(); });
     listen(customOverwriteDateProvider(profileId()), [this] { update(); });
     listen(clashConfigProvider(profileId()), [this] { update(); });
@@ -80,10 +84,14 @@ QString MemberPageModel::debounceKey() const {
     return QString(metaObject()->className()) + (m_forProviders ? "_providers" : "_proxies");
 }
 
+QSet<QString> MemberPageModel::marked() const {
+    return m_markKey.isEmpty() ? QSet<QString>() : container().read(itemsProvider(m_markKey));
+}
+
 void MemberPageModel::mark(const QString& name) {
-    if (!m_marked.contains(name)) {
-        m_marked.append(name);
-        update();
+    if (!marked().contains(name)) {
+        m_markOrder.append(name);
+        container().update(itemsProvider(m_markKey), [&](QSet<QString>& names) { names.insert(name); });
         rowExited();
     }
 }
@@ -102,20 +110,24 @@ void MemberPageModel::rowExited() {
 }
 
 void MemberPageModel::applyMarked() {
-    if (!m_marked.isEmpty()) {
-        apply(std::exchange(m_marked, {}));
-        update();
+    const QSet<QString> names = marked();
+    if (!names.isEmpty()) {
+        // The group first, so that no frame shows a marked row back in place.
+        apply(names);
+        m_markOrder.clear();
+        container().set(itemsProvider(m_markKey), QSet<QString>());
     }
 }
 
 QList<MemberRow> MemberPageModel::rowsOf(const QStringList& names,
                                          const std::function<MemberRow(const QString&)>& row) const {
-    const QList<int> positions = positionsAmong(names, m_marked);
+    const QSet<QString> marks = marked();
+    const QList<int> positions = positionsAmong(names, marks);
     QList<MemberRow> rows;
     for (qsizetype index = 0; index < names.size(); ++index) {
         MemberRow made = row(names[index]);
         made.key = names[index];
-        made.isMarked = m_marked.contains(names[index]);
+        made.isMarked = marks.contains(names[index]);
         made.position = positions[index];
         rows.append(made);
     }
@@ -146,7 +158,7 @@ void GroupMembersModel::update() {
     }));
 }
 
-void GroupMembersModel::apply(const QStringList& marked) {
+void GroupMembersModel::apply(const QSet<QString>& marked) {
     edit([&](ProxyGroup& edited) {
         setMembers(edited, filtered(members(), [&](const QString& name) { return !marked.contains(name); }));
     });
@@ -181,9 +193,10 @@ void MemberPickerModel::update() {
     taken.append(edited.name);
     const auto isFree = [&](const QString& name) { return !taken.contains(name); };
 
+    const QSet<QString> marks = marked();
     QList<CandidateRow> rows;
     const auto addSection = [&](const QString& title, const QStringList& names, const QStringList& subtitles) {
-        const QList<int> positions = positionsAmong(names, m_marked);
+        const QList<int> positions = positionsAmong(names, marks);
         if (names.isEmpty()) {
             return;
         }
@@ -192,7 +205,7 @@ void MemberPickerModel::update() {
             rows.append({.key = names[index],
                          .name = names[index],
                          .subtitle = subtitles.value(index),
-                         .isMarked = m_marked.contains(names[index]),
+                         .isMarked = marks.contains(names[index]),
                          .position = positions[index]});
         }
     };
@@ -215,8 +228,10 @@ void MemberPickerModel::update() {
     m_candidates.setRows(rows);
 }
 
-void MemberPickerModel::apply(const QStringList& marked) {
-    edit([&](ProxyGroup& edited) { setMembers(edited, members() + marked); });
+void MemberPickerModel::apply(const QSet<QString>& marked) {
+    // The new members join in the order in which they were tapped.
+    const QStringList joining = filtered(m_markOrder, [&](const QString& name) { return marked.contains(name); });
+    edit([&](ProxyGroup& edited) { setMembers(edited, members() + joining); });
 }
 
 } // namespace veltora

@@ -1,7 +1,8 @@
 // The two member lists of the group being edited, proxies or proxy providers, and the pickers that add to them.
 //
 // A tap on a row's button only marks the name, and the row goes at once; the marked names reach the group together a
-// little later, so that a burst of taps is one change. Leaving a page applies what it has marked.
+// little later, so that a burst of taps is one change. Leaving a page applies what it has marked. Each page keeps its
+// marks under a key of its own in `itemsProvider`.
 #pragma once
 
 #include "storage/records/proxy_group.h"
@@ -39,7 +40,7 @@ protected:
     void start() override;
     virtual void update() = 0;
     /// Puts the marked names into the group.
-    virtual void apply(const QStringList& marked) = 0;
+    virtual void apply(const QSet<QString>& marked) = 0;
     virtual std::chrono::milliseconds quietTime() const = 0;
 
     ProxyGroup group() const;
@@ -52,9 +53,12 @@ protected:
     Task<bool> leave();
     /// The rows of the names, marked ones in their place, with corners as the unmarked ones stand.
     QList<MemberRow> rowsOf(const QStringList& names, const std::function<MemberRow(const QString&)>& row) const;
+    QSet<QString> marked() const;
 
     bool m_forProviders = false;
-    QStringList m_marked;
+    QString m_markKey;
+    /// The marked names as they were tapped, which the set does not keep.
+    QStringList m_markOrder;
     KeyedList<MemberRow> m_rows;
 };
 
@@ -75,7 +79,7 @@ public:
 private:
     void start() override;
     void update() override;
-    void apply(const QStringList& marked) override;
+    void apply(const QSet<QString>& marked) override;
     std::chrono::milliseconds quietTime() const override { return std::chrono::milliseconds(450); }
 };
 
@@ -102,7 +106,7 @@ public:
 
 private:
     void update() override;
-    void apply(const QStringList& marked) override;
+    void apply(const QSet<QString>& marked) override;
     std::chrono::milliseconds quietTime() const override { return std::chrono::milliseconds(350); }
 
     KeyedList<CandidateRow> m_candidates;

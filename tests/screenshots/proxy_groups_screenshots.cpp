@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "l10n/message_locale.h"
 #include "l10n/messages.h"
 #include "proxies/groups/proxy_group_list.h"
 #include "proxies/proxies_screens.h"
@@ -55,13 +56,18 @@ rules: ['MATCH,Main']
         engine = std::make_unique<KitEngine>(container(), windowInterface);
     }
 
-    /// Wide and narrow, light and dark, and the smallest window.
+    /// Wide and narrow, light and dark, and at its most cramped: the smallest window, Russian and large text.
     void shoot(const QString& name, Task<> (*opener)(const QObject*), const std::function<void()>& steps = [] {}) {
         for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
             take(name + "-wide-" + nameOf(mode), {900, 640}, mode, opener, steps);
             take(name + "-narrow-" + nameOf(mode), {380, 640}, mode, opener, steps);
         }
-        take(name + "-small", {380, 400}, ThemeMode::light, opener, steps);
+        container().update(themeSettingProvider,
+                           [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
+        loadMessages(*parseLocale("ru"));
+        take(name + "-cramped", {380, 400}, ThemeMode::light, opener, steps);
+        loadMessages(*parseLocale("en"));
+        container().set(themeSettingProvider, {});
     }
 
     void take(const QString& name, QSize size, ThemeMode mode, Task<> (*opener)(const QObject*),

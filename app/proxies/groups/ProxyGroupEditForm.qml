@@ -25,18 +25,27 @@ CommonPage {
 
             FieldRow { title: Messages.name; field: "name"; hint: Messages.inputProxyGroupName }
             OptionsListItem {
+                id: typeRow
                 title: Messages.proxyType
                 options: editor.typeNames
                 currentIndex: editor.typeIndex
+                subtitle: ""
+                trailing: ValueLabel { text: typeRow.options[typeRow.currentIndex] ?? "" }
                 onPicked: index => editor.setType(index)
             }
             ListItem {
                 title: Messages.icon
-                subtitle: editor.icon || Messages.optional
-                subtitleLines: 1
                 hasLeading: true
                 leading: GroupIconView { icon: editor.icon; implicitWidth: 28; implicitHeight: 28 }
-                trailing: Icon { name: "chevron_right" }
+                trailing: [
+                    ValueLabel {
+                        text: editor.icon || Messages.optional
+                        color: editor.icon ? Theme.onSurfaceVariant : Theme.outline
+                        maximumLineCount: 2
+                        wrapMode: Text.WrapAnywhere
+                    },
+                    Icon { name: "chevron_right" }
+                ]
                 onClicked: editor.openIcon()
             }
             FlagRow { title: Messages.hideFromList; field: "hidden" }
@@ -86,6 +95,15 @@ CommonPage {
                 onClicked: editor.remove()
             }
         }
+    }
+
+    /// What a row holds, at its end.
+    component ValueLabel: Label {
+        Layout.maximumWidth: Math.round(page.width * 0.5)
+        horizontalAlignment: Text.AlignRight
+        color: Theme.onSurfaceVariant
+        elide: Text.ElideRight
+        maximumLineCount: 1
     }
 
     /// A text of the group, typed in place.

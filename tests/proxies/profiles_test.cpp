@@ -145,6 +145,19 @@ protected:
         });
     }
 
+    /// What the code editor on top holds, or nothing when none opens.
+    std::optional<QString> editorText() {
+        CodeEditor* shown = nullptr;
+        if (!waitUntil([&] {
+                screen->settle();
+                shown = findItem<CodeEditor>(window->contentItem());
+                return (shown != nullptr && !shown->text().isEmpty()) || !user.messages.isEmpty();
+            })) {
+            return std::nullopt;
+        }
+        return shown ? std::optional(shown->text()) : std::nullopt;
+    }
+
     /// The text in the input of the field of that label.
     QString fieldText(const QString& label) const {
         for (QQuickItem* item = screen->find(label); item != nullptr; item = item->parentItem()) {
@@ -289,6 +302,10 @@ TEST_F(ProfilesJourney, RefusedContentKeepsTheFormOpenAndLeavingAsksFirst) {
     screen->settle();
     EXPECT_TRUE(screen->shows(messages::upload()));
     EXPECT_EQ(readFile(home.paths.profileFilePath(profile.id)), directYaml);
+    screen->click(messages::edit());
+    EXPECT_EQ(editorText(), "rules: [unclosed") << "The editor shows the upload that waits for Save";
+    screen->click("Back");
+    ASSERT_TRUE(comesToShow(messages::upload()));
 
     screen->press(Qt::Key_Escape);
     ASSERT_TRUE(comesToShow(messages::fileIsUpdate()));
@@ -426,19 +443,6 @@ protected:
             writeFileCreating(home.paths.profileFilePath(id), bytes);
         }
         ASSERT_TRUE(comesToShow("Sealed"));
-    }
-
-    /// What the code editor on top holds, or nothing when none opens.
-    std::optional<QString> editorText() {
-        CodeEditor* shown = nullptr;
-        if (!waitUntil([&] {
-                screen->settle();
-                shown = findItem<CodeEditor>(window->contentItem());
-                return (shown != nullptr && !shown->text().isEmpty()) || !user.messages.isEmpty();
-            })) {
-            return std::nullopt;
-        }
-        return shown ? std::optional(shown->text()) : std::nullopt;
     }
 };
 

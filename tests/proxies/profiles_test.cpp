@@ -11,6 +11,7 @@
 #include "support/kit/kit_test.h"
 #include "support/state/test_program.h"
 #include "ui_kit/editor/code_editor.h"
+#include "ui_kit/navigation/navigation.h"
 #include "ui_kit/pictures/qr_code.h"
 
 #include <QStandardPaths>
@@ -366,6 +367,25 @@ TEST_F(ProfilesJourney, UpdatingAllListsEachFailure) {
     ASSERT_TRUE(comesToShow(messages::tip()));
     EXPECT_TRUE(screen->shows("Provider"));
     EXPECT_EQ(server.requests.size(), 2);
+}
+
+TEST_F(ProfilesJourney, TheFailuresOfUpdatingAllAreListedThoughThePageHasClosed) {
+    await(read(profilesActionProvider).addProfileFromUrl(url()));
+    screen.reset();
+    window = makeKitWindow(*engine, {}, "Item {}", {900, 700}, home.root.path());
+    screen = std::make_unique<TestWindow>(*window);
+    screen->activate();
+    spawn(pushPage(window.get(), {"Proxies/profiles/ProfilesPage.qml"}));
+    ASSERT_TRUE(comesToShow("Provider"));
+
+    server.stall("/sub");
+    screen->click(messages::update());
+    ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/sub").size() == 2; }));
+    screen->press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Provider"); }));
+    server.requestsTo("/sub").last().answer({.status = 503});
+    EXPECT_TRUE(comesToShow(messages::tip()));
+    EXPECT_TRUE(screen->shows("Provider")) << "The row of the failed profile";
 }
 
 TEST_F(ProfilesJourney, ThePreviewIsTheGeneratedConfigurationAndNeverAProtectedFile) {

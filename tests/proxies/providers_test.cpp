@@ -97,6 +97,15 @@ TEST_F(Providers, SyncRefreshesTheEntryAndShowsAFailureInADialog) {
     EXPECT_TRUE(screen->shows("Away") && screen->shows("Blocked"));
 }
 
+TEST_F(Providers, TheFailuresOfSyncingAllAreListedThoughThePageHasClosed) {
+    open(openProviders);
+    screen->click(messages::sync());
+    screen->press(Qt::Key_Escape);
+    ASSERT_FALSE(screen->shows("Sync Web"));
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(messages::confirm()); }));
+    EXPECT_TRUE(screen->shows("Away") && screen->shows("Blocked"));
+}
+
 TEST_F(Providers, AnUploadReplacesTheFileOnlyWhenTheCoreTakesIt) {
     open(openProviders);
     const QByteArray three = "proxies: [{name: a, type: ss}, {name: b, type: ss}, {name: c, type: ss}]";

@@ -57,21 +57,27 @@ rules: ['MATCH,Main']
     }
 
     /// Wide and narrow, light and dark, and at its most cramped: the smallest window, Russian and large text.
-    void shoot(const QString& name, Task<> (*opener)(const QObject*), const std::function<void()>& steps = [] {}) {
+    /// The page is read from the database: `ready` names a row that it shows once it has been read.
+    void shoot(
+        const QString& name, Task<> (*opener)(const QObject*), const std::function<void()>& steps = [] {},
+        const QString& ready = "Main") {
+        const auto take = [&](const QString& variant, QSize size, ThemeMode mode) {
+            this->take(name + "-" + variant, size, mode, opener, steps, ready);
+        };
         for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-            take(name + "-wide-" + nameOf(mode), {900, 640}, mode, opener, steps);
-            take(name + "-narrow-" + nameOf(mode), {380, 640}, mode, opener, steps);
+            take("wide-" + nameOf(mode), {900, 640}, mode);
+            take("narrow-" + nameOf(mode), {380, 640}, mode);
         }
         container().update(themeSettingProvider,
                            [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
         loadMessages(*parseLocale("ru"));
-        take(name + "-cramped", {380, 400}, ThemeMode::light, opener, steps);
+        take("cramped", {380, 400}, ThemeMode::light);
         loadMessages(*parseLocale("en"));
         container().set(themeSettingProvider, {});
     }
 
     void take(const QString& name, QSize size, ThemeMode mode, Task<> (*opener)(const QObject*),
-              const std::function<void()>& steps) {
+              const std::function<void()>& steps, const QString& ready) {
         container().update(themeSettingProvider, [mode](ThemeProps& theme) { theme.themeMode = mode; });
         screen.reset();
         window = makeKitWindow(*engine, {}, "Item {}", size, home.root.path());
@@ -79,7 +85,7 @@ rules: ['MATCH,Main']
         screen->activate();
         spawn(opener(window.get()));
         screen->settle();
-        ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->isAnimating(); }));
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->isAnimating() && screen->shows(ready); }));
         steps();
         screen->settle();
         saveScreenshot(window->grabWindow(), name);
@@ -125,7 +131,7 @@ TEST_F(GroupScreens, ProxyGroups) {
 }
 
 TEST_F(GroupScreens, Providers) {
-    shoot("providers", openProviders);
+    shoot("providers", openProviders, [] {}, "Disk");
 }
 
 } // namespace

@@ -7,6 +7,7 @@ Pressable {
 
     required text
     property string iconName
+    property real iconSize: 22
     property bool selected: false
     property color contentColor: selected ? Theme.onPrimaryContainer : Theme.onSurfaceVariant
 
@@ -19,7 +20,7 @@ Pressable {
         StateLayer { control: control; tint: control.contentColor; radius: height / 2; ringOffset: 0 }
     }
 
-    contentItem: Icon { name: control.iconName; color: control.contentColor }
+    contentItem: Icon { name: control.iconName; size: control.iconSize; color: control.contentColor }
 
     Tooltip { target: control; text: control.text; shown: (control.hovered || control.visualFocus) && !control.down }
 }

@@ -203,6 +203,18 @@ TEST_F(OverrideScreens, QuickFillCopiesTheFileWithIdsOfItsOwnAndReportsWhatItLea
     EXPECT_EQ(await(database.proxyGroupsDao.proxyGroupsOfProfile(profile.id).get()).size(), 2);
 }
 
+TEST_F(OverrideScreens, AQuickFillThatCannotBeWrittenSaysWhyAndKeepsItsOffer) {
+    setMode(OverwriteType::custom);
+    openOverride();
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows("Quick fill"); }));
+    await(database.close());
+    screen->click("Quick fill");
+    confirm();
+    EXPECT_TRUE(waitUntil([&] { return !user.messages.isEmpty(); }));
+    screen->settle();
+    EXPECT_TRUE(screen->shows("Quick fill"));
+}
+
 TEST_F(OverrideScreens, CustomRulesAreAddedEditedMovedAndDeletedInTheEditorSheet) {
     setMode(OverwriteType::custom);
     const RuleList list = RuleList::customOf(profile.id);

@@ -2,13 +2,13 @@
 
 #include "l10n/messages.h"
 #include "l10n/relative_time.h"
+#include "proxies/profiles/profile_texts.h"
 #include "proxies/providers/provider_updates.h"
 #include "proxies/proxies_screens.h"
 #include "state/actions/proxies_action.h"
 #include "state/page_state.h"
 #include "state/run_state.h"
 #include "state/services.h"
-#include "storage/records/traffic.h"
 #include "ui_kit/dialogs/dialogs.h"
 #include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/navigator.h"
@@ -19,13 +19,6 @@ namespace {
 
 // The places of `ListItem.ItemPosition`.
 enum Position { atStart = 1, inMiddle = 2, atEnd = 3, alone = 4 };
-
-QString usageText(const SubscriptionInfo& info) {
-    const QString expiry = info.expire == 0 ? messages::infiniteTime()
-                                            : QDateTime::fromSecsSinceEpoch(info.expire).date().toString(Qt::ISODate);
-    return trafficShowText(trafficShowOf(double(info.upload + info.download))) + " / " +
-           trafficShowText(trafficShowOf(double(info.total))) + " · " + expiry;
-}
 
 // The flows run on the program's container, so that what follows an update, the refresh of the groups and the list of
 // failures, comes though the page has closed meanwhile.
@@ -108,10 +101,10 @@ void ProvidersModel::update() {
                     row.updated += "  ·  " + messages::entriesCount(provider.count);
                 }
             }
-            if (const auto& info = provider.subscriptionInfo; info && info->total > 0) {
+            if (const std::optional<SubscriptionLine> line = subscriptionLineOf(provider.subscriptionInfo)) {
                 row.hasSubscription = true;
-                row.usedShare = std::clamp(double(info->upload + info->download) / double(info->total), 0.0, 1.0);
-                row.usage = usageText(*info);
+                row.usedShare = line->usedRatio;
+                row.usage = line->text;
             }
             rows.append(row);
         }

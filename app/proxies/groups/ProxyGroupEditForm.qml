@@ -23,7 +23,13 @@ CommonPage {
         GroupedSection {
             title: Messages.general
 
-            FieldRow { title: Messages.name; field: "name"; hint: Messages.inputProxyGroupName }
+            FieldRow {
+                title: Messages.name
+                field: "name"
+                hint: Messages.inputProxyGroupName
+                maximumLength: 64
+                onSubmitted: editor.save()
+            }
             OptionsListItem {
                 id: typeRow
                 title: Messages.proxyType
@@ -116,6 +122,8 @@ CommonPage {
         property bool digitsOnly: false
         property int inputMethodHints: digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
 
+        signal submitted()
+
         titleLines: 1
         pressable: false
         trailing: LineInput {
@@ -128,6 +136,7 @@ CommonPage {
             validator: fieldRow.digitsOnly ? digits : null
             Accessible.name: fieldRow.title
             onTextEdited: editor.setText(fieldRow.field, text)
+            onAccepted: fieldRow.submitted()
 
             RegularExpressionValidator { id: digits; regularExpression: /[0-9]*/ }
         }

@@ -1,19 +1,12 @@
 #include "proxies/groups/icon_picker_model.h"
 
+#include "base/text.h"
 #include "state/services.h"
 #include "storage/db/app_database.h"
 #include "ui_kit/navigation/guarded_pop_scope.h"
 #include "ui_kit/navigation/navigation.h"
 
 namespace veltora {
-namespace {
-
-bool isHttpOrFtpUrl(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && QStringList{"http", "https", "ftp"}.contains(url.scheme()) && !url.host().isEmpty();
-}
-
-} // namespace
 
 void IconPickerModel::start() {
     new GuardedPopScope(this, std::bind_front(&IconPickerModel::leaveWithText, this));

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/order_key.h"
+#include "l10n/messages.h"
 #include "proxies/overrides/override_edits.h"
 #include "proxies/overrides/rules/rule_edit_dialog_model.h"
 #include "proxies/overrides/rules/rule_editor_model.h"
@@ -202,6 +203,18 @@ TEST_F(OverrideScreens, QuickFillCopiesTheFileWithIdsOfItsOwnAndReportsWhatItLea
     EXPECT_EQ(await(database.proxyGroupsDao.proxyGroupsOfProfile(profile.id).get()).size(), 2);
 }
 
+TEST_F(OverrideScreens, AQuickFillThatCannotBeWrittenSaysWhyAndKeepsItsOffer) {
+    setMode(OverwriteType::custom);
+    openOverride();
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows("Quick fill"); }));
+    await(database.close());
+    screen->click("Quick fill");
+    confirm();
+    EXPECT_TRUE(waitUntil([&] { return !user.messages.isEmpty(); }));
+    screen->settle();
+    EXPECT_TRUE(screen->shows("Quick fill"));
+}
+
 TEST_F(OverrideScreens, CustomRulesAreAddedEditedMovedAndDeletedInTheEditorSheet) {
     setMode(OverwriteType::custom);
     const RuleList list = RuleList::customOf(profile.id);
@@ -273,6 +286,45 @@ TEST_F(OverrideScreens, TheEditorSheetAsksBeforeItDropsAChangeAndDeletesAStoredR
     screen->click("Delete");
     confirm();
     EXPECT_TRUE(waitUntil([&] { return stored(list).isEmpty(); }));
+}
+
+TEST_F(OverrideScreens, ATapBesideTheEditorSheetAsksAboutAnOpenPickerAndThenAboutTheChanges) {
+    const RuleList list = RuleList::customOf(profile.id);
+    await(putRule(&container(), list, parseRuleLine("DOMAIN,kept.example,DIRECT")));
+    openCustom();
+    const QPoint beside{100, 300};
+
+    screen->clickAt(handleOf("DOMAIN kept.example") - QPoint(200, 0));
+    ASSERT_TRUE(screen->shows("Edit rule"));
+    screen->clickAt(beside);
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Edit rule"); })) << "Unchanged, it just goes";
+
+    screen->clickAt(handleOf("DOMAIN kept.example") - QPoint(200, 0));
+    screen->click("Split strategy");
+    screen->click("REJECT");
+    screen->click("Split strategy");
+    ASSERT_TRUE(screen->shows("Basic strategy"));
+    screen->clickAt(beside);
+    ASSERT_TRUE(screen->shows(messages::confirmExitWindow()));
+    screen->click("Cancel");
+    EXPECT_TRUE(screen->shows("Basic strategy")) << "Cancel keeps the picker open";
+    EXPECT_FALSE(screen->shows(messages::dataChangedSave()));
+
+    screen->clickAt(beside);
+    confirm();
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(messages::dataChangedSave()); }))
+        << "The editor still asks about its change";
+    screen->click("Cancel");
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Edit rule"); }));
+    EXPECT_EQ(storedLines(list), QStringList{"DOMAIN,kept.example,DIRECT"}) << "Not saved";
+
+    screen->clickAt(handleOf("DOMAIN kept.example") - QPoint(200, 0));
+    screen->click("Split strategy");
+    screen->click("REJECT");
+    screen->clickAt(beside);
+    confirm();
+    EXPECT_TRUE(waitUntil([&] { return storedLines(list) == QStringList{"DOMAIN,kept.example,REJECT"}; }));
+    EXPECT_FALSE(screen->shows("Edit rule"));
 }
 
 TEST_F(OverrideScreens, ARuleSavedAsThePageClosesStillReachesTheCore) {

@@ -11,6 +11,7 @@
 #include "support/kit/kit_test.h"
 #include "support/state/test_program.h"
 #include "ui_kit/editor/code_editor.h"
+#include "ui_kit/navigation/navigation.h"
 #include "ui_kit/pictures/qr_code.h"
 
 #include <QStandardPaths>
@@ -145,6 +146,19 @@ protected:
         });
     }
 
+    /// What the code editor on top holds, or nothing when none opens.
+    std::optional<QString> editorText() {
+        CodeEditor* shown = nullptr;
+        if (!waitUntil([&] {
+                screen->settle();
+                shown = findItem<CodeEditor>(window->contentItem());
+                return (shown != nullptr && !shown->text().isEmpty()) || !user.messages.isEmpty();
+            })) {
+            return std::nullopt;
+        }
+        return shown ? std::optional(shown->text()) : std::nullopt;
+    }
+
     /// The text in the input of the field of that label.
     QString fieldText(const QString& label) const {
         for (QQuickItem* item = screen->find(label); item != nullptr; item = item->parentItem()) {
@@ -180,7 +194,9 @@ TEST_F(ProfilesJourney, AProfileComesFromAFileAnAddressOrAPictureOfOne) {
 
     addThrough(messages::url());
     screen->type("http://");
+    EXPECT_FALSE(screen->shows(messages::urlTip(QString()))) << "The address is checked once it is left";
     screen->click(messages::submit());
+    EXPECT_TRUE(screen->shows(messages::urlTip(QString())));
     EXPECT_TRUE(screen->shows(messages::importFromURL()));
     screen->click(messages::url());
     screen->press(Qt::Key_A, Qt::ControlModifier);
@@ -287,6 +303,10 @@ TEST_F(ProfilesJourney, RefusedContentKeepsTheFormOpenAndLeavingAsksFirst) {
     screen->settle();
     EXPECT_TRUE(screen->shows(messages::upload()));
     EXPECT_EQ(readFile(home.paths.profileFilePath(profile.id)), directYaml);
+    screen->click(messages::edit());
+    EXPECT_EQ(editorText(), "rules: [unclosed") << "The editor shows the upload that waits for Save";
+    screen->click("Back");
+    ASSERT_TRUE(comesToShow(messages::upload()));
 
     screen->press(Qt::Key_Escape);
     ASSERT_TRUE(comesToShow(messages::fileIsUpdate()));
@@ -347,6 +367,25 @@ TEST_F(ProfilesJourney, UpdatingAllListsEachFailure) {
     ASSERT_TRUE(comesToShow(messages::tip()));
     EXPECT_TRUE(screen->shows("Provider"));
     EXPECT_EQ(server.requests.size(), 2);
+}
+
+TEST_F(ProfilesJourney, TheFailuresOfUpdatingAllAreListedThoughThePageHasClosed) {
+    await(read(profilesActionProvider).addProfileFromUrl(url()));
+    screen.reset();
+    window = makeKitWindow(*engine, {}, "Item {}", {900, 700}, home.root.path());
+    screen = std::make_unique<TestWindow>(*window);
+    screen->activate();
+    spawn(pushPage(window.get(), {"Proxies/profiles/ProfilesPage.qml"}));
+    ASSERT_TRUE(comesToShow("Provider"));
+
+    server.stall("/sub");
+    screen->click(messages::update());
+    ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/sub").size() == 2; }));
+    screen->press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Provider"); }));
+    server.requestsTo("/sub").last().answer({.status = 503});
+    EXPECT_TRUE(comesToShow(messages::tip()));
+    EXPECT_TRUE(screen->shows("Provider")) << "The row of the failed profile";
 }
 
 TEST_F(ProfilesJourney, ThePreviewIsTheGeneratedConfigurationAndNeverAProtectedFile) {
@@ -467,19 +506,6 @@ protected:
             writeFileCreating(home.paths.profileFilePath(id), bytes);
         }
         ASSERT_TRUE(comesToShow("Sealed"));
-    }
-
-    /// What the code editor on top holds, or nothing when none opens.
-    std::optional<QString> editorText() {
-        CodeEditor* shown = nullptr;
-        if (!waitUntil([&] {
-                screen->settle();
-                shown = findItem<CodeEditor>(window->contentItem());
-                return (shown != nullptr && !shown->text().isEmpty()) || !user.messages.isEmpty();
-            })) {
-            return std::nullopt;
-        }
-        return shown ? std::optional(shown->text()) : std::nullopt;
     }
 };
 

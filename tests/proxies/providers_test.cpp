@@ -5,6 +5,8 @@
 #include "state/page_state.h"
 #include "state/run_state.h"
 
+#include <QTest>
+
 namespace veltora::test {
 namespace {
 
@@ -94,6 +96,16 @@ TEST_F(Providers, SyncRefreshesTheEntryAndShowsAFailureInADialog) {
     screen->click(messages::sync());
     ASSERT_TRUE(waitUntil(failuresShown));
     EXPECT_THAT(screen->get("Web").property("subtitle").toString().toStdString(), HasSubstr("yaml"));
+    EXPECT_TRUE(screen->shows("Away") && screen->shows("Blocked"));
+}
+
+TEST_F(Providers, TheFailuresOfSyncingAllAreListedThoughThePageHasClosed) {
+    open(openProviders);
+    // Both at once, so that the page has gone before the core has answered.
+    QTest::mouseClick(&screen->window(), Qt::LeftButton, {}, TestWindow::centreOf(screen->get(messages::sync())));
+    QTest::keyClick(&screen->window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Sync Web"); }));
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(messages::confirm()); }));
     EXPECT_TRUE(screen->shows("Away") && screen->shows("Blocked"));
 }
 

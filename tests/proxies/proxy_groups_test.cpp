@@ -199,9 +199,11 @@ TEST_F(ProxyGroups, AGroupNeedsANameThatNoOtherGroupOfTheProfileHas) {
     EXPECT_TRUE(refusal(messages::proxyGroupNameEmpty()));
     fill(messages::name(), "Main");
     EXPECT_TRUE(refusal(messages::proxyGroupNameDuplicate()));
+    fill(messages::name(), QString(70, 'x'));
+    EXPECT_EQ(edited().name, QString(64, 'x'));
     fill(messages::name(), "main");
-    screen->click(messages::save());
-    stored([](const auto& groups) { return groups.size() == 3; });
+    screen->press(Qt::Key_Return);
+    stored([](const auto& groups) { return groups.size() == 3; }); // Enter in the name saves.
 
     screen->click("Auto");
     fill(messages::name(), "Main");

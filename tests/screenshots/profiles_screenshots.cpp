@@ -50,6 +50,10 @@ TEST_F(ProfilesScreens, Page) {
 TEST_F(ProfilesScreens, Sheets) {
     addProfiles();
     shoot("profiles-add", "AddProfileScene {}");
+    shoot("profiles-add-url", "AddProfileScene {}", [&] {
+        user->click(messages::url());
+        user->type("https://subscriptions.example.com/api/v1/client/subscribe?token=4f1c2a9be07d4c55");
+    });
     shoot("profiles-sort", "ProfilesSortScene {}");
     container.set(profileIdScope, Id(1));
     const Subscription keepsScope = container.listen(profileIdScope, [] {});

@@ -56,21 +56,31 @@ rules: ['MATCH,Main']
         engine = std::make_unique<KitEngine>(container(), windowInterface);
     }
 
-    /// Wide and narrow, light and dark, the smallest window in Russian, and Chinese.
-    void shoot(const QString& name, Task<> (*opener)(const QObject*), const std::function<void()>& steps = [] {}) {
+    /// Wide and narrow, light and dark, at its most cramped (the smallest window, Russian and large text), and in
+    /// Chinese.
+    /// The page is read from the database: `ready` names a row that it shows once it has been read.
+    void shoot(
+        const QString& name, Task<> (*opener)(const QObject*), const std::function<void()>& steps = [] {},
+        const QString& ready = "Main") {
+        const auto take = [&](const QString& variant, QSize size, ThemeMode mode) {
+            this->take(name + "-" + variant, size, mode, opener, steps, ready);
+        };
         for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-            take(name + "-wide-" + nameOf(mode), {900, 640}, mode, opener, steps);
-            take(name + "-narrow-" + nameOf(mode), {380, 640}, mode, opener, steps);
+            take("wide-" + nameOf(mode), {900, 640}, mode);
+            take("narrow-" + nameOf(mode), {380, 640}, mode);
         }
+        container().update(themeSettingProvider,
+                           [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
         loadMessages(*parseLocale("ru"));
-        take(name + "-small", {380, 400}, ThemeMode::light, opener, steps);
+        take("cramped", {380, 400}, ThemeMode::light);
+        container().set(themeSettingProvider, {});
         loadMessages(*parseLocale("zh_CN"));
-        take(name + "-chinese", {380, 640}, ThemeMode::light, opener, steps);
+        take("chinese", {380, 640}, ThemeMode::light);
         loadMessages(*parseLocale("en"));
     }
 
     void take(const QString& name, QSize size, ThemeMode mode, Task<> (*opener)(const QObject*),
-              const std::function<void()>& steps) {
+              const std::function<void()>& steps, const QString& ready) {
         container().update(themeSettingProvider, [mode](ThemeProps& theme) { theme.themeMode = mode; });
         screen.reset();
         window = makeKitWindow(*engine, {}, "Item {}", size, home.root.path());
@@ -78,15 +88,13 @@ rules: ['MATCH,Main']
         screen->activate();
         spawn(opener(window.get()));
         screen->settle();
-        ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->isAnimating(); }));
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->isAnimating() && screen->shows(ready); }));
         steps();
         screen->settle();
         saveScreenshot(window->grabWindow(), name);
     }
 
-    /// Once it is shown: the page reads its groups from the database first.
     void tap(const QString& name) {
-        ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(name); })) << name.toStdString();
         screen->scrollIntoView(name);
         screen->click(name);
     }
@@ -98,8 +106,7 @@ rules: ['MATCH,Main']
 };
 
 TEST_F(GroupScreens, ProxyGroups) {
-    shoot("proxy-groups", openShownGroups,
-          [&] { ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows("Main"); })); });
+    shoot("proxy-groups", openShownGroups);
     shoot("proxy-group-editor", openShownGroups, [&] { tap("Main"); });
     shoot("proxy-group-new", openShownGroups, [&] { tap(messages::add()); });
     shoot("proxy-group-proxies", openShownGroups, [&] {
@@ -127,7 +134,7 @@ TEST_F(GroupScreens, ProxyGroups) {
 }
 
 TEST_F(GroupScreens, Providers) {
-    shoot("providers", openProviders);
+    shoot("providers", openProviders, [] {}, "Disk");
 }
 
 } // namespace

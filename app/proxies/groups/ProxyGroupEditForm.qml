@@ -23,20 +23,35 @@ CommonPage {
         GroupedSection {
             title: Messages.general
 
-            FieldRow { title: Messages.name; field: "name"; hint: Messages.inputProxyGroupName }
+            FieldRow {
+                title: Messages.name
+                field: "name"
+                hint: Messages.inputProxyGroupName
+                maximumLength: 64
+                onSubmitted: editor.save()
+            }
             OptionsListItem {
+                id: typeRow
                 title: Messages.proxyType
                 options: editor.typeNames
                 currentIndex: editor.typeIndex
+                subtitle: ""
+                trailing: ValueLabel { text: typeRow.options[typeRow.currentIndex] ?? "" }
                 onPicked: index => editor.setType(index)
             }
             ListItem {
                 title: Messages.icon
-                subtitle: editor.icon || Messages.optional
-                subtitleLines: 1
                 hasLeading: true
                 leading: GroupIconView { icon: editor.icon; implicitWidth: 28; implicitHeight: 28 }
-                trailing: Icon { name: "chevron_right" }
+                trailing: [
+                    ValueLabel {
+                        text: editor.icon || Messages.optional
+                        color: editor.icon ? Theme.onSurfaceVariant : Theme.outline
+                        maximumLineCount: 2
+                        wrapMode: Text.WrapAnywhere
+                    },
+                    Icon { name: "chevron_right" }
+                ]
                 onClicked: editor.openIcon()
             }
             FlagRow { title: Messages.hideFromList; field: "hidden" }
@@ -88,6 +103,15 @@ CommonPage {
         }
     }
 
+    /// What a row holds, at its end.
+    component ValueLabel: Label {
+        Layout.maximumWidth: Math.round(page.width * 0.5)
+        horizontalAlignment: Text.AlignRight
+        color: Theme.onSurfaceVariant
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+
     /// A text of the group, typed in place.
     component FieldRow: ListItem {
         id: fieldRow
@@ -97,6 +121,8 @@ CommonPage {
         property int maximumLength: 1024
         property bool digitsOnly: false
         property int inputMethodHints: digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
+
+        signal submitted()
 
         titleLines: 1
         pressable: false
@@ -110,6 +136,7 @@ CommonPage {
             validator: fieldRow.digitsOnly ? digits : null
             Accessible.name: fieldRow.title
             onTextEdited: editor.setText(fieldRow.field, text)
+            onAccepted: fieldRow.submitted()
 
             RegularExpressionValidator { id: digits; regularExpression: /[0-9]*/ }
         }

@@ -1,18 +1,11 @@
 #include "proxies/groups/icon_picker_model.h"
 
+#include "base/text.h"
 #include "state/services.h"
 #include "storage/db/app_database.h"
 #include "ui_kit/navigation/navigation.h"
 
 namespace veltora {
-namespace {
-
-bool isHttpOrFtpUrl(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && QStringList{"http", "https", "ftp"}.contains(url.scheme()) && !url.host().isEmpty();
-}
-
-} // namespace
 
 void IconPickerModel::start() {
     refresh();

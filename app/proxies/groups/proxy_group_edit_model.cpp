@@ -4,7 +4,6 @@
 #include "proxies/groups/proxy_group_list.h"
 #include "state/profiles/custom_overwrite.h"
 #include "ui_kit/dialogs/dialogs.h"
-#include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/guarded_pop_scope.h"
 #include "ui_kit/navigation/navigation.h"
 
@@ -169,8 +168,8 @@ Task<bool> ProxyGroupEditModel::saveEditedProxyGroup() {
     if (edited.id == ProxyGroup::unsavedId) {
         edited.id = nextSnowflakeId();
     }
-    // The window's own providers, since the write outlives the sheet.
-    if (!putProxyGroup(KitEngine::of(this).container(), profileId(), edited)) {
+    // The program's list, since the write outlives the sheet.
+    if (!putProxyGroup(program(), profileId(), edited)) {
         co_await refuse(messages::proxyGroupNameDuplicate());
         co_return false;
     }
@@ -184,7 +183,7 @@ void ProxyGroupEditModel::remove() {
 Task<> ProxyGroupEditModel::confirmRemove() {
     if (co_await showConfirmDialog(this, {.text = messages::confirmDeleteProxyGroup()}) == true) {
         // By the name it is stored under, whatever the form holds now.
-        deleteProxyGroup(KitEngine::of(this).container(), profileId(), m_initial.name);
+        deleteProxyGroup(program(), profileId(), m_initial.name);
         closeSheetWithResult(this);
     }
 }

@@ -3,7 +3,6 @@
 #include "proxies/groups/proxy_group_list.h"
 #include "state/profiles/custom_overwrite.h"
 #include "state/profiles/overrides.h"
-#include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/navigation.h"
 
 namespace veltora {
@@ -44,8 +43,8 @@ void ProxyGroupsModel::edit(int index) {
 }
 
 void ProxyGroupsModel::move(int from, int to) {
-    // The list of the window's own providers: the write outlives this page.
-    moveProxyGroup(KitEngine::of(this).container(), profileId(), from, to);
+    // The program's list: the write outlives this page.
+    moveProxyGroup(program(), profileId(), from, to);
 }
 
 } // namespace veltora

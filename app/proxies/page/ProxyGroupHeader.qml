@@ -70,6 +70,7 @@ CommonCard {
             visible: header.unfolded
             text: Messages.selected + " " + header.groupName
             iconName: "adjust"
+            iconSize: 19
             onClicked: header.locateRequested()
         }
         IconButton {
@@ -77,6 +78,7 @@ CommonCard {
             visible: header.unfolded
             text: Messages.delayTest + " " + header.groupName
             iconName: "network_ping"
+            iconSize: 20
             onClicked: header.testRequested()
         }
         Pressable {

@@ -51,7 +51,8 @@ Task<> AddProfileModel::addFromTypedUrl() {
                                                                            .label = messages::url(),
                                                                            .validator = profileUrlError,
                                                                            .maximumLength = 2048,
-                                                                           .isAddress = true});
+                                                                           .isAddress = true,
+                                                                           .validatesOnLeave = true});
     if (url) {
         co_await container().read(profilesActionProvider).addProfileFromUrl(*url);
     }

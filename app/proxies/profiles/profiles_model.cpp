@@ -15,7 +15,10 @@
 #include "state/settings.h"
 #include "state/user_interface.h"
 #include "ui_kit/dialogs/dialogs.h"
+#include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/navigation.h"
+#include "ui_kit/navigation/navigator.h"
+#include "ui_kit/window_user_interface.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -39,6 +42,22 @@ Task<> collectFailure(Container* container, Profile profile, std::shared_ptr<QLi
     }
 }
 
+/// Owned by the window's root navigator and run on the program's container, so that the failures are listed though
+/// the user has left the page meanwhile.
+Task<> updateAllAndReport(const QObject* root, Container* program, QList<Profile> profiles) {
+    const auto failures = std::make_shared<QList<UpdatingMessage>>();
+    std::vector<Task<>> updates;
+    for (const Profile& profile : profiles) {
+        if (!profile.url.isEmpty()) {
+            updates.push_back(collectFailure(program, profile, failures));
+        }
+    }
+    co_await whenAll(std::move(updates));
+    if (!failures->isEmpty()) {
+        spawn(showUpdateFailures(root, *failures));
+    }
+}
+
 } // namespace
 
 int ProfilesModel::columns() const {
@@ -54,21 +73,10 @@ void ProfilesModel::select(const QString& key) {
 }
 
 void ProfilesModel::updateAll() {
-    runExclusively(m_isUpdatingAll, [this] { return updateAllAndReport(container().read(profilesProvider)); });
-}
-
-Task<> ProfilesModel::updateAllAndReport(QList<Profile> profiles) {
-    const auto failures = std::make_shared<QList<UpdatingMessage>>();
-    std::vector<Task<>> updates;
-    for (const Profile& profile : profiles) {
-        if (!profile.url.isEmpty()) {
-            updates.push_back(collectFailure(&container(), profile, failures));
-        }
-    }
-    co_await whenAll(std::move(updates));
-    if (!failures->isEmpty()) {
-        spawn(showUpdateFailures(this, *failures));
-    }
+    runExclusively(m_isUpdatingAll, [this] {
+        const QObject* root = KitEngine::of(this).userInterface().rootNavigator();
+        return updateAllAndReport(root != nullptr ? root : this, &program(), container().read(profilesProvider));
+    });
 }
 
 void ProfilesModel::sort() {

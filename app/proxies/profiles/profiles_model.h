@@ -58,7 +58,6 @@ private:
     void updateRows();
     void followUpdatingFlags();
     std::optional<Profile> profileOf(const QString& key) const;
-    Task<> updateAllAndReport(QList<Profile> profiles);
     Task<> exportAndTell(Profile profile);
     Task<> confirmAndRemove(Id profileId);
 

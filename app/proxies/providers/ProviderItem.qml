@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Veltora.Kit
 import Veltora.L10n
+import Veltora.Proxies
 
 Rectangle {
     id: item
@@ -55,21 +56,12 @@ Rectangle {
             color: Theme.onSurfaceVariant
             elide: Text.ElideRight
         }
-        ProgressBar {
+        SubscriptionInfoLine {
             Layout.fillWidth: true
             Layout.topMargin: 4
             visible: item.hasSubscription
-            implicitHeight: 6
-            value: item.usedShare
-        }
-        Label {
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            visible: item.hasSubscription
+            usedRatio: item.usedShare
             text: item.usage
-            font: Theme.bodySmall
-            color: Theme.onSurfaceVariant
-            elide: Text.ElideRight
         }
         Row {
             Layout.topMargin: 4

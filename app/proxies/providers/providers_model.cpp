@@ -2,14 +2,17 @@
 
 #include "l10n/messages.h"
 #include "l10n/relative_time.h"
+#include "proxies/profiles/profile_texts.h"
 #include "proxies/providers/provider_updates.h"
 #include "proxies/proxies_screens.h"
 #include "state/actions/proxies_action.h"
 #include "state/page_state.h"
 #include "state/run_state.h"
 #include "state/services.h"
-#include "storage/records/traffic.h"
 #include "ui_kit/dialogs/dialogs.h"
+#include "ui_kit/kit_engine.h"
+#include "ui_kit/navigation/navigator.h"
+#include "ui_kit/window_user_interface.h"
 
 namespace veltora {
 namespace {
@@ -17,11 +20,42 @@ namespace {
 // The places of `ListItem.ItemPosition`.
 enum Position { atStart = 1, inMiddle = 2, atEnd = 3, alone = 4 };
 
-QString usageText(const SubscriptionInfo& info) {
-    const QString expiry = info.expire == 0 ? messages::infiniteTime()
-                                            : QDateTime::fromSecsSinceEpoch(info.expire).date().toString(Qt::ISODate);
-    return trafficShowText(trafficShowOf(double(info.upload + info.download))) + " / " +
-           trafficShowText(trafficShowOf(double(info.total))) + " · " + expiry;
+// The flows run on the program's container, so that what follows an update, the refresh of the groups and the list of
+// failures, comes though the page has closed meanwhile.
+
+Task<> syncOne(Container* program, QString name) {
+    co_await safeRun(program,
+                     [](Container* program, QString name) -> Task<> {
+                         if (const QString failure = co_await updateProvider(program, name); !failure.isEmpty()) {
+                             throw Error(failure);
+                         }
+                     }(program, name),
+                     {.title = messages::tip(), .asMessage = false});
+    program->read(proxiesActionProvider).debounceUpdateGroups();
+}
+
+/// Owned by `root`, which shows the failures.
+Task<> syncEvery(const QObject* root, Container* program) {
+    auto failures = std::make_shared<QList<UpdatingMessage>>();
+    std::vector<Task<>> updates;
+    for (const ExternalProvider& provider : program->read(providersProvider)) {
+        updates.push_back(
+            [](Container* program, QString name, std::shared_ptr<QList<UpdatingMessage>> failures) -> Task<> {
+                if (const QString failure = co_await updateProvider(program, name); !failure.isEmpty()) {
+                    failures->append({.label = name, .message = failure});
+                }
+            }(program, provider.name, failures));
+    }
+    co_await whenAll(std::move(updates));
+    program->read(proxiesActionProvider).debounceUpdateGroups();
+    if (!failures->isEmpty()) {
+        co_await showUpdateFailures(root, *failures);
+    }
+}
+
+Task<> uploadTo(Container* program, ExternalProvider provider) {
+    co_await safeRun(program, uploadProviderFile(program, provider));
+    program->read(proxiesActionProvider).debounceUpdateGroups();
 }
 
 } // namespace
@@ -67,10 +101,10 @@ void ProvidersModel::update() {
                     row.updated += "  ·  " + messages::entriesCount(provider.count);
                 }
             }
-            if (const auto& info = provider.subscriptionInfo; info && info->total > 0) {
+            if (const std::optional<SubscriptionLine> line = subscriptionLineOf(provider.subscriptionInfo)) {
                 row.hasSubscription = true;
-                row.usedShare = std::clamp(double(info->upload + info->download) / double(info->total), 0.0, 1.0);
-                row.usage = usageText(*info);
+                row.usedShare = line->usedRatio;
+                row.usage = line->text;
             }
             rows.append(row);
         }
@@ -84,56 +118,19 @@ void ProvidersModel::sync(const QString& name) {
     const auto provider = providerNamed(name);
     if (provider && provider->vehicleType == "HTTP" &&
         !container().read(isUpdatingProvider(providerUpdatingKey(name)))) {
-        spawn(syncOne(name));
+        spawn(syncOne(&program(), name));
     }
-}
-
-Task<> ProvidersModel::syncOne(QString name) {
-    // The window's providers, so that the update is seen through when the page closes.
-    Container* program = &container();
-    co_await safeRun(program,
-                     [](Container* program, QString name) -> Task<> {
-                         if (const QString failure = co_await updateProvider(program, name); !failure.isEmpty()) {
-                             throw Error(failure);
-                         }
-                     }(program, name),
-                     {.title = messages::tip(), .asMessage = false});
-    program->read(proxiesActionProvider).debounceUpdateGroups();
 }
 
 void ProvidersModel::syncAll() {
-    run(syncEvery());
-}
-
-Task<> ProvidersModel::syncEvery() {
-    Container* program = &container();
-    auto failures = std::make_shared<QList<UpdatingMessage>>();
-    std::vector<Task<>> updates;
-    for (const ExternalProvider& provider : program->read(providersProvider)) {
-        updates.push_back(
-            [](Container* program, QString name, std::shared_ptr<QList<UpdatingMessage>> failures) -> Task<> {
-                if (const QString failure = co_await updateProvider(program, name); !failure.isEmpty()) {
-                    failures->append({.label = name, .message = failure});
-                }
-            }(program, provider.name, failures));
-    }
-    co_await whenAll(std::move(updates));
-    program->read(proxiesActionProvider).debounceUpdateGroups();
-    if (!failures->isEmpty()) {
-        co_await showUpdateFailures(this, *failures);
-    }
+    const QObject* root = KitEngine::of(this).userInterface().rootNavigator();
+    run(syncEvery(root != nullptr ? root : this, &program()));
 }
 
 void ProvidersModel::upload(const QString& name) {
     if (const auto provider = providerNamed(name)) {
-        spawn(uploadTo(*provider));
+        spawn(uploadTo(&program(), *provider));
     }
-}
-
-Task<> ProvidersModel::uploadTo(ExternalProvider provider) {
-    Container* program = &container();
-    co_await safeRun(program, uploadProviderFile(program, provider));
-    program->read(proxiesActionProvider).debounceUpdateGroups();
 }
 
 } // namespace veltora

@@ -41,9 +41,6 @@ private:
     void start() override;
     void update();
     std::optional<ExternalProvider> providerNamed(const QString& name) const;
-    Task<> syncOne(QString name);
-    Task<> syncEvery();
-    Task<> uploadTo(ExternalProvider provider);
 
     KeyedList<ProviderRow> m_rows;
     /// The names whose updating marks are watched.

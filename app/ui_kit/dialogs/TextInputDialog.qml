@@ -12,6 +12,7 @@ CommonDialog {
     property alias acceptsDigitsOnly: field.acceptsDigitsOnly
     property Validator validator
     property bool isAddress: false
+    property bool validatesOnLeave: false
     property bool offersReset: false
     property string resetValue
 
@@ -33,7 +34,8 @@ CommonDialog {
         inputMethodHints: dialog.acceptsDigitsOnly ? Qt.ImhDigitsOnly
                         : dialog.isAddress ? Qt.ImhUrlCharactersOnly : Qt.ImhNone
         accessibleName: label || dialog.title
-        onEdited: dialog.validate()
+        onEdited: if (!dialog.validatesOnLeave) dialog.validate()
+        onActiveFocusChanged: if (!activeFocus && dialog.validatesOnLeave) dialog.validate()
         onAccepted: dialog.submit()
     }
 

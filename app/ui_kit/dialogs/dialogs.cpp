@@ -47,6 +47,7 @@ Task<std::optional<QString>> showTextInputDialog(const QObject* context, TextInp
                                           {"maximumLength", input.maximumLength},
                                           {"acceptsDigitsOnly", input.acceptsDigitsOnly},
                                           {"isAddress", input.isAddress},
+                                          {"validatesOnLeave", input.validatesOnLeave},
                                           {"offersReset", input.resetValue.has_value()},
                                           {"resetValue", input.resetValue.value_or(QString())}});
 }

@@ -22,6 +22,8 @@ struct TextInput {
     bool acceptsDigitsOnly = false;
     /// Has a touch screen offer the keyboard for addresses.
     bool isAddress = false;
+    /// Checks the text when the field loses the focus rather than at each edit.
+    bool validatesOnLeave = false;
     /// Offered by a Reset button while it differs from the text.
     std::optional<QString> resetValue;
 };

@@ -294,12 +294,12 @@ TEST_F(OverrideScreens, ATapBesideTheEditorSheetAsksAboutAnOpenPickerAndThenAbou
     openCustom();
     const QPoint beside{100, 300};
 
-    screen->clickAt(handleOf("DOMAIN kept.example") - QPoint(200, 0));
+    screen->clickAt(endOf("DOMAIN kept.example") - QPoint(200, 0));
     ASSERT_TRUE(screen->shows("Edit rule"));
     screen->clickAt(beside);
     EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Edit rule"); })) << "Unchanged, it just goes";
 
-    screen->clickAt(handleOf("DOMAIN kept.example") - QPoint(200, 0));
+    screen->clickAt(endOf("DOMAIN kept.example") - QPoint(200, 0));
     screen->click("Split strategy");
     screen->click("REJECT");
     screen->click("Split strategy");
@@ -318,7 +318,7 @@ TEST_F(OverrideScreens, ATapBesideTheEditorSheetAsksAboutAnOpenPickerAndThenAbou
     EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Edit rule"); }));
     EXPECT_EQ(storedLines(list), QStringList{"DOMAIN,kept.example,DIRECT"}) << "Not saved";
 
-    screen->clickAt(handleOf("DOMAIN kept.example") - QPoint(200, 0));
+    screen->clickAt(endOf("DOMAIN kept.example") - QPoint(200, 0));
     screen->click("Split strategy");
     screen->click("REJECT");
     screen->clickAt(beside);

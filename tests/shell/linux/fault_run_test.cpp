@@ -18,11 +18,11 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <iostream>
 #include <ranges>
-#include <sqlite3.h>
 
 namespace veltora::test {
 namespace {
@@ -100,14 +100,21 @@ QList<int> coresOf(const QString& home) {
     return cores;
 }
 
+/// The socket that the program opened for a core: the core's one argument.
+QString socketOf(int core) {
+    QFile commandLine(QString("/proc/%1/cmdline").arg(core));
+    return commandLine.open(QFile::ReadOnly) ? QFile::decodeName(commandLine.readAll().split('\0').value(1))
+                                             : QString();
+}
+
 /// What the program does at start, in the order in which it begins, each seen from outside.
 enum class Step { launched, settingsSaved, coreReady, resuming, applying, downloading, profileWritten, applyingImport };
-constexpr std::array steps{Step::launched, Step::settingsSaved,  Step::coreReady,     Step::resuming,
-                           Step::applying, Step::downloading, Step::profileWritten, Step::applyingImport};
+constexpr std::array steps{Step::launched, Step::settingsSaved, Step::coreReady,      Step::resuming,
+                           Step::applying, Step::downloading,   Step::profileWritten, Step::applyingImport};
 
 const char* nameOf(Step step) {
-    static const std::array names{"launched", "settings saved",  "core ready",     "resuming",
-                                  "applying", "downloading", "profile written", "applying import"};
+    static const std::array names{"launched", "settings saved", "core ready",      "resuming",
+                                  "applying", "downloading",    "profile written", "applying import"};
     return names.at(static_cast<std::size_t>(step));
 }
 
@@ -121,6 +128,9 @@ protected:
         environment.insert("XDG_CONFIG_HOME", root.path());
         environment.insert("XDG_CACHE_HOME", root.filePath("cache"));
         environment.insert("XDG_RUNTIME_DIR", root.path());
+        // What a killed download leaves behind stays in the home.
+        environment.insert("TMPDIR", root.filePath("tmp"));
+        makePrivateDirectory(root.filePath("tmp"));
         environment.insert("LC_ALL", "C.UTF-8");
         environment.insert("LANGUAGE", "en");
         environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -140,13 +150,14 @@ protected:
     /// Signed in to the demo account, with autoRun, and a profile made from a file beside the subscription's.
     void prepareHome() {
         await(secureStore.write("xboard_auth_data_xboard_127.0.0.1", panel.openSession()));
-        const json::object settings{{"autoRun", true}, {"testUrl", panel.latencyTestUrl().toStdString()}};
+        const json::object settings{
+            {"autoRun", true}, {"silentLaunch", true}, {"testUrl", panel.latencyTestUrl().toStdString()}};
         const json::object config{{"appSettingProps", settings},
                                   {"patchClashConfig", {{"mixed-port", sandbox::freePort()}}}};
-        writeFileCreating(paths.preferencesPath(),
-                          jsonBytes(json::object{{"version", 2},
-                                                 {"config", jsonText(config).toStdString()},
-                                                 {"xboard_remote_config_v1", jsonText(panel.siteConfig).toStdString()}}));
+        writeFileCreating(paths.preferencesPath(), jsonBytes(json::object{{"version", 2},
+                                                                          {"config", jsonText(config).toStdString()},
+                                                                          {"xboard_remote_config_v1",
+                                                                           jsonText(panel.siteConfig).toStdString()}}));
         AppDatabase database(paths, clock);
         await(database.profilesDao.saveProfile({.id = localProfileId, .label = "Local"}));
         await(database.close());
@@ -194,15 +205,19 @@ protected:
     QStringList defectsAgainst(const std::map<Id, StoredProfile>& before, const QByteArray& preferencesBefore,
                                Id subscriptionId) const {
         QStringList defects;
-        if (const auto check = select(paths.databasePath(), "PRAGMA integrity_check"); check != QList<QStringList>{{"ok"}}) {
-            defects << "integrity check: " + mapped(check, [](const QStringList& row) { return row.join(' '); }).join("; ");
+        if (const auto check = select(paths.databasePath(), "PRAGMA integrity_check");
+            check != QList<QStringList>{{"ok"}}) {
+            defects << "integrity check: " +
+                           mapped(check, [](const QStringList& row) { return row.join(' '); }).join("; ");
         }
         const QByteArray preferences = readFile(paths.preferencesPath());
         const auto object = parseJsonObject(preferences);
-        const json::string* configText = object && object->contains("config") ? object->at("config").if_string() : nullptr;
-        const auto config = configText == nullptr ? std::nullopt
-                                                  : parseJsonObject(QByteArray(configText->data(),
-                                                                               static_cast<qsizetype>(configText->size())));
+        const json::string* configText =
+            object && object->contains("config") ? object->at("config").if_string() : nullptr;
+        const auto config =
+            configText == nullptr
+                ? std::nullopt
+                : parseJsonObject(QByteArray(configText->data(), static_cast<qsizetype>(configText->size())));
         const json::value* current = config ? config->if_contains("currentProfileId") : nullptr;
         if (!config) {
             defects << "the preferences do not parse: " + QString::fromUtf8(preferences.left(200));
@@ -269,39 +284,45 @@ protected:
     int generation = 0;
 };
 
+qsizetype timesLogged(WatchedProcess& program, const QString& text) {
+    return program.lines().filter(text).size();
+}
+
+/// Through its start-up: the core has been started and the profile applied, or the failure shown.
+bool isUp(WatchedProcess& program) {
+    return timesLogged(program, "initAppLinksListen") > 0;
+}
+
 /// How far a start has come, from its log and its files.
 class Start {
 public:
     Start(WatchedProcess& program, const sandbox::Panel& panel, QString preferencesPath, QString profilePath,
           QByteArray oldProfile)
         : m_program(program), m_panel(panel), m_preferencesPath(std::move(preferencesPath)),
-          m_profilePath(std::move(profilePath)),
-          m_oldProfile(std::move(oldProfile)), m_downloadsBefore(panel.requestsTo(subscribePath).size()) {}
+          m_profilePath(std::move(profilePath)), m_oldProfile(std::move(oldProfile)),
+          m_downloadsBefore(panel.requestsTo(subscribePath).size()) {}
 
     bool hasBegun(Step step) {
-        const QStringList lines = m_program.lines();
         switch (step) {
         case Step::launched:
             return true;
         case Step::settingsSaved:
             return versionOf(readFile(m_preferencesPath)) == 2;
         case Step::coreReady:
-            return !lines.filter("init result: true").isEmpty();
+            return timesLogged(m_program, "init result: true") > 0;
         case Step::resuming:
-            return !lines.filter("init status").isEmpty();
+            return timesLogged(m_program, "init status") > 0;
         case Step::applying:
-            return !lines.filter("setup ===> ").isEmpty();
+            return timesLogged(m_program, "setup ===> ") > 0;
         case Step::downloading:
             return m_panel.requestsTo(subscribePath).size() > m_downloadsBefore;
         case Step::profileWritten:
             return QFile::exists(m_profilePath) && readFile(m_profilePath) != m_oldProfile;
         case Step::applyingImport:
-            return lines.filter("setup ===> ").size() >= 2;
+            return timesLogged(m_program, "setup ===> ") >= 2;
         }
         return false;
     }
-
-    bool isUp() { return !m_program.lines().filter("initAppLinksListen").isEmpty(); }
 
 private:
     WatchedProcess& m_program;
@@ -327,7 +348,7 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
         WatchedProcess program = run();
         ASSERT_TRUE(waitUntil([&] {
             return subscriptionProfile() && QFile::exists(paths.profileFilePath(*subscriptionProfile())) &&
-                   program.lines().filter("setup ===> ").size() >= 1 && !program.lines().filter("init status").isEmpty();
+                   timesLogged(program, "setup ===> ") > 0;
         })) << logOf(program).toStdString();
         program.terminate();
         ASSERT_EQ(program.waitForExitCode(), 0) << logOf(program).toStdString();
@@ -336,6 +357,7 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
     ASSERT_TRUE(noCoreIsLeft());
     serveGenerations(readFile(paths.profileFilePath(subscriptionId)));
 
+    int leftSockets = 0;
     int newFiles = 0;
     int newRows = 0;
     int newPreferences = 0;
@@ -343,7 +365,10 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
     sinceStart.start();
     for (int kill = 1; kill <= killCount; ++kill) {
         const bool killsCore = random.bounded(3) == 0;
-        const Step step = steps.at(random.bounded(killsCore ? 1U : 0U, static_cast<quint32>(steps.size())));
+        // The core runs from "core ready" on.
+        const auto firstStep =
+            static_cast<quint32>(killsCore ? std::ranges::find(steps, Step::coreReady) - steps.begin() : 0);
+        const Step step = steps.at(random.bounded(firstStep, static_cast<quint32>(steps.size())));
         const int delayMs = random.bounded(20);
         const std::string what = QString("kill %1 of the %2 %3 ms after \"%4\"")
                                      .arg(kill)
@@ -355,8 +380,6 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
         writeFileCreating(paths.preferencesPath(), withVersionOne(readFile(paths.preferencesPath())));
         const QByteArray preferencesBefore = readFile(paths.preferencesPath());
         ++generation;
-        QElapsedTimer sinceKillStart;
-        sinceKillStart.start();
 
         {
             WatchedProcess program = run();
@@ -374,13 +397,17 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
                 ASSERT_TRUE(waitUntil([&] { return !(cores = coresOf(root.path())).isEmpty(); })) << what;
                 ::kill(cores.front(), SIGKILL);
                 // The program lives on without it, and once it has seen it go, quits as usual.
-                ASSERT_TRUE(waitUntil([&] { return !QFile::exists(QString("/proc/%1").arg(cores.front())); }))
-                    << what;
+                ASSERT_TRUE(waitUntil([&] { return !QFile::exists(QString("/proc/%1").arg(cores.front())); })) << what;
                 program.terminate();
                 ASSERT_EQ(program.waitForExitCode(), 0) << what << '\n' << logOf(program).toStdString();
             } else {
+                const QStringList sockets = mapped(coresOf(root.path()), socketOf);
                 program.kill();
                 program.waitForExitCode();
+                // Its sockets stay in the system's temporary directory, as after any crash.
+                for (const QString& socket : sockets) {
+                    leftSockets += !socket.isEmpty() && QFile::remove(socket);
+                }
             }
         }
         ASSERT_TRUE(noCoreIsLeft()) << what;
@@ -391,24 +418,22 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
         newPreferences += readFile(paths.preferencesPath()) != preferencesBefore;
 
         WatchedProcess next = run();
-        ASSERT_TRUE(waitUntil([&] { return Start(next, panel, {}, {}, {}).isUp() || next.state() == QProcess::NotRunning; }))
-            << what;
-        ASSERT_THAT(next.lines().filter("Start-up failed"), testing::IsEmpty()) << what;
-        ASSERT_TRUE(Start(next, panel, {}, {}, {}).isUp() && Start(next, panel, {}, {}, {}).hasBegun(Step::coreReady))
+        ASSERT_TRUE(waitUntil([&] { return isUp(next) || next.state() == QProcess::NotRunning; })) << what;
+        ASSERT_TRUE(isUp(next) && timesLogged(next, "init result: true") > 0 &&
+                    timesLogged(next, "Start-up failed") == 0)
             << what << '\n'
             << logOf(next).toStdString();
         next.terminate();
         ASSERT_EQ(next.waitForExitCode(), 0) << what << '\n' << logOf(next).toStdString();
         ASSERT_TRUE(noCoreIsLeft()) << what;
-        ASSERT_THAT(defectsAgainst(before, preferencesBefore, subscriptionId), testing::IsEmpty()) << what << ", after the next start";
-        if (sinceKillStart.elapsed() > 1200) {
-            std::cout << what << " took " << sinceKillStart.elapsed() << " ms\n";
-        }
+        ASSERT_THAT(defectsAgainst(before, preferencesBefore, subscriptionId), testing::IsEmpty())
+            << what << ", after the next start";
     }
     // Where the kills fell, as a sign that they spread over the whole start.
     std::cout << killCount << " kills in " << sinceStart.elapsed() << " ms; " << newFiles
               << " left the new profile file, " << newRows << " its new row, " << newPreferences
-              << " changed preferences\n";
+              << " changed preferences; " << leftSockets << " left their core's socket, and "
+              << QDir(root.filePath("tmp")).entryList(QDir::Files | QDir::Hidden).size() << " a download\n";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// The program as it is shipped, killed at chosen moments of what it does at start: the apply of the current profile,
-// the import of the account's subscription and the saves that follow. Whatever the moment, the next start has to
-// succeed and find the database whole, every profile as it was or as it became, and no core left over.
+// The program as it is shipped, killed at chosen moments of what it does at start: the save of settings from an older
+// version, the apply of the current profile, and the import of the account's subscription with the writes of its file
+// and row. Whatever the moment, the next start has to succeed and find the database whole, the settings readable,
+// every profile as it was or as it became, and no core left over.
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/json.h"

@@ -19,7 +19,9 @@
 namespace veltora::bench {
 namespace {
 
-const QString programPath = VELTORA_BIN_DIR "/Veltora";
+/// VELTORA_BENCH_PROGRAM names another program to measure in its place: an earlier build to compare with, or one that
+/// runs it under a tool.
+const QString programPath = qEnvironmentVariable("VELTORA_BENCH_PROGRAM", VELTORA_BIN_DIR "/Veltora");
 const QString floorPath = VELTORA_FLOOR_WINDOW;
 
 /// The panel and the keyring that every run of the program shares, in this process.

@@ -79,7 +79,11 @@ TEST_F(ProxiesScreens, ProxiesPage) {
     }
     style(ProxiesType::list, ProxyCardType::expand);
     shoot("proxies-list", "ProxiesPageScene {}");
-    shoot("proxies-list-scrolled", "ProxiesPageScene {}", [&] { user->wheel("Tokyo 02 IPLC", -3); });
+    shoot("proxies-list-scrolled", "ProxiesPageScene {}", [&] {
+        // The unfolded groups' nodes come once the list has laid them out.
+        ASSERT_TRUE(waitUntil([&] { return user->settle(), user->shows("Tokyo 02 IPLC"); }));
+        user->wheel("Tokyo 02 IPLC", -3);
+    });
     shoot("proxies-menu", "ProxiesPageScene {}", [&] { user->click(messages::more()); });
     shoot("proxies-settings", "ProxiesPageScene {}", [&] {
         user->click(messages::more());

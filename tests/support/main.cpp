@@ -28,8 +28,10 @@ class Sweeper : public testing::EmptyTestEventListener {
 
 // NOLINTNEXTLINE: the name is LeakSanitizer's.
 extern "C" const char* __lsan_default_suppressions() {
-    // The last is Qt's software renderer, which keeps a texture that was still shown when its window went.
-    return "leak:libfontconfig\nleak:libdbus-1\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:QSGTexture::QSGTexture\n";
+    // QSGTexture is Qt's software renderer, which keeps a texture that was still shown when its window went;
+    // CRYPTO_zalloc is OpenSSL's state of a pooled thread that the thread's end does not always free.
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:QSGTexture::QSGTexture\n"
+           "leak:CRYPTO_zalloc\n";
 }
 
 int main(int argc, char** argv) {

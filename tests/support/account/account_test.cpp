@@ -35,7 +35,10 @@ testing::AssertionResult AccountTest::comesToShow(const QString& name) {
 testing::AssertionResult AccountTest::comesToSay(const QString& message) {
     const bool isSaid = waitUntil([&] { return user.messages.contains(message); });
     screen->settle();
-    return testing::AssertionResult(isSaid) << qPrintable(std::exchange(user.messages, {}).join(" | "));
+    // What came after it is left for the next question: a second message may already be there.
+    const QStringList said = user.messages;
+    user.messages.remove(0, isSaid ? said.indexOf(message) + 1 : said.size());
+    return testing::AssertionResult(isSaid) << qPrintable(said.join(" | "));
 }
 
 } // namespace veltora::test

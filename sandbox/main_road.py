@@ -148,6 +148,18 @@ def steps(sandbox, user, log):
     quit_program()
 
 
+def authorisations(sent):
+    """Each as it was sent, and its token alone."""
+    return [form for each in sent for form in (each, each.split()[-1])]
+
+
+def written_logs(sandbox):
+    """What the program printed, its preferences, and every log that it or its core wrote."""
+    home = sandbox.root / "veltora"
+    logs = [path for path in sandbox.root.rglob("*") if path.is_file() and ".log" in path.name]
+    return [sandbox.root / "log.txt", home / "preferences.json", *logs]
+
+
 def walk(sandbox, pictures):
     user = User(sandbox, pictures)
     log_path = sandbox.root / "log.txt"
@@ -156,9 +168,13 @@ def walk(sandbox, pictures):
             for number, step in enumerate(steps(sandbox, user, log), 1):
                 user.photograph(f"{number:02}-{step}")
                 print(f"{number:2}. {step}", flush=True)
-        written = log_path.read_text() + (sandbox.root / "veltora/preferences.json").read_text()
-        for unwanted in (sandbox.panel["password"], sandbox.panel["subscriptionUrl"].split("=")[-1], "exception: "):
-            assert unwanted not in written, f"the log or the preferences hold {unwanted!r}"
+        secrets = [sandbox.panel["password"], sandbox.panel["subscriptionUrl"].split("=")[-1], *authorisations(sandbox.stop_panel())]
+        assert len(secrets) > 2, "the panel was sent no authorisation"
+        for path in written_logs(sandbox):
+            text = path.read_text(errors="replace")
+            assert "exception: " not in text, f"{path.name} tells of an exception"
+            for secret in secrets:
+                assert secret not in text, f"{path.name} holds a password, an authorisation or a subscription token"
     except Exception:
         user.photograph("failure")
         print("On the screen:", [name for name, _ in user.shown()], log_path.read_text(), sep="\n")

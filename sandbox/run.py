@@ -52,13 +52,20 @@ class Sandbox:
         subprocess.run("gdbus wait --session --timeout 30 org.freedesktop.secrets".split(), check=True)
 
     def start_panel(self, *options):
-        process = self.spawn(self.programs / "veltoraPanel", *options, stdout=subprocess.PIPE)
-        self.panel = json.loads(process.stdout.readline())
+        self.panel_process = self.spawn(self.programs / "veltoraPanel", *options, stdout=subprocess.PIPE)
+        self.panel = json.loads(self.panel_process.stdout.readline())
         settings = {"developerMode": True, **({} if options else {"testUrl": self.panel["latencyTestUrl"]})}
         config = {"appSettingProps": settings, "patchClashConfig": {"mixed-port": self.port}}
         (self.root / "veltora").mkdir()
         (self.root / "veltora/preferences.json").write_text(json.dumps(
             {"version": 2, "config": json.dumps(config), "xboard_remote_config_v1": self.panel["siteConfig"]}))
+
+    def stop_panel(self):
+        """The authorisations that the panel was sent."""
+        self.panel_process.terminate()
+        said = json.loads(self.panel_process.stdout.readline())
+        self.panel_process.wait(30)
+        return said["authorisations"]
 
     def start_program(self, **options):
         folders = {f"XDG_{kind}_HOME": str(self.root) for kind in ("DATA", "CONFIG")}

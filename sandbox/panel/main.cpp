@@ -1,4 +1,5 @@
-// Runs the stand-in panel until it is told to quit, after one line of JSON that says how to reach it.
+// Runs the stand-in panel until it is told to quit, after one line of JSON that says how to reach it. On quitting it
+// prints one more, with every authorisation that it was sent, for a walk to look for in what the program wrote.
 // With --internet its nodes carry traffic to anywhere; without, only to loopback.
 #include "platform/quit_signals.h"
 #include "sandbox_net/certificate.h"
@@ -33,6 +34,21 @@ json::object describe(Panel& panel) {
             {"exitAddresses", exits}};
 }
 
+json::object authorisationsSent(const Panel& panel) {
+    QStringList sent;
+    for (const ReceivedRequest& request : panel.requests) {
+        const QString authorisation = request.headers.value("Authorization").value_or(QString());
+        if (!authorisation.isEmpty() && !sent.contains(authorisation)) {
+            sent << authorisation;
+        }
+    }
+    json::array list;
+    for (const QString& each : sent) {
+        list.push_back(toJson(each));
+    }
+    return {{"authorisations", list}};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -44,7 +60,9 @@ int main(int argc, char** argv) {
         Panel panel(clock, QCoreApplication::arguments().contains("--internet") ? Reach::internet : Reach::loopback);
         std::puts(jsonBytes(describe(panel)).constData());
         std::fflush(stdout);
-        return QCoreApplication::exec();
+        const int status = QCoreApplication::exec();
+        std::puts(jsonBytes(authorisationsSent(panel)).constData());
+        return status;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

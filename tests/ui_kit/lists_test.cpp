@@ -152,6 +152,30 @@ TEST_F(ListsTest, SettingRowsAskForChangesAndRoundTheEndsOfTheirGroup) {
     EXPECT_FALSE(user->shows("Empty"));
 }
 
+TEST_F(ListsTest, TheScrollBarShowsOnlyWhenAWholePixelIsLeftToScroll) {
+    show(R"(Item {
+        ScrollColumn {
+            objectName: "view"
+            width: 200
+            height: 100
+            topPadding: 0
+            bottomPadding: 0
+            Item { objectName: "content"; width: 10; height: 100.4 }
+        }
+    })");
+    const auto barIsShown = [this] {
+        const QList<QQuickItem*> children = user->get("view").childItems();
+        const auto bar = std::ranges::find_if(children, [](const QQuickItem* child) {
+            return QString(child->metaObject()->className()).startsWith("CommonScrollbar");
+        });
+        return bar != children.end() && (*bar)->isVisible();
+    };
+    EXPECT_FALSE(barIsShown());
+    user->get("content").setHeight(140);
+    user->settle();
+    EXPECT_TRUE(barIsShown());
+}
+
 TEST_F(ListsTest, ADismissedRowShrinksAndThenSaysSo) {
     show(R"(Column {
         property int exits: 0

@@ -11,7 +11,8 @@ T.ScrollBar {
     padding: 3
     minimumSize: Math.min(1, 32 / Math.max(width, height))
     hoverEnabled: true
-    visible: size > 0 && size < 1
+    // A layout that rounds the view's height can leave a fraction of a pixel to scroll, which needs no bar.
+    visible: size > 0 && (orientation === Qt.Vertical ? height : width) * (1 / size - 1) >= 1
 
     contentItem: Rectangle {
         radius: 6

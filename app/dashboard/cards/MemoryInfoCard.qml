@@ -22,17 +22,13 @@ DashboardCard {
     RowLayout {
         spacing: 8
 
-        Repeater {
-            model: [memory.value, memory.unit]
+        MemoryText { text: memory.value }
+        MemoryText { text: memory.unit }
+    }
 
-            Label {
-                required property string modelData
-
-                text: modelData
-                font.pixelSize: Theme.bodyMedium.pixelSize + 1
-                font.family: Theme.bodyMedium.family
-                color: Theme.softColor(Theme.onSurface)
-            }
-        }
+    component MemoryText: Label {
+        font.pixelSize: Theme.bodyMedium.pixelSize + 1
+        font.family: Theme.bodyMedium.family
+        color: Theme.softColor(Theme.onSurface)
     }
 }

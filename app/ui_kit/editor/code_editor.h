@@ -149,6 +149,9 @@ private:
     int positionAt(QPointF point);
     void scrollBy(double pixels);
     void clampScroll();
+    /// Makes `top` the first line in view, scrolled out by `offset`. An offset below zero brings the lines above it in,
+    /// and one beyond its height the lines below it, as far as there are any.
+    void setTop(QTextBlock top, double offset);
     void showCursor();
     void placeCursor(const QTextCursor& cursor, bool keepsColumn = false);
     void moveCursor(QTextCursor::MoveOperation operation, bool selects);

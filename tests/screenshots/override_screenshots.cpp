@@ -1,4 +1,3 @@
-#include "l10n/message_locale.h"
 #include "l10n/messages.h"
 #include "proxies/overrides/override_edits.h"
 #include "proxies/overrides/scripts/scripts_model.h"
@@ -49,31 +48,17 @@ protected:
         await(updateProfileInList(&container(), profileId, [chosen](Profile& profile) { profile.scriptId = chosen; }));
     }
 
-    /// `show` opens the scene in a fresh window; each picture is taken once it has settled. Wide and narrow, light and
-    /// dark, then at its most cramped (small, Russian and the largest text) and in Chinese.
+    /// `show` opens the scene in a fresh window, in each look; each picture is taken once it has settled.
     void shoot(const QString& name, const std::function<void()>& show) {
-        const auto take = [&](const QString& variant, QSize size, ThemeMode mode) {
-            container().update(themeSettingProvider, [mode](ThemeProps& theme) { theme.themeMode = mode; });
+        forEachLook(container(), {380, 400}, [&](const QString& look, QSize size) {
             screen.reset();
             window = makeKitWindow(*engine, {}, "Item {}", size, home.root.path());
             screen = std::make_unique<TestWindow>(*window);
             screen->activate();
             show();
             screen->settle();
-            saveScreenshot(window->grabWindow(), name + '-' + variant);
-        };
-        for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-            take("wide-" + nameOf(mode), {900, 640}, mode);
-            take("narrow-" + nameOf(mode), {380, 400}, mode);
-        }
-        container().update(themeSettingProvider,
-                           [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
-        loadMessages(*parseLocale("ru"));
-        take("cramped", {380, 400}, ThemeMode::light);
-        container().set(themeSettingProvider, {});
-        loadMessages(*parseLocale("zh_CN"));
-        take("chinese", {380, 640}, ThemeMode::light);
-        loadMessages(*parseLocale("en"));
+            saveScreenshot(window->grabWindow(), name + '-' + look);
+        });
     }
 
     void open(Task<> task) {

@@ -1,5 +1,4 @@
 #include "base/files.h"
-#include "l10n/message_locale.h"
 #include "l10n/messages.h"
 #include "proxies/groups/proxy_group_list.h"
 #include "proxies/proxies_screens.h"
@@ -56,42 +55,22 @@ rules: ['MATCH,Main']
         engine = std::make_unique<KitEngine>(container(), windowInterface);
     }
 
-    /// Wide and narrow, light and dark, at its most cramped (the smallest window, Russian and large text), and in
-    /// Chinese.
-    /// The page is read from the database: `ready` names a row that it shows once it has been read.
+    /// In each look. The page is read from the database: `ready` names a row that it shows once it has been read.
     void shoot(
         const QString& name, Task<> (*opener)(const QObject*), const std::function<void()>& steps = [] {},
         const QString& ready = "Main") {
-        const auto take = [&](const QString& variant, QSize size, ThemeMode mode) {
-            this->take(name + "-" + variant, size, mode, opener, steps, ready);
-        };
-        for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-            take("wide-" + nameOf(mode), {900, 640}, mode);
-            take("narrow-" + nameOf(mode), {380, 640}, mode);
-        }
-        container().update(themeSettingProvider,
-                           [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
-        loadMessages(*parseLocale("ru"));
-        take("cramped", {380, 400}, ThemeMode::light);
-        container().set(themeSettingProvider, {});
-        loadMessages(*parseLocale("zh_CN"));
-        take("chinese", {380, 640}, ThemeMode::light);
-        loadMessages(*parseLocale("en"));
-    }
-
-    void take(const QString& name, QSize size, ThemeMode mode, Task<> (*opener)(const QObject*),
-              const std::function<void()>& steps, const QString& ready) {
-        container().update(themeSettingProvider, [mode](ThemeProps& theme) { theme.themeMode = mode; });
-        screen.reset();
-        window = makeKitWindow(*engine, {}, "Item {}", size, home.root.path());
-        screen = std::make_unique<TestWindow>(*window);
-        screen->activate();
-        spawn(opener(window.get()));
-        screen->settle();
-        ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->isAnimating() && screen->shows(ready); }));
-        steps();
-        screen->settle();
-        saveScreenshot(window->grabWindow(), name);
+        forEachLook(container(), {380, 640}, [&](const QString& look, QSize size) {
+            screen.reset();
+            window = makeKitWindow(*engine, {}, "Item {}", size, home.root.path());
+            screen = std::make_unique<TestWindow>(*window);
+            screen->activate();
+            spawn(opener(window.get()));
+            screen->settle();
+            ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->isAnimating() && screen->shows(ready); }));
+            steps();
+            screen->settle();
+            saveScreenshot(window->grabWindow(), name + '-' + look);
+        });
     }
 
     void tap(const QString& name) {

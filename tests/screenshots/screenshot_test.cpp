@@ -6,30 +6,37 @@
 namespace veltora::test {
 
 void ScreenshotTest::shoot(const QString& name, const QString& qml, const std::function<void()>& prepare) {
-    const auto take = [&](const QString& variant, QSize size, ThemeMode mode) {
-        showScene(qml, size, mode);
+    forEachLook(container, narrow, [&](const QString& look, QSize size) {
+        show(qml, size, VELTORA_SOURCE_DIR "/tests/screenshots/gallery");
         prepare();
         user->settle();
-        saveScreenshot(window->grabWindow(), name + '-' + variant);
-    };
-    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-        take("wide-" + nameOf(mode), wide, mode);
-        take("narrow-" + nameOf(mode), narrow, mode);
-    }
-
-    container.update(themeSettingProvider, [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
-    loadMessages(*parseLocale("ru"));
-    take("cramped", {380, 400}, ThemeMode::light);
-    container.set(themeSettingProvider, {});
-    loadMessages(*parseLocale("zh_CN"));
-    take("chinese", narrow, ThemeMode::light);
-    loadMessages(*parseLocale("en"));
-    container.set(themeSettingProvider, {});
+        saveScreenshot(window->grabWindow(), name + '-' + look);
+    });
 }
 
 void ScreenshotTest::showScene(const QString& qml, QSize size, ThemeMode mode) {
     container.update(themeSettingProvider, [mode](ThemeProps& theme) { theme.themeMode = mode; });
     show(qml, size, VELTORA_SOURCE_DIR "/tests/screenshots/gallery");
+}
+
+void forEachLook(Container& container, QSize narrow, const std::function<void(const QString& look, QSize size)>& take) {
+    const auto setMode = [&container](ThemeMode mode) {
+        container.update(themeSettingProvider, [mode](ThemeProps& theme) { theme.themeMode = mode; });
+    };
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        setMode(mode);
+        take("wide-" + nameOf(mode), {900, 640});
+        take("narrow-" + nameOf(mode), narrow);
+    }
+    setMode(ThemeMode::light);
+    container.update(themeSettingProvider, [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
+    loadMessages(*parseLocale("ru"));
+    take("cramped", {380, 400});
+    container.set(themeSettingProvider, {});
+    loadMessages(*parseLocale("zh_CN"));
+    take("chinese", {380, 640});
+    loadMessages(*parseLocale("en"));
+    container.set(themeSettingProvider, {});
 }
 
 void saveScreenshot(const QImage& picture, const QString& name) {

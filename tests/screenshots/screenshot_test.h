@@ -9,10 +9,14 @@ namespace veltora::test {
 /// Into build/screenshots/, as `name`.png.
 void saveScreenshot(const QImage& picture, const QString& name);
 
+/// Each look of a screen, in turn: wide and narrow, light and dark, then at its most cramped (the smallest window,
+/// Russian and the largest text) and in Chinese. `take` gets the look's name and the window's size while the theme and
+/// the language are set for it; afterwards the theme is the default again and the language English.
+void forEachLook(Container& container, QSize narrow, const std::function<void(const QString& look, QSize size)>& take);
+
 class ScreenshotTest : public KitTest {
 protected:
-    /// Shows the scene wide and narrow, light and dark, at its most cramped (the smallest window, Russian and the
-    /// largest text) and in Chinese. `prepare` runs on each before the picture is taken.
+    /// Shows the scene in each look. `prepare` runs on each before the picture is taken.
     void shoot(const QString& name, const QString& qml, const std::function<void()>& prepare = [] {});
 
     void showScene(const QString& qml, QSize size, ThemeMode mode);

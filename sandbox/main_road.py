@@ -57,6 +57,23 @@ class User:
     def key(self, name):
         subprocess.run(["xdotool", "key", name], check=True)
 
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--file", "-"], input=text.encode(), check=True)
+
+    def focused(self):
+        """The name of the innermost thing that has the focus."""
+        names = [name for name, node in self.shown() if node.getState().contains(self.atspi.STATE_FOCUSED)]
+        return names[-1] if names else None
+
+    def tab_to(self, pattern):
+        """Moves the focus with Tab alone until it is on the thing whose whole name matches."""
+        self.find(pattern)
+        for _ in range(80):
+            if (name := self.focused()) and re.fullmatch(pattern, name):
+                return
+            self.key("Tab")
+        raise AssertionError(f"Tab never reaches {pattern}")
+
     def photograph(self, name):
         """Waits a little for the picture to stand still, and saves it."""
         dump = None
@@ -153,6 +170,50 @@ def authorisations(sent):
     return [form for each in sent for form in (each, each.split()[-1])]
 
 
+def keyboard_steps(sandbox, user, log):
+    """The main road once more, by keyboard alone."""
+    panel = sandbox.panel
+    node, address = list(panel["exitAddresses"].items())[2]
+    node_name = ".*" + re.escape(node.split(" ", 1)[1])
+    program = sandbox.start_program(stdout=log, stderr=log)
+
+    user.tab_to("Email")
+    user.type(panel["email"])
+    user.key("Tab")
+    user.type(panel["password"])
+    user.key("Return")
+    user.find("Maintenance on Sunday night")
+    yield "keys-sign-in"
+
+    user.tab_to("Close")
+    user.key("space")
+
+    user.tab_to("Sync")
+    user.key("space")
+    user.find("Not connected")
+    user.tab_to("Node selection")
+    user.key("space")
+    user.tab_to("(?!Delay)" + node_name)
+    user.key("space")
+    user.key("Escape")
+    yield "keys-node-choice"
+
+    user.tab_to("Quick connect")
+    user.key("space")
+    user.find("Network connected")
+    wait_for(f"curl leaves through {node}", lambda: subprocess.run(
+        sandbox.curl(panel["addressUrl"]), capture_output=True).stdout.decode() == address)
+    yield "keys-connect"
+
+    user.tab_to("Disconnect")
+    user.key("space")
+    user.find("Not connected")
+    yield "keys-disconnect"
+
+    program.terminate()
+    assert program.wait(30) == 0, "the exit status is not 0"
+
+
 def written_logs(sandbox):
     """What the program printed, its preferences, and every log that it or its core wrote."""
     home = sandbox.root / "veltora"
@@ -160,12 +221,13 @@ def written_logs(sandbox):
     return [sandbox.root / "log.txt", home / "preferences.json", *logs]
 
 
-def walk(sandbox, pictures):
+def walk(sandbox, pictures, by_keyboard=False):
     user = User(sandbox, pictures)
     log_path = sandbox.root / "log.txt"
     try:
         with log_path.open("w") as log:
-            for number, step in enumerate(steps(sandbox, user, log), 1):
+            road = keyboard_steps if by_keyboard else steps
+            for number, step in enumerate(road(sandbox, user, log), 1):
                 user.photograph(f"{number:02}-{step}")
                 print(f"{number:2}. {step}", flush=True)
         secrets = [sandbox.panel["password"], sandbox.panel["subscriptionUrl"].split("=")[-1], *authorisations(sandbox.stop_panel())]

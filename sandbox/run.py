@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Usage: run.py <folder of the programs> [--walk]
+"""Usage: run.py <folder of the programs> [--walk [--keyboard]]
 
 Starts the real Veltora against the stand-in panel, core and system tools, in a home directory that is thrown away.
-With --walk, or without a display, it walks the main road unattended under Xvfb, and fails if a step does.
+With --walk, or without a display, it walks the main road unattended under Xvfb, and fails if a step does; with
+--keyboard it walks it by keyboard alone.
 """
 import contextlib
 import json
@@ -100,7 +101,7 @@ def main():
         if walks:
             import main_road
             sandbox.start_panel()
-            return main_road.walk(sandbox, programs.parent / "screenshots")
+            return main_road.walk(sandbox, programs.parent / "screenshots", "--keyboard" in sys.argv)
 
         sandbox.start_panel("--internet")
         print(f"Sign in as {sandbox.panel['email']} with the password {sandbox.panel['password']}, press Sync and\n"

@@ -232,6 +232,9 @@ def walk(sandbox, pictures, by_keyboard=False):
                 print(f"{number:2}. {step}", flush=True)
         secrets = [sandbox.panel["password"], sandbox.panel["subscriptionUrl"].split("=")[-1], *authorisations(sandbox.stop_panel())]
         assert len(secrets) > 2, "the panel was sent no authorisation"
+        # Anything but the program's own lines and the stack traces of its failures is a warning of Qt's or QML's.
+        strays = [line for line in log_path.read_text().splitlines() if not re.match(r"\[[A-Z]+\] |#\d+ |$", line)]
+        assert not strays, f"the program warned: {strays[:5]}"
         for path in written_logs(sandbox):
             text = path.read_text(errors="replace")
             assert "exception: " not in text, f"{path.name} tells of an exception"

@@ -120,8 +120,12 @@ def steps(sandbox, user, log):
 
     user.fill("Password", panel["password"])
     user.press("Sign in")
-    user.find("Quick connect")
+    user.find("Maintenance on Sunday night")
     yield "sign-in"
+
+    # The panel's pop-up notice, which stands in front of the home page until it is closed.
+    user.press("Close")
+    user.find("Quick connect")
 
     user.press("Sync")
     user.find("Not connected")

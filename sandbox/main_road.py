@@ -150,6 +150,7 @@ def steps(sandbox, user, log):
         subprocess.run(sandbox.curl(panel["downloadUrl"]), stdout=subprocess.DEVNULL, check=True)
         return any(re.search(r"↓ [\d.]+[KMG]B/s", name) for name, _ in user.shown())
 
+    wait_for("the messages have gone", lambda: not any(name == "Nodes updated" for name, _ in user.shown()))
     wait_for("the speed moves", speed_moves)
     yield "speed"
 

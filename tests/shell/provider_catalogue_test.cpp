@@ -20,8 +20,8 @@
 #include "state/run_state.h"
 #include "state/settings.h"
 #include "state/system_state.h"
-#include "ui_kit/theme/theme_data.h"
 #include "support/testing.h"
+#include "ui_kit/theme/theme_data.h"
 
 namespace veltora::test {
 namespace {
@@ -132,15 +132,21 @@ TEST(ProviderCatalogue, EveryNamedProviderHasItsNameKindAndLifetime) {
         {"currentNavigationItemsStateProvider", "derived", released, declared(currentNavigationItemsStateProvider)},
         {"currentProfileProvider", "derived", released, declared(currentProfileProvider)},
         {"customOverwriteDateProvider", "derived", released, declared(customOverwriteDateProvider, Id(3))},
-        {"customOverwriteGroupIsValidProvider", "derived", released, declared(customOverwriteGroupIsValidProvider, Id(3), ProxyGroup())},
-        {"customOverwriteProxiesIsValidProvider", "derived", released, declared(customOverwriteProxiesIsValidProvider, Id(3), QStringList{"a"})},
-        {"customOverwriteProxyProviderIsValidProvider", "derived", released, declared(customOverwriteProxyProviderIsValidProvider, Id(3), std::optional<QString>("b"))},
-        {"customOverwriteTargetIsValidProvider", "derived", released, declared(customOverwriteTargetIsValidProvider, Id(3), std::optional<QString>("DIRECT"))},
-        {"customOverwriteUseIsValidProvider", "derived", released, declared(customOverwriteUseIsValidProvider, Id(3), QStringList{"a"})},
+        {"customOverwriteGroupIsValidProvider", "derived", released,
+         declared(customOverwriteGroupIsValidProvider, Id(3), ProxyGroup())},
+        {"customOverwriteProxiesIsValidProvider", "derived", released,
+         declared(customOverwriteProxiesIsValidProvider, Id(3), QStringList{"a"})},
+        {"customOverwriteProxyProviderIsValidProvider", "derived", released,
+         declared(customOverwriteProxyProviderIsValidProvider, Id(3), std::optional<QString>("b"))},
+        {"customOverwriteTargetIsValidProvider", "derived", released,
+         declared(customOverwriteTargetIsValidProvider, Id(3), std::optional<QString>("DIRECT"))},
+        {"customOverwriteUseIsValidProvider", "derived", released,
+         declared(customOverwriteUseIsValidProvider, Id(3), QStringList{"a"})},
         {"dashboardStateProvider", "derived", released, declared(dashboardStateProvider)},
         {"delayProvider", "derived", released, declared(delayProvider, QString("Tokyo"), std::optional<QString>())},
         {"filterGroupsStateProvider", "derived", released, declared(filterGroupsStateProvider, QString("hk"))},
-        {"genColorSchemeProvider", "derived", released, declared(genColorSchemeProvider, Brightness::dark, std::optional<Argb>(), false)},
+        {"genColorSchemeProvider", "derived", released,
+         declared(genColorSchemeProvider, Brightness::dark, std::optional<Argb>(), false)},
         {"getHotKeyActionProvider", "derived", released, declared(getHotKeyActionProvider, HotAction::start)},
         {"isMobileViewProvider", "derived", kept, declared(isMobileViewProvider)},
         {"isStartProvider", "derived", released, declared(isStartProvider)},
@@ -159,7 +165,8 @@ TEST(ProviderCatalogue, EveryNamedProviderHasItsNameKindAndLifetime) {
         {"proxyDescProvider", "derived", released, declared(proxyDescProvider, Proxy())},
         {"proxyNameProvider", "derived", released, declared(proxyNameProvider, QString("Auto"))},
         {"proxyStateProvider", "derived", released, declared(proxyStateProvider)},
-        {"realSelectedProxyStateProvider", "derived", released, declared(realSelectedProxyStateProvider, QString("Auto"))},
+        {"realSelectedProxyStateProvider", "derived", released,
+         declared(realSelectedProxyStateProvider, QString("Auto"))},
         {"realTestUrlProvider", "derived", released, declared(realTestUrlProvider, std::optional<QString>())},
         {"selectedMapProvider", "derived", released, declared(selectedMapProvider)},
         {"selectedProxyNameProvider", "derived", released, declared(selectedProxyNameProvider, QString("Auto"))},

@@ -18,6 +18,7 @@ namespace veltora::test {
 namespace {
 
 // The keys of the catalog that no screen shows. Every other key is shown: named by the code, or formed at run time.
+// clang-format off
 const QSet<QString> keysShownNowhere = {
     "accessControl", "accessControlAllowDesc", "accessControlDesc", "accessControlNotAllowDesc",
     "accessControlSettings", "account", "accountOverview", "activeSessions", "address", "addressHelp",
@@ -44,9 +45,11 @@ const QSet<QString> keysShownNowhere = {
     "transferCommissionDescription", "turnOff", "turnOn", "update", "updateNodes", "updatingNodes", "view",
     "vpnConfigChangeDetected", "vpnTip", "webDAVConfiguration", "whitelistMode", "withdrawalUnavailable"
 };
+// clang-format on
 
 QSet<QString> catalogKeys() {
-    const QJsonObject english = QJsonDocument::fromJson(readFile(VELTORA_SOURCE_DIR "/app/l10n/messages/en.json")).object();
+    const QJsonObject english =
+        QJsonDocument::fromJson(readFile(VELTORA_SOURCE_DIR "/app/l10n/messages/en.json")).object();
     const QStringList keys = english.keys();
     return {keys.begin(), keys.end()};
 }

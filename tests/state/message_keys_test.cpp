@@ -17,7 +17,8 @@
 namespace veltora::test {
 namespace {
 
-// The keys of the catalog that no screen shows. Every other key is shown: named by the code, or formed at run time.
+// The keys that no screen has to show. Every other key of the catalog must be named by the code or formed at
+// run time.
 // clang-format off
 const QSet<QString> keysShownNowhere = {
     "accessControl", "accessControlAllowDesc", "accessControlDesc", "accessControlNotAllowDesc",

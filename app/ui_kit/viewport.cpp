@@ -27,10 +27,6 @@ bool Viewport::isMobile() const {
     return m_container.read(isMobileViewProvider);
 }
 
-bool Viewport::isDesktop() const {
-    return m_container.read(viewModeProvider) == ViewMode::desktop;
-}
-
 double Viewport::titleBarInset() const {
     return m_container.read(titleBarInsetProvider);
 }

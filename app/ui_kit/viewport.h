@@ -15,7 +15,6 @@ class Viewport : public QObject {
     /// Written by the `ViewSizeReporter` alone.
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(bool isMobile READ isMobile NOTIFY layoutChanged)
-    Q_PROPERTY(bool isDesktop READ isDesktop NOTIFY layoutChanged)
     Q_PROPERTY(double titleBarInset READ titleBarInset NOTIFY layoutChanged)
     Q_PROPERTY(double overlayTopOffset READ overlayTopOffset NOTIFY layoutChanged)
 
@@ -26,7 +25,6 @@ public:
     QSizeF size() const;
     void setSize(const QSizeF& size);
     bool isMobile() const;
-    bool isDesktop() const;
     double titleBarInset() const;
     double overlayTopOffset() const;
 

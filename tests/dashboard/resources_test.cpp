@@ -51,10 +51,10 @@ TEST_F(Resources, ShowsEachFileEditsItsAddressUpdatesItAndSetsTheRenewal) {
     screen->click(messages::geoAutoUpdate());
     EXPECT_TRUE(read(patchClashConfigProvider).geoAutoUpdate);
     screen->click(messages::geoAutoUpdateInterval());
-    fill(messages::geoAutoUpdateInterval(), "0");
+    fill(messages::hours(), "0");
     EXPECT_TRUE(screen->shows(messages::geoAutoUpdateIntervalTip()));
     EXPECT_EQ(read(patchClashConfigProvider).geoUpdateInterval, 24);
-    fill(messages::geoAutoUpdateInterval(), "12");
+    fill(messages::hours(), "12");
     EXPECT_EQ(read(patchClashConfigProvider).geoUpdateInterval, 12);
 }
 

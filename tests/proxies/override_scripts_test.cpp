@@ -1,10 +1,12 @@
 #include "base/debouncer.h"
 #include "base/files.h"
+#include "l10n/messages.h"
 #include "proxies/overrides/override_edits.h"
 #include "proxies/overrides/scripts/scripts_model.h"
 #include "proxies/proxies_screens.h"
 #include "proxies/proxies_test.h"
 #include "state/profiles/overrides.h"
+#include "ui_kit/editor/code_editor.h"
 
 namespace veltora::test {
 namespace {
@@ -17,6 +19,19 @@ const QString script = R"(const main = ({ rules = [], ...rest }) => ({
   rules: ['DOMAIN,scripted.example,DIRECT', ...rules.filter((line) => !line?.startsWith('DOMAIN-SUFFIX'))],
 });
 )";
+
+CodeEditor* editorOnTop(QQuickItem* item) {
+    if (auto* editor = qobject_cast<CodeEditor*>(item)) {
+        return editor;
+    }
+    CodeEditor* last = nullptr;
+    for (QQuickItem* child : item->childItems()) {
+        if (CodeEditor* editor = editorOnTop(child)) {
+            last = editor;
+        }
+    }
+    return last;
+}
 
 class OverrideScripts : public ProxiesTest {
 protected:
@@ -69,6 +84,48 @@ TEST_F(OverrideScripts, AScriptChosenForTheProfileShapesItsConfiguration) {
 
     screen->click("Shaper");
     EXPECT_TRUE(waitUntil([&] { return !storedProfile().scriptId; })) << "Choosing it again leaves none";
+}
+
+TEST_F(OverrideScripts, LeavingTheEditorWithChangesAsksWhetherToSaveThem) {
+    await(scriptEditorRequest(&container(), std::nullopt).onSave(nullptr, "Shaper", script));
+    const Id id = await(database.scriptsDao.scripts().get()).first().id;
+    open([](const QObject* context) { return openScripts(context, std::nullopt); });
+    CodeEditor* editor = nullptr;
+    const auto editWithout = [&](const QString& added) {
+        screen->click(messages::edit());
+        ASSERT_TRUE(waitUntil([&] {
+            screen->settle();
+            editor = editorOnTop(window->contentItem());
+            return editor != nullptr && editor->text() == script;
+        }));
+        screen->click(toolkitMessages::back());
+        screen->settle();
+        ASSERT_EQ(editorOnTop(window->contentItem()), nullptr) << "Nothing changed, so nothing is asked";
+        screen->click(messages::edit());
+        ASSERT_TRUE(waitUntil([&] {
+            screen->settle();
+            editor = editorOnTop(window->contentItem());
+            return editor != nullptr && editor->text() == script;
+        }));
+        editor->forceActiveFocus();
+        screen->press(Qt::Key_End, Qt::ControlModifier);
+        screen->type(added);
+        screen->click(toolkitMessages::back());
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(messages::saveChanges()); }));
+    };
+    const auto editorCloses = [&] {
+        return waitUntil([&] { return screen->settle(), editorOnTop(window->contentItem()) == nullptr; });
+    };
+
+    editWithout("// dropped");
+    screen->click(messages::cancel());
+    EXPECT_TRUE(editorCloses());
+    EXPECT_EQ(await(readScriptText(&container(), id)), script) << "Declining drops the change";
+
+    editWithout("// kept");
+    screen->click(messages::confirm());
+    EXPECT_TRUE(editorCloses());
+    EXPECT_EQ(await(readScriptText(&container(), id)), script + "// kept");
 }
 
 TEST_F(OverrideScripts, TheScriptsPageRenamesAndDeletes) {

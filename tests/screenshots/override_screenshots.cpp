@@ -164,7 +164,7 @@ TEST_F(OverrideScreens, RuleEditorSheetAndItsPickers) {
     shoot("rule-editor-leave", [&] {
         openCustom();
         openRow("DOMAIN example.com");
-        tap(messages::contentScheme(), messages::proxyType());
+        tap(messages::content(), messages::proxyType());
         screen->type(".org");
         screen->press(Qt::Key_Escape);
     });

@@ -47,6 +47,7 @@ public:
 
     /// The text form: the name, with its arguments for the member of a family.
     QString name() const { return m_definition->name(); }
+    Lifetime lifetime() const { return m_definition->lifetime; }
 
     Override overrideWith(T value) const {
         auto definition = std::make_shared<detail::Definition>(*m_definition);

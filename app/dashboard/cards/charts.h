@@ -63,8 +63,6 @@ class DonutChart : public QQuickPaintedItem {
     Q_PROPERTY(QList<QColor> colors MEMBER m_colors NOTIFY colorsChanged)
     Q_PROPERTY(double strokeWidth MEMBER m_strokeWidth NOTIFY colorsChanged)
     Q_PROPERTY(int duration MEMBER m_duration NOTIFY durationChanged)
-    /// What is drawn at this moment of the easing.
-    Q_PROPERTY(QList<double> drawnValues READ drawnValues NOTIFY valuesChanged)
 
 public:
     explicit DonutChart(QQuickItem* parent = nullptr);

@@ -38,10 +38,6 @@ bool matchesTrackerFilter(const TrackerInfosState& state, const TrackerInfo& ite
            has(metadata.process, query) || has(item.chains.join(QString()), query);
 }
 
-QList<TrackerInfo> visibleTrackerInfos(const TrackerInfosState& state) {
-    return filtered(state.trackerInfos, [&](const TrackerInfo& item) { return matchesTrackerFilter(state, item); });
-}
-
 QString connectionTitle(const TrackerInfo& item) {
     const Metadata& metadata = item.metadata;
     const QStringList targets = filtered(QStringList{metadata.host, metadata.destinationIP},

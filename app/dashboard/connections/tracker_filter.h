@@ -19,7 +19,6 @@ BOOST_DESCRIBE_STRUCT(TrackerInfosState, (), (trackerInfos, keywords, query, aut
 /// Every keyword must name one of the item's chains or its process, exactly; the search text may be in any of its
 /// network, host, destination, process or chains, in any case.
 bool matchesTrackerFilter(const TrackerInfosState& state, const TrackerInfo& item);
-QList<TrackerInfo> visibleTrackerInfos(const TrackerInfosState& state);
 
 /// "tcp://example.com/1.2.3.4:443"
 QString connectionTitle(const TrackerInfo& item);

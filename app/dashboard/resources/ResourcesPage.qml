@@ -58,6 +58,7 @@ CommonPage {
                 title: Messages.geoAutoUpdateInterval
                 value: String(geo.updateInterval)
                 subtitle: Messages.hoursCount(geo.updateInterval)
+                label: Messages.hours
                 acceptsDigitsOnly: true
                 validator: geo.intervalValidator
                 onSubmitted: text => geo.setUpdateInterval(text)

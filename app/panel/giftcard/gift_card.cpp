@@ -3,7 +3,6 @@
 #include "base/record_json.h"
 #include "panel/client/panel_json.h"
 #include "panel/client/xboard_client.h"
-#include "ui_kit/navigation/navigation.h"
 
 namespace veltora {
 namespace {
@@ -34,10 +33,6 @@ Task<GiftCardPreview> previewGiftCard(Container* container, QString code) {
 Task<QString> redeemGiftCardCode(Container* container, QString code) {
     const json::value data = co_await post(container, "/api/v1/user/gift-card/redeem", code);
     co_return textFormOf(member(asJsonMap(data), "message"));
-}
-
-Task<> openGiftCards(const QObject* context) {
-    co_await pushPage(context, {"Panel/giftcard/GiftCardsPage.qml"});
 }
 
 } // namespace veltora

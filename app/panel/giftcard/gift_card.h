@@ -25,7 +25,4 @@ Task<GiftCardPreview> previewGiftCard(Container* container, QString code);
 /// card may change the balance, the plan or the traffic.
 Task<QString> redeemGiftCardCode(Container* container, QString code);
 
-/// For the account overview; ends when the page is closed.
-Task<> openGiftCards(const QObject* context);
-
 } // namespace veltora

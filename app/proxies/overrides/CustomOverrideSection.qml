@@ -12,7 +12,7 @@ Column {
 
     spacing: 8
 
-    SectionTitle { text: Messages.overwriteTypeCustom; leftPadding: 4 }
+    SectionTitle { text: Messages.custom; leftPadding: 4 }
 
     OverrideEntryRow {
         title: Messages.proxyGroup

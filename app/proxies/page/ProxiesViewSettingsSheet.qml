@@ -50,7 +50,7 @@ CommonPage {
             visible: style.type === 1
             title: Messages.iconStyle
             value: style.iconStyle
-            options: [{ label: Messages.none }, { label: Messages.standard }, { label: Messages.icon }]
+            options: [{ label: Messages.none }, { label: Messages.standard }, { label: Messages.onlyIcon }]
             onChosen: value => style.iconStyle = value
         }
     }

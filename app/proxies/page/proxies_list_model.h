@@ -36,7 +36,6 @@ class ProxiesListModel : public veltora::ScreenModel {
     Q_PROPERTY(int columns READ columns NOTIFY layoutChanged)
     Q_PROPERTY(int cardType READ cardType NOTIFY layoutChanged)
     Q_PROPERTY(double headerHeight READ headerHeight NOTIFY layoutChanged)
-    Q_PROPERTY(double contentExtent MEMBER m_contentExtent NOTIFY layoutChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY layoutChanged)
 
     /// The pinned header: none while `pinnedGroup` is empty.

@@ -38,8 +38,6 @@ public:
     Q_INVOKABLE void showTab(int index);
     /// Lists every group in a sheet, for a jump to one.
     Q_INVOKABLE void pickGroup();
-    /// The name of the tab on show; empty without tabs.
-    Q_INVOKABLE QString shownGroupName() const { return m_names.value(m_currentIndex); }
 
 signals:
     void tabsChanged();

@@ -36,7 +36,6 @@ class ProfileEditModel : public veltora::ScreenModel {
     Q_PROPERTY(QString intervalError READ intervalError NOTIFY changed)
     Q_PROPERTY(bool hasFileInfo READ hasFileInfo NOTIFY changed)
     Q_PROPERTY(QString fileInfoText READ fileInfoText NOTIFY changed)
-    Q_PROPERTY(bool hasPendingContent READ hasPendingContent NOTIFY changed)
     Q_PROPERTY(bool isSaving MEMBER m_isSaving NOTIFY changed)
 
 public:
@@ -46,7 +45,6 @@ public:
     QString intervalError() const { return m_errors.value("interval").toString(); }
     bool hasFileInfo() const { return m_fileInfo.has_value(); }
     QString fileInfoText() const;
-    bool hasPendingContent() const { return m_pending.has_value(); }
 
     Q_INVOKABLE void save();
     Q_INVOKABLE void editFile();

@@ -7,6 +7,7 @@
 namespace veltora {
 namespace {
 
+/// Measured latencies come first, then the untested and running ones, then the failures.
 auto rankOf(const DelayState& state) {
     return std::tuple(state.delay > 0 ? 0 : state.delay == 0 ? 1 : 2, state.delay, !state.group);
 }
@@ -54,10 +55,6 @@ DelayState nodeDelayState(const QString& name, const QList<Group>& groups, const
                           const DelayMap& delays, const QString& testUrl) {
     const SelectedProxyState node = resolveSelectedProxy(name, groups, selectedMap);
     return {.delay = delayOf(node, delays, testUrl).value_or(0), .group = node.group};
-}
-
-std::strong_ordering compareDelayStates(const DelayState& one, const DelayState& other) {
-    return rankOf(one) <=> rankOf(other);
 }
 
 QList<Proxy> sortNodesByName(const QList<Proxy>& nodes) {

@@ -54,9 +54,6 @@ std::optional<int> delayOf(const SelectedProxyState& node, const DelayMap& delay
 DelayState nodeDelayState(const QString& name, const QList<Group>& groups, const SelectedMap& selectedMap,
                           const DelayMap& delays, const QString& testUrl);
 
-/// Measured latencies come first, then the untested and running ones, then the failures.
-std::strong_ordering compareDelayStates(const DelayState& one, const DelayState& other);
-
 /// Members that compare equal keep their order.
 QList<Proxy> sortNodesByName(const QList<Proxy>& nodes);
 QList<Proxy> sortNodesByDelay(const QList<Proxy>& nodes, const QList<Group>& groups, const QString& testUrl,

@@ -20,8 +20,6 @@ class CodeEditor : public QQuickPaintedItem {
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
-    /// Grows with every change of the text, for bindings that would otherwise copy the whole of it.
-    Q_PROPERTY(int revision READ revision NOTIFY textChanged)
     Q_PROPERTY(int lineCount READ lineCount NOTIFY textChanged)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoStateChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY undoStateChanged)
@@ -44,7 +42,6 @@ public:
     void setReadOnly(bool isReadOnly);
     const QFont& font() const { return m_font; }
     void setFont(const QFont& font);
-    int revision() const { return m_revision; }
     int lineCount() const { return m_document.blockCount(); }
     bool canUndo() const { return m_document.isUndoAvailable(); }
     bool canRedo() const { return m_document.isRedoAvailable(); }
@@ -171,7 +168,6 @@ private:
     QFont m_font;
     double m_lineHeight = 18;
     double m_digitWidth = 8;
-    int m_revision = 0;
     /// Grows when every line has to be laid out again, as after a change of the font.
     int m_layoutGeneration = 0;
     QString m_preedit;

@@ -144,7 +144,6 @@ void CodeEditor::onContentsChange(int position, int removed, int added) {
     }
     highlightChange(first, last);
     m_topLine = std::min(m_topLine, m_document.blockCount() - 1);
-    ++m_revision;
     emit textChanged();
     update();
 }

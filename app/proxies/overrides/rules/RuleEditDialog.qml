@@ -22,7 +22,7 @@ CommonDialog {
     TextArea {
         width: parent.width
         focus: true
-        label: Messages.contentScheme
+        label: Messages.content
         text: editor.content
         maximumLength: 1024
         acceptsLineBreaks: false

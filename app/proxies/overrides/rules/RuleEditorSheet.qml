@@ -40,12 +40,12 @@ CommonPage {
             }
             ListItem {
                 visible: editor.secondField === RuleEditorModel.ContentField
-                title: Messages.contentScheme
+                title: Messages.content
                 pressable: false
                 trailing: TextField {
                     Layout.preferredWidth: Math.min(220, page.width * 0.5)
                     placeholder: Messages.inputRuleContent
-                    accessibleName: Messages.contentScheme
+                    accessibleName: Messages.content
                     text: editor.content
                     maximumLength: 1024
                     horizontalAlignment: TextInput.AlignRight

@@ -31,19 +31,41 @@ Task<> saveFromEditor(Container* container, Script script, QPointer<const QObjec
     }
 }
 
+Task<QString> readRemembered(Container* container, Id scriptId, std::shared_ptr<QString> opened) {
+    *opened = co_await readScriptText(container, scriptId);
+    co_return *opened;
+}
+
+/// Leaving with a changed name or text asks whether to save them first. A save that fails keeps the editor open.
+Task<bool> mayCloseEditor(Container* container, Script script, std::shared_ptr<const QString> opened,
+                          QPointer<const QObject> page, QString title, QString text) {
+    if (!page || (title == script.label && text == *opened)) {
+        co_return true;
+    }
+    if (co_await showConfirmDialog(page, {.text = messages::saveChanges()}) != true) {
+        co_return true;
+    }
+    spawn(safeRun(container, saveFromEditor(container, std::move(script), page, std::move(title), std::move(text))));
+    co_return false;
+}
+
 } // namespace
 
 CodeEditorRequest scriptEditorRequest(Container* container, std::optional<Script> script) {
     const Script edited = script.value_or(Script{.id = nextSnowflakeId()});
     CodeEditorRequest request{
         .title = edited.label, .languages = {Language::javaScript}, .importEnabled = true, .titleEditable = true};
+    const auto opened = std::make_shared<QString>();
     if (script) {
-        request.load = [container, id = script->id] { return readScriptText(container, id); };
+        request.load = [container, id = script->id, opened] { return readRemembered(container, id, opened); };
     } else {
         request.content = QString();
     }
     request.onSave = [container, edited](const QObject* page, QString title, QString text) {
         return saveFromEditor(container, edited, page, std::move(title), std::move(text));
+    };
+    request.onCloseRequest = [container, edited, opened](const QObject* page, QString title, QString text) {
+        return mayCloseEditor(container, edited, opened, page, std::move(title), std::move(text));
     };
     return request;
 }

@@ -29,7 +29,7 @@ void IpcServer::start() {
     }
     m_server.close();
     QDir().mkpath(QFileInfo(m_path).path());
-    QLocalServer::removeServer(m_path); // What a killed program left, or a stray file.
+    // Moved into place, the new socket replaces one that a killed program left.
     if (!m_server.listen(m_path)) {
         throw Error("Cannot open the core's socket: " + m_server.errorString());
     }

@@ -9,9 +9,13 @@
 
 namespace veltora {
 
+/// The start of the name of every file that `AppPaths::tempDownloadPath` gives.
+inline const QString tempDownloadPrefix = QStringLiteral("temp");
+
 struct AppPaths {
     QString home;
     std::optional<QString> downloads;
+    /// The program's own: what a killed run leaves here, the next start clears away.
     QString temporary;
     QString cache;
 
@@ -31,6 +35,11 @@ struct AppPaths {
 
     /// A new name on every call.
     QString tempDownloadPath() const;
+
+    /// A socket of this home's program: in the home, unless that path is too long for a socket, else in the user's
+    /// runtime directory. Either is the user's alone, and one name serves each start, so that a start replaces what a
+    /// killed one left.
+    QString socketPath(const QString& name) const;
 };
 
 } // namespace veltora

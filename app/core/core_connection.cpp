@@ -19,9 +19,10 @@ QString standardCorePath() {
     return QCoreApplication::applicationDirPath() + "/veltoraCore";
 }
 
-CoreConnection::CoreConnection(Clock& clock, QString executablePath, std::function<void(const CoreEvent&)> onEvent)
+CoreConnection::CoreConnection(Clock& clock, QString executablePath, QString socketPath,
+                               std::function<void(const CoreEvent&)> onEvent)
     : m_clock(clock), m_executablePath(std::move(executablePath)), m_onEvent(std::move(onEvent)),
-      m_server(std::bind_front(&CoreConnection::handleFrame, this)),
+      m_server(std::move(socketPath), std::bind_front(&CoreConnection::handleFrame, this)),
       m_channel(clock, std::bind_front(&IpcServer::send, &m_server), m_onEvent) {}
 
 CoreConnection::~CoreConnection() {
@@ -29,6 +30,13 @@ CoreConnection::~CoreConnection() {
 }
 
 Task<QString> CoreConnection::startCoreProcess() {
+    ++m_startsUnderway;
+    m_channel.expectCore();
+    const auto done = finally(this, [this] {
+        if (--m_startsUnderway == 0 && !isConnected()) {
+            m_channel.closeWithoutCore();
+        }
+    });
     const auto turn = co_await m_turns.wait();
     co_await stopProcess(true);
     if (m_isShutDown) {
@@ -84,6 +92,10 @@ void CoreConnection::launch() {
         m_server.deliverArrived(); // Its last words may say why it ended.
         if (process == m_process) {
             handleLoss(reason);
+        }
+        // Requests need not wait for a core that nobody starts.
+        if (m_process == nullptr && m_startsUnderway == 0) {
+            m_channel.closeWithoutCore();
         }
     };
     connect(process, &QProcess::finished, this,

@@ -15,7 +15,8 @@ QString standardCorePath();
 class CoreConnection : public QObject {
 public:
     /// A core that ends or drops the link by itself is reported to `onEvent` as a crash.
-    CoreConnection(Clock& clock, QString executablePath, std::function<void(const CoreEvent&)> onEvent);
+    CoreConnection(Clock& clock, QString executablePath, QString socketPath,
+                   std::function<void(const CoreEvent&)> onEvent);
     ~CoreConnection() override;
 
     const QString& executablePath() const { return m_executablePath; }
@@ -53,6 +54,8 @@ private:
     std::optional<Completer<>> m_exited;
     /// Set while a start waits for the connection.
     std::optional<Completer<QString>> m_starting;
+    /// Starts that have been asked for and have not ended.
+    int m_startsUnderway = 0;
     bool m_isStopping = false;
     bool m_isShutDown = false;
 };

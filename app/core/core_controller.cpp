@@ -37,9 +37,9 @@ std::optional<QList<TrackerInfo>> readConnections(const json::value& data) {
 
 } // namespace
 
-CoreController::CoreController(Clock& clock, QString executablePath)
-    : m_events(clock),
-      m_connection(clock, std::move(executablePath), std::bind_front(&CoreEventHub::dispatch, &m_events)) {}
+CoreController::CoreController(Clock& clock, QString executablePath, QString socketPath)
+    : m_events(clock), m_connection(clock, std::move(executablePath), std::move(socketPath),
+                                    std::bind_front(&CoreEventHub::dispatch, &m_events)) {}
 
 Task<Reply> CoreController::ask(ActionMethod method, json::value data, Milliseconds limit) {
     Reply reply = co_await m_connection.channel().invoke(method, std::move(data), limit);

@@ -14,7 +14,8 @@ namespace veltora {
 
 class CoreController : public QObject {
 public:
-    CoreController(Clock& clock, QString executablePath);
+    /// The core's socket lies at `socketPath`.
+    CoreController(Clock& clock, QString executablePath, QString socketPath);
 
     CoreConnection& connection() { return m_connection; }
     CoreEventHub& events() { return m_events; }

@@ -4,11 +4,8 @@
 #include "base/log.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileOpenEvent>
 #include <QLocalSocket>
-#include <QStandardPaths>
 
 namespace veltora {
 
@@ -18,17 +15,6 @@ constexpr qint64 longestLine = 256 * 1024;
 constexpr int forwardAttempts = 20;
 constexpr Milliseconds forwardPause = 100ms;
 constexpr Milliseconds forwardLimit = 5s;
-
-/// Beside the lock, unless that path is too long for a socket. Either directory is the user's alone.
-QString socketPathFor(const AppPaths& paths) {
-    constexpr int longestPath = 100;
-    const QString besideLock = paths.home + "/links.sock";
-    if (QFile::encodeName(besideLock).size() <= longestPath) {
-        return besideLock;
-    }
-    const QByteArray home = QCryptographicHash::hash(paths.home.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/veltora-" + home + ".sock";
-}
 
 /// Whether somebody listened. A local socket takes the line and keeps it even if we end before it is read.
 Task<bool> sendLine(QObject* owner, QString socketPath, QByteArray line) {
@@ -52,7 +38,7 @@ const QStringList& deepLinkSchemes() {
     return schemes;
 }
 
-DeepLinks::DeepLinks(const AppPaths& paths, const QStringList& arguments) : m_socketPath(socketPathFor(paths)) {
+DeepLinks::DeepLinks(const AppPaths& paths, const QStringList& arguments) : m_socketPath(paths.socketPath("links")) {
     if (arguments.size() == 1) {
         receive(QUrl(arguments.first()));
     }

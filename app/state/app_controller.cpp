@@ -1,5 +1,6 @@
 #include "state/app_controller.h"
 
+#include "base/log.h"
 #include "state/actions/core_action.h"
 #include "state/actions/setup_action.h"
 #include "state/logs.h"
@@ -8,6 +9,8 @@
 #include "state/safe_run.h"
 #include "state/settings.h"
 #include "state/user_interface.h"
+
+#include <QDir>
 
 namespace veltora {
 namespace {
@@ -29,12 +32,23 @@ std::vector<Override> overridesOf(const AppServices& services, const Config& con
     return overrides;
 }
 
+/// What a killed run was downloading. Nothing of this run can have begun a download yet.
+void removeLeftDownloads(const AppPaths& paths) {
+    const QDir folder(paths.temporary);
+    for (const QString& name : folder.entryList({tempDownloadPrefix + '*'}, QDir::Files | QDir::Hidden)) {
+        if (!QFile::remove(folder.filePath(name))) {
+            writeLog("Cannot remove a download that a killed run left: " + folder.filePath(name), LogLevel::warning);
+        }
+    }
+}
+
 } // namespace
 
 AppController::AppController(const AppServices& services, const Config& config, const QList<Profile>& profiles,
                              const AppState& state)
     : m_container(overridesOf(services, config, state)) {
     m_container.set(profilesProvider, profiles);
+    removeLeftDownloads(services.paths);
 }
 
 Task<> AppController::startCore() {

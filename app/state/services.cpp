@@ -67,8 +67,12 @@ const Service<Throttler> throttlerProvider{"throttlerProvider", madeFrom<Throttl
 const Service<AppDatabase> appDatabaseProvider{"appDatabaseProvider",
                                                madeFrom<AppDatabase>(appPathsProvider, clockProvider)};
 const Service<HttpRequestService> httpRequestServiceProvider{"httpRequestServiceProvider", makeHttpService};
-const Service<CoreController> coreControllerProvider{"coreControllerProvider",
-                                                     madeFromExecutable<CoreController>(&Installation::corePath)};
+const Service<CoreController> coreControllerProvider{"coreControllerProvider", [](Container& container) {
+                                                         return std::make_shared<CoreController>(
+                                                             container.read(clockProvider),
+                                                             container.read(installationProvider).corePath,
+                                                             container.read(appPathsProvider).socketPath("core"));
+                                                     }};
 const Service<ScriptRunner> scriptRunnerProvider{"scriptRunnerProvider",
                                                  madeFromExecutable<ScriptRunner>(&Installation::scriptHostPath)};
 const Service<SystemTools> systemToolsProvider{"systemToolsProvider", makeSystemTools};

@@ -2,6 +2,8 @@
 #include "support/full_disk.h"
 #include "support/testing.h"
 
+#include <QStandardPaths>
+
 namespace veltora::test {
 namespace {
 
@@ -42,6 +44,31 @@ TEST(Files, DeletingFollowsNoLink) {
     deleteFileIfExists(home.paths.home);
     EXPECT_FALSE(QFile::exists(home.paths.home));
     EXPECT_TRUE(QFile::exists(outside));
+}
+
+TEST(AppPaths, KeepASocketInTheHomeUnlessItsPathIsTooLongInBytes) {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/veltora-";
+    // "/core.sock" takes 10 bytes of the 100.
+    const std::tuple<QString, QString, bool> cases[] = {{"/home/user/.local/share/veltora", "core", true},
+                                                        {"/home/user/.local/share/veltora", "links", true},
+                                                        {'/' + QString(89, 'h'), "core", true},
+                                                        {'/' + QString(89, 'h'), "links", false},
+                                                        {'/' + QString(90, 'h'), "core", false},
+                                                        {'/' + QString(45, u'é'), "core", false}};
+    QSet<QString> outside;
+    for (const auto& [home, name, isInHome] : cases) {
+        const AppPaths paths{.home = home};
+        const QString path = paths.socketPath(name);
+        EXPECT_EQ(path, paths.socketPath(name));
+        if (isInHome) {
+            EXPECT_EQ(path, home + '/' + name + ".sock");
+        } else {
+            EXPECT_TRUE(path.startsWith(runtime) && path.endsWith('-' + name + ".sock")) << qPrintable(path);
+            EXPECT_LE(QFile::encodeName(path).size(), 100);
+            outside << path;
+        }
+    }
+    EXPECT_EQ(outside.size(), 3); // One for each home and name.
 }
 
 } // namespace

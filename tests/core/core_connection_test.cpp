@@ -6,7 +6,9 @@
 
 #include <QLocalSocket>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -22,7 +24,7 @@ struct CoreProcess : testing::Test {
     QTemporaryDir root;
     ManualClock clock;
     ScriptedCore scripted;
-    CoreController core{clock, root.filePath("core")};
+    CoreController core{clock, root.filePath("core"), root.filePath("core.sock")};
     CoreConnection& connection = core.connection();
     QStringList crashes;
     Subscription onCrash = core.events().onCrash([this](const QString& message) { crashes << message; });
@@ -51,7 +53,7 @@ struct CoreProcess : testing::Test {
 
 TEST_F(CoreProcess, TheSocketIsPrivateAndGoneAfterShutdown) {
     start(standInCorePath);
-    EXPECT_THAT(socketPath().toStdString(), testing::MatchesRegex("/tmp/veltoraSocket_[0-9a-f]{32}\\.sock"));
+    EXPECT_EQ(socketPath(), root.filePath("core.sock"));
     struct stat status{};
     ASSERT_EQ(stat(qPrintable(socketPath()), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600);
@@ -73,6 +75,39 @@ TEST_F(CoreProcess, ARestartReplacesTheProcessEvenWhenTheSocketWasClearedAway) {
     EXPECT_THAT(crashes, IsEmpty());
 }
 
+TEST_F(CoreProcess, AStartReplacesTheSocketThatAKilledProgramLeft) {
+    // What a program killed while it listened leaves: a socket's file that nobody serves.
+    const QByteArray path = QFile::encodeName(root.filePath("core.sock"));
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    std::copy(path.begin(), path.end(), std::begin(address.sun_path));
+    const int left = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(left, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(left, 1), 0);
+    close(left);
+
+    start(standInCorePath);
+    EXPECT_EQ(socketPath(), root.filePath("core.sock"));
+    EXPECT_TRUE(await(core.forceGc()));
+}
+
+TEST_F(CoreProcess, RequestsStopWaitingOnceTheCoreHasEndedAndWaitForTheNextStart) {
+    start(standInCorePath);
+    const int process = noted(0).toInt();
+    auto sent = core.forceGc();
+    kill(process, SIGKILL);
+    // Requests made before the loss is noticed, and after, all end with the clock standing.
+    auto later = core.changeProxy({});
+    EXPECT_FALSE(await(std::move(sent)));
+    EXPECT_EQ(await(std::move(later)), coreUnavailable);
+    EXPECT_EQ(await(core.changeProxy({})), coreUnavailable);
+    EXPECT_THAT(crashes, ElementsAre("Core stopped unexpectedly"));
+
+    auto started = connection.startCoreProcess();
+    auto early = core.forceGc();
+    EXPECT_EQ(await(std::move(started)), "");
+    EXPECT_TRUE(await(std::move(early)));
+}
+
 TEST_F(CoreProcess, InheritsNoDescriptor) {
     const int inheritable = open("/dev/null", O_RDONLY);
     const auto closed = qScopeGuard([&] { close(inheritable); });
@@ -82,18 +117,26 @@ TEST_F(CoreProcess, InheritsNoDescriptor) {
     close(high);
 }
 
-TEST_F(CoreProcess, AMissingCoreFailsTheStartAndItsRequests) {
+TEST_F(CoreProcess, ARequestBeforeAnyStartWaitsForIt) {
     const LogRecorder log;
-    EXPECT_THAT(await(connection.startCoreProcess()), HasText("Core could not be started"));
-    auto request = core.changeProxy({});
-    clock.advance(10s);
-    EXPECT_EQ(await(std::move(request)), coreUnavailable);
-    EXPECT_THAT(log.text(), HasText("Invoke pre changeProxy timeout "));
-    EXPECT_THAT(crashes, IsEmpty());
-
     auto early = core.forceGc();
     expectRestartRecovers();
     EXPECT_TRUE(await(std::move(early)));
+
+    CoreController unstarted{clock, root.filePath("core"), root.filePath("other.sock")};
+    auto request = unstarted.changeProxy({});
+    clock.advance(9999ms);
+    EXPECT_FALSE(request.isReady());
+    clock.advance(1ms);
+    EXPECT_EQ(await(std::move(request)), coreUnavailable);
+    EXPECT_THAT(log.text(), HasText("Invoke pre changeProxy timeout "));
+}
+
+TEST_F(CoreProcess, AMissingCoreFailsTheStartAndAtOnceItsRequests) {
+    EXPECT_THAT(await(connection.startCoreProcess()), HasText("Core could not be started"));
+    EXPECT_EQ(await(core.changeProxy({})), coreUnavailable);
+    EXPECT_THAT(crashes, IsEmpty());
+    expectRestartRecovers();
 }
 
 TEST_F(CoreProcess, AnotherProcessCannotPoseAsACoreThatNeverConnects) {

@@ -15,7 +15,8 @@ using testing::ElementsAre;
 struct CoreRequests : testing::Test {
     ManualClock clock;
     ScriptedCore scripted;
-    CoreController core{clock, scripted.path()};
+    TemporaryHome home;
+    CoreController core{clock, scripted.path(), home.paths.socketPath("core")};
     QStringList loaded;
     Subscription onLoaded = core.events().onLoaded([this](const QString& name) { loaded << name.left(5); });
 

@@ -12,7 +12,7 @@ namespace veltora::test {
 struct StandIn : testing::Test {
     TemporaryHome home;
     ManualClock clock;
-    CoreController core{clock, standInCorePath};
+    CoreController core{clock, standInCorePath, home.paths.socketPath("core")};
     OriginServer origin;
     int port = freePort();
 

@@ -139,6 +139,14 @@ TEST_F(ProfilesTest, ABadDownloadLeavesTheOldProfileAndNoTemporaryFile) {
     }
 }
 
+TEST_F(ProfilesTest, TheNextStartRemovesTheDownloadsThatAKilledRunLeft) {
+    writeFileCreating(home.paths.tempDownloadPath(), newYaml);
+    writeFileCreating(home.paths.tempDownloadPath(), newYaml);
+    writeFileCreating(home.paths.temporary + "/notes.txt", "not the program's");
+    create();
+    EXPECT_THAT(QDir(home.paths.temporary).entryList(QDir::Files), ElementsAre("notes.txt"));
+}
+
 TEST_F(ProfilesTest, AnUpdateKeepsWhatWasChosenMeanwhileAndRevivesNothing) {
     const Id id = addFromServer().id;
     auto update = stalledUpdate(id);

@@ -4,26 +4,15 @@
 #include "core/bridge/framing.h"
 #include "core/bridge/native_bridge.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
-#include <QRandomGenerator>
-
-#include <array>
 
 namespace veltora {
-namespace {
 
-QString newSocketPath() {
-    std::array<quint32, 4> random{};
-    QRandomGenerator::system()->generate(random.begin(), random.end());
-    const QByteArray bytes(reinterpret_cast<const char*>(random.data()), sizeof random);
-    // Not the user's temporary directory: on macOS its path is too long for a socket.
-    return "/tmp/veltoraSocket_" + QString::fromLatin1(bytes.toHex()) + ".sock";
-}
-
-} // namespace
-
-IpcServer::IpcServer(std::function<void(const Frame&)> onFrame) : m_onFrame(std::move(onFrame)) {
+IpcServer::IpcServer(QString path, std::function<void(const Frame&)> onFrame)
+    : m_path(std::move(path)), m_onFrame(std::move(onFrame)) {
     // With this option the socket is made in a private directory and moved into place, so it is never open to others.
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &IpcServer::accept);
@@ -34,15 +23,17 @@ IpcServer::~IpcServer() {
 }
 
 void IpcServer::start() {
-    // The system clears old files out of /tmp, also under a program that has been running for days.
-    if (m_server.isListening() && QFile::exists(socketPath())) {
+    // A file that somebody removed cannot be reached any more, though the server still listens.
+    if (m_server.isListening() && QFile::exists(m_path)) {
         return;
     }
     m_server.close();
-    if (!m_server.listen(newSocketPath())) {
+    QDir().mkpath(QFileInfo(m_path).path());
+    // Moved into place, the new socket replaces one that a killed program left.
+    if (!m_server.listen(m_path)) {
         throw Error("Cannot open the core's socket: " + m_server.errorString());
     }
-    QFile::setPermissions(socketPath(), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
     m_onFrame({.type = FrameType::ready});
 }
 

@@ -1,5 +1,5 @@
-// The local socket that the core connects to. It lies in a directory that everybody shares, so it is private to the
-// user and takes one connection only: that of the process which we started.
+// The local socket that the core connects to. It is private to the user and takes one connection only: that of the
+// process which we started.
 #pragma once
 
 #include "base/enums.h"
@@ -20,16 +20,17 @@ struct Frame {
 
 class IpcServer : public QObject {
 public:
-    explicit IpcServer(std::function<void(const Frame&)> onFrame);
+    /// A file that is left at `path`, by a program that was killed, is replaced.
+    IpcServer(QString path, std::function<void(const Frame&)> onFrame);
     ~IpcServer() override;
 
-    /// Listens on a new path, unless it listens already, and delivers `ready`. Fails with an `Error`.
+    /// Listens, unless it listens already on a file that is still there, and delivers `ready`. Fails with an `Error`.
     void start();
 
     /// Drops the connection and removes the socket's file.
     void stop();
 
-    QString socketPath() const { return m_server.fullServerName(); }
+    const QString& socketPath() const { return m_path; }
 
     /// Lets this process connect, once.
     void expectPeer(qint64 processId) { m_expectedPeer = processId; }
@@ -48,6 +49,7 @@ private:
     void readMessages();
     void losePeer();
 
+    QString m_path;
     std::function<void(const Frame&)> m_onFrame;
     QLocalServer m_server;
     QLocalSocket* m_peer = nullptr;

@@ -56,6 +56,11 @@ Task<Reply> CoreChannel::invoke(ActionMethod method, json::value data, Milliseco
     co_return co_await reply.task();
 }
 
+void CoreChannel::open() {
+    m_isWithoutCore = false;
+    m_opened.complete();
+}
+
 void CoreChannel::close() {
     if (isOpen()) {
         m_opened = {};
@@ -63,6 +68,18 @@ void CoreChannel::close() {
     ++m_closeCount;
     m_inbox.clear();
     abandonRequests();
+}
+
+void CoreChannel::closeWithoutCore() {
+    close();
+    m_isWithoutCore = true;
+    m_opened.complete();
+}
+
+void CoreChannel::expectCore() {
+    if (std::exchange(m_isWithoutCore, false)) {
+        m_opened = {};
+    }
 }
 
 void CoreChannel::end() {

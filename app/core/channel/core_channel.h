@@ -24,14 +24,22 @@ public:
                 std::function<void(const CoreEvent&)> onEvent);
     ~CoreChannel() override { abandonRequests(); }
 
-    /// Waits up to `connectLimit` for the channel to open, then up to `replyLimit` for the reply.
+    /// Waits up to `connectLimit` for the channel to open, unless no core is on its way, then up to `replyLimit` for
+    /// the reply.
     Task<Reply> invoke(ActionMethod method, json::value data = {}, Milliseconds replyLimit = defaultReplyLimit);
 
-    bool isOpen() const { return m_opened.isCompleted() && !m_isEnded; }
-    void open() { m_opened.complete(); }
+    bool isOpen() const { return m_opened.isCompleted() && !m_isEnded && !m_isWithoutCore; }
+    void open();
 
     /// Ends the requests that were sent. Later ones wait for the channel to open again.
     void close();
+
+    /// Closes, and ends the wait of later requests too, since no core will connect: its process has ended and no
+    /// other is being started.
+    void closeWithoutCore();
+
+    /// A core is being started: requests wait for it again.
+    void expectCore();
 
     /// Closes for good: no request waits any more.
     void end();
@@ -49,6 +57,8 @@ private:
     std::function<void(const CoreEvent&)> m_onEvent;
     Completer<> m_opened;
     bool m_isEnded = false;
+    /// Set while `m_opened` is completed only to let the requests go.
+    bool m_isWithoutCore = false;
     QHash<QString, Completer<Reply>> m_pending;
     std::deque<QByteArray> m_inbox;
     bool m_isDraining = false;

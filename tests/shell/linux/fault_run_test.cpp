@@ -129,7 +129,7 @@ protected:
         environment.insert("XDG_CONFIG_HOME", root.path());
         environment.insert("XDG_CACHE_HOME", root.filePath("cache"));
         environment.insert("XDG_RUNTIME_DIR", root.path());
-        // What a killed download leaves behind stays in the home.
+        // Nothing of the program's is to land in the system's temporary directory.
         environment.insert("TMPDIR", root.filePath("tmp"));
         makePrivateDirectory(root.filePath("tmp"));
         environment.insert("LC_ALL", "C.UTF-8");
@@ -272,7 +272,7 @@ protected:
     }
 
     QTemporaryDir root;
-    const AppPaths paths{.home = root.filePath("veltora")};
+    const AppPaths paths{.home = root.filePath("veltora"), .temporary = root.filePath("cache/veltora/temporary")};
     SystemClock clock;
     SandboxTools tools;
     PrivateKeyring& keyring;
@@ -359,6 +359,7 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
     serveGenerations(readFile(paths.profileFilePath(subscriptionId)));
 
     int leftSockets = 0;
+    int leftDownloads = 0;
     int newFiles = 0;
     int newRows = 0;
     int newPreferences = 0;
@@ -382,6 +383,8 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
         const QByteArray preferencesBefore = readFile(paths.preferencesPath());
         ++generation;
 
+        QStringList sockets;
+        QStringList downloads;
         {
             WatchedProcess program = run();
             Start start(program, panel, paths.preferencesPath(), paths.profileFilePath(subscriptionId),
@@ -402,13 +405,16 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
                 program.terminate();
                 ASSERT_EQ(program.waitForExitCode(), 0) << what << '\n' << logOf(program).toStdString();
             } else {
-                const QStringList sockets = mapped(coresOf(root.path()), socketOf);
+                sockets = mapped(coresOf(root.path()), socketOf);
                 program.kill();
                 program.waitForExitCode();
-                // Its sockets stay in the system's temporary directory, as after any crash.
+                // What it leaves lies where the next start finds it.
                 for (const QString& socket : sockets) {
-                    leftSockets += !socket.isEmpty() && QFile::remove(socket);
+                    EXPECT_TRUE(socket.startsWith(paths.home + '/')) << what << ": " << socket.toStdString();
+                    leftSockets += QFile::exists(socket);
                 }
+                downloads = QDir(paths.temporary).entryList(QDir::Files | QDir::Hidden);
+                leftDownloads += !downloads.isEmpty();
             }
         }
         ASSERT_TRUE(noCoreIsLeft()) << what;
@@ -424,17 +430,26 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
                     timesLogged(next, "Start-up failed") == 0)
             << what << '\n'
             << logOf(next).toStdString();
+        for (const QString& download : downloads) {
+            EXPECT_FALSE(QFile::exists(QDir(paths.temporary).filePath(download)))
+                << what << ": " << download.toStdString();
+        }
         next.terminate();
         ASSERT_EQ(next.waitForExitCode(), 0) << what << '\n' << logOf(next).toStdString();
         ASSERT_TRUE(noCoreIsLeft()) << what;
+        for (const QString& socket : sockets) {
+            EXPECT_FALSE(QFile::exists(socket)) << what << ", after the next start: " << socket.toStdString();
+        }
         ASSERT_THAT(defectsAgainst(before, preferencesBefore, subscriptionId), testing::IsEmpty())
             << what << ", after the next start";
     }
     // Where the kills fell, as a sign that they spread over the whole start.
     std::cout << killCount << " kills in " << sinceStart.elapsed() << " ms; " << newFiles
               << " left the new profile file, " << newRows << " its new row, " << newPreferences
-              << " changed preferences; " << leftSockets << " left their core's socket, and "
-              << QDir(root.filePath("tmp")).entryList(QDir::Files | QDir::Hidden).size() << " a download\n";
+              << " changed preferences; " << leftSockets << " left their core's socket, and " << leftDownloads
+              << " a download, which the next start removed\n";
+    EXPECT_THAT(QDir(root.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                testing::IsEmpty());
 }
 
 } // namespace

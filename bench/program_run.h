@@ -24,8 +24,11 @@ public:
     /// Frames that have been drawn after `sinceMs`, milliseconds after the start.
     qsizetype framesSince(double sinceMs) const;
     double elapsedMs() const { return static_cast<double>(m_sinceStart.nsecsElapsed()) / 1e6; }
+    /// Writes to its standard input.
+    void send(QByteArrayView text) { m_process.write(text.data(), text.size()); }
     /// Whether a line of its log holds `text`.
     bool hasLogged(QByteArrayView text) const { return m_log.contains(text); }
+    qsizetype loggedSize() const { return m_log.size(); }
 
     /// Waits for the condition, and fails the figure with `what` and the log when it never holds.
     void waitFor(const char* what, const std::function<bool()>& condition);

@@ -1,5 +1,5 @@
 // The real program from outside, beside an empty Qt Quick window: how soon it draws, what it holds signed in and
-// connected, and whether it draws while hidden.
+// connected, whether it draws while hidden, and whether what it holds grows as it is used.
 #include "base/clock.h"
 #include "base/files.h"
 #include "figure.h"
@@ -23,6 +23,9 @@ namespace {
 /// runs it under a tool.
 const QString programPath = qEnvironmentVariable("VELTORA_BENCH_PROGRAM", VELTORA_BIN_DIR "/Veltora");
 const QString floorPath = VELTORA_FLOOR_WINDOW;
+/// The same host and library, with a driver that works the window (see soak_program.cpp). VELTORA_BENCH_SOAK_PROGRAM
+/// names another in its place, such as one that runs it under a tool.
+const QString soakPath = qEnvironmentVariable("VELTORA_BENCH_SOAK_PROGRAM", VELTORA_SOAK_PROGRAM);
 
 /// The panel and the keyring that every run of the program shares, in this process.
 class Surroundings {
@@ -79,6 +82,8 @@ public:
         return environment;
     }
 
+    int port() const { return m_port; }
+
     /// Whether the core takes traffic.
     bool isConnected() const {
         QTcpSocket socket;
@@ -129,6 +134,30 @@ const Figure hiddenFrames("hidden_frames", atMost(0), [] {
     // The traffic samples tick each second meanwhile.
     program.waitFor("five seconds", [&] { return program.elapsedMs() > connectedAt + 5'000; });
     return static_cast<double>(program.framesSince(connectedAt));
+});
+
+const Figure soakGrowth("soak_rss_growth", atMost(1.1), [] {
+    Surroundings::get().signIn();
+    // Which offers every page.
+    const Home home({{"developerMode", true}});
+    QProcessEnvironment environment = home.environment();
+    environment.insert("VELTORA_SOAK_PORT", QString::number(home.port()));
+    ProgramRun program(soakPath, environment);
+    int done = 0;
+    const auto residentAfter = [&](int rounds) {
+        program.send(QByteArray::number(rounds - done) + '\n');
+        for (; done < rounds; ++done) {
+            const QByteArray line = "round " + QByteArray::number(done + 1) + '\n';
+            // A round takes longer than one wait may; each step of it is logged.
+            while (!program.hasLogged(line)) {
+                const qsizetype logged = program.loggedSize();
+                program.waitFor(line.constData(), [&] { return program.loggedSize() > logged; });
+            }
+        }
+        return program.settledResidentMiB();
+    };
+    const double early = residentAfter(20);
+    return residentAfter(200) / early;
 });
 
 } // namespace

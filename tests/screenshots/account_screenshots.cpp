@@ -39,6 +39,10 @@ TEST_F(AccountScreens, SignIn) {
         user->wheel(messages::email(), -20);
         user->click(messages::signUp());
     });
+    shootWith("password-reset", {session}, [this] {
+        user->wheel(messages::email(), -20);
+        user->click(messages::forgotPassword());
+    });
     AccountSession verifying = session;
     verifying.guestConfig.captcha = true;
     shootWith("register-in-browser", {verifying}, [this] {

@@ -1,4 +1,5 @@
 #include "l10n/messages.h"
+#include "proxies/proxies_screens.h"
 #include "screenshots/screenshot_test.h"
 #include "state/profiles/custom_overwrite.h"
 #include "state/profiles/profiles.h"
@@ -45,6 +46,12 @@ TEST_F(ProfilesScreens, Page) {
     shoot("profiles", "ProfilesPageScene {}");
     shoot("profiles-card-menu", "ProfilesPageScene {}",
           [&] { user->click(messages::more() + " " + "Veltora Premium"); });
+    shoot("profiles-update-failures", "ProfilesPageScene {}", [&] {
+        spawn(showUpdateFailures(&page(), {{.label = "Veltora Premium", .message = "Xboard request timed out"},
+                                           {.label = "Streaming backup with a rather long name that must be cut",
+                                            .message = "The subscription answered 403 Forbidden"}}));
+        user->settle();
+    });
 }
 
 TEST_F(ProfilesScreens, Sheets) {

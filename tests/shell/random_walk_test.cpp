@@ -4,6 +4,7 @@
 // it and VELTORA_WALK_STEPS the length.
 #include "l10n/messages.h"
 #include "panel/site/site_config.h"
+#include "platform/tray_channel.h"
 #include "sandbox_panel/endpoint.h"
 #include "shell/shell_test.h"
 #include "state/user_interface.h"
@@ -16,6 +17,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
 #include <QRandomGenerator>
@@ -95,12 +97,12 @@ struct KeyStroke {
 };
 
 constexpr std::array keyStrokes{
-    KeyStroke{Qt::Key_Return, {}, "Enter"},      KeyStroke{Qt::Key_Escape, {}, "Escape"},
-    KeyStroke{Qt::Key_Tab, {}, "Tab"},           KeyStroke{Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-    KeyStroke{Qt::Key_Back, {}, "Back"},         KeyStroke{Qt::Key_Left, Qt::AltModifier, "Alt+Left"},
-    KeyStroke{Qt::Key_Up, {}, "Up"},             KeyStroke{Qt::Key_Down, {}, "Down"},
-    KeyStroke{Qt::Key_Left, {}, "Left"},         KeyStroke{Qt::Key_Right, {}, "Right"},
-    KeyStroke{Qt::Key_Space, {}, "Space"},       KeyStroke{Qt::Key_Backspace, {}, "Backspace"},
+    KeyStroke{Qt::Key_Return, {}, "Enter"}, KeyStroke{Qt::Key_Escape, {}, "Escape"},
+    KeyStroke{Qt::Key_Tab, {}, "Tab"},      KeyStroke{Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    KeyStroke{Qt::Key_Back, {}, "Back"},    KeyStroke{Qt::Key_Left, Qt::AltModifier, "Alt+Left"},
+    KeyStroke{Qt::Key_Up, {}, "Up"},        KeyStroke{Qt::Key_Down, {}, "Down"},
+    KeyStroke{Qt::Key_Left, {}, "Left"},    KeyStroke{Qt::Key_Right, {}, "Right"},
+    KeyStroke{Qt::Key_Space, {}, "Space"},  KeyStroke{Qt::Key_Backspace, {}, "Backspace"},
 };
 
 constexpr std::array windowSizes{QSize(380, 400), QSize(380, 640), QSize(430, 900),  QSize(600, 480),
@@ -147,8 +149,8 @@ void collectTargets(QQuickItem* item, QRectF clip, qreal opacity, QList<Target>&
     const QRectF shown = area & clip;
     if (item->isEnabled() && shown.width() >= 2 && shown.height() >= 2 && takesClicks(item)) {
         const QString name = nameOf(item);
-        targets.append({shown.center().toPoint(), name,
-                        QString("%1 \"%2\"").arg(item->metaObject()->className(), name.left(40))});
+        targets.append(
+            {shown.center().toPoint(), name, QString("%1 \"%2\"").arg(item->metaObject()->className(), name.left(40))});
     }
     for (QQuickItem* child : item->childItems()) {
         collectTargets(child, clip, opacity, targets);
@@ -216,9 +218,7 @@ private:
         return items.at(draw(N));
     }
 
-    void say(const QString& what) const {
-        std::cout << m_step << ": " << what.toStdString() << std::endl;
-    }
+    void say(const QString& what) const { std::cout << m_step << ": " << what.toStdString() << std::endl; }
 
     Navigator* rootNavigator() const {
         return dynamic_cast<WindowUserInterface&>(container().read(userInterfaceProvider)).rootNavigator();
@@ -231,8 +231,31 @@ private:
         screen->settle();
     }
 
+    /// For a failure: the windows there are, and the tray.
+    QString describeWindows() const {
+        QStringList windows;
+        for (const QWindow* each : QGuiApplication::topLevelWindows()) {
+            windows << QString("%1 %2 visible %3 active %4 state %5")
+                           .arg(each->metaObject()->className(), each->title())
+                           .arg(each->isVisible())
+                           .arg(each->isActive())
+                           .arg(each->windowStates().toInt());
+        }
+        return QString("windows: %1; focus window %2; tray shown %3, made %4 times; ends %5; in the dock %6; menu %7")
+            .arg(windows.join(" | "))
+            .arg(QGuiApplication::focusWindow() != nullptr ? QGuiApplication::focusWindow()->title() : "none")
+            .arg(devices.tray->isShown)
+            .arg(devices.tray->madeCount)
+            .arg(endCount)
+            .arg(platform.desktop->isShownInDock)
+            .arg(mapped(devices.tray->menu, &TrayMenuItem::label).join(","));
+    }
+
     void takeStep() {
         bringBackTheWindow();
+        if (HasFatalFailure()) {
+            return;
+        }
         const int roll = draw(1000);
         if (roll < 470) {
             click();
@@ -266,20 +289,19 @@ private:
         if (!devices.tray->isShown) {
             // The program is on its way out, which may take its watchdog's time.
             ASSERT_TRUE(waitUntil([this] {
-                clock.advanceToDue(500ms);
+                clock.advance(500ms);
                 return endCount > 0;
-            }));
+            })) << qPrintable(describeWindows());
             startAgain();
             return;
         }
         // The first item, in whatever language the menu is.
         say("tray: " + devices.tray->menu.value(0).label);
         devices.tray->choose({devices.tray->menu.value(0).label});
-        ASSERT_TRUE(windowBecomesActive());
-        if (&screen->window() != &window()) {
+        ASSERT_TRUE(windowBecomesActive()) << qPrintable(describeWindows());
+        if (!screen || &screen->window() != &window()) {
             adoptWindow();
         }
-        screen->settle();
     }
 
     void click() {
@@ -360,9 +382,8 @@ private:
         QStringList path;
         TrayMenu menu = devices.tray->menu;
         while (true) {
-            const auto choices = filtered(menu, [](const TrayMenuItem& item) {
-                return !item.label.isEmpty() && item.isEnabled;
-            });
+            const auto choices =
+                filtered(menu, [](const TrayMenuItem& item) { return !item.label.isEmpty() && item.isEnabled; });
             if (choices.isEmpty()) {
                 return;
             }
@@ -485,11 +506,18 @@ private:
         screen.reset();
         application.reset();
         endCount = 0;
+        // The host outlives the program here, and keeps its menu for the next item; a watchdog's exit may even have
+        // left the item. The end of the process would take both with it.
+        TrayChannel tray(context.channels);
+        await(tray.setContextMenu({}));
+        await(tray.destroy());
+        const int trays = devices.tray->madeCount;
         launch();
-        // The core may be one that never connects, and the clock stands still meanwhile.
-        ASSERT_TRUE(windowBecomesActive());
+        // The core may be one that never connects, and the clock stands still meanwhile. A silent launch shows only
+        // the tray item, from which the next step opens the window.
+        ASSERT_TRUE(waitUntil([&] { return devices.tray->madeCount > trays && !devices.tray->menu.isEmpty(); }));
         ASSERT_NE(application->controller(), nullptr);
-        adoptWindow();
+        bringBackTheWindow();
     }
 
     /// The window still has its root page, and the navigation leads back to it.
@@ -523,11 +551,18 @@ private:
         root->popToRoot();
         screen->settle();
         EXPECT_EQ(root->depth(), 1);
-        EXPECT_TRUE(screen->shows(messages::home()) || screen->shows(messages::email()))
-            << qPrintable(screen->visibleNames().join(" | "));
+        // With the panel well again, the first page comes to the home or the sign-in, at once or on a retry.
+        EXPECT_TRUE(waitUntil([this] {
+            if (screen->shows(messages::retry())) {
+                screen->click(messages::retry());
+            }
+            clock.advance(500ms);
+            screen->settle();
+            return screen->shows(messages::home()) || screen->shows(messages::email());
+        })) << qPrintable(screen->visibleNames().join(" | "));
         requestQuit();
         EXPECT_TRUE(waitUntil([this] {
-            clock.advanceToDue(500ms);
+            clock.advance(500ms);
             return endCount > 0;
         }));
     }

@@ -8,7 +8,6 @@
 #include "sandbox_panel/endpoint.h"
 #include "shell/shell_test.h"
 #include "state/user_interface.h"
-#include "support/account/web_engine.h"
 #include "support/core/scripted_core.h"
 #include "support/link_recorder.h"
 #include "support/panel/test_panel.h"
@@ -31,10 +30,9 @@ namespace veltora::test {
 namespace {
 
 constexpr quint32 standardSeed = 5000;
-constexpr int fullLength = 5000;
-/// What the ordinary run walks; the sanitized build walks the full length.
-constexpr int shortLength = 400;
+constexpr int standardLength = 5000;
 constexpr int stepsBetweenChecks = 50;
+constexpr std::array linkSchemes{"http", "https", "mailto", "file"};
 
 quint32 seedOfWalk() {
     bool isNumber = false;
@@ -45,7 +43,7 @@ quint32 seedOfWalk() {
 int lengthOfWalk() {
     bool isNumber = false;
     const int chosen = qEnvironmentVariable("VELTORA_WALK_STEPS").toInt(&isNumber);
-    return isNumber && chosen > 0 ? chosen : isBuiltWithSanitizers() ? fullLength : shortLength;
+    return isNumber && chosen > 0 ? chosen : standardLength;
 }
 
 /// The web engine fails the sanitizers' own checks and starts a process of its own for each page, so the walk sees
@@ -160,7 +158,8 @@ void collectTargets(QQuickItem* item, QRectF clip, qreal opacity, QList<Target>&
 class RandomWalk : public ShellTest {
 protected:
     RandomWalk() : m_random(seedOfWalk()) {
-        for (const char* scheme : {"http", "https", "mailto", "file", "tg", "weixin", "alipays"}) {
+        // No link leaves the program for a browser or a mail program.
+        for (const char* scheme : linkSchemes) {
             QDesktopServices::setUrlHandler(scheme, &m_desktop, "open");
         }
         panel.fallback = [this](const sandbox::ReceivedRequest& request) { serve(request); };
@@ -173,11 +172,12 @@ protected:
                                                    "esac\n"
                                                    "exec '%2' \"$@\"")
                                                .arg(modeFile(), standInCorePath));
+        // As if the demo account had signed in during an earlier run.
         secureStore.entries["xboard_auth_data_xboard_127.0.0.1"] = panel.openSession();
     }
 
     ~RandomWalk() override {
-        for (const char* scheme : {"http", "https", "mailto", "file", "tg", "weixin", "alipays"}) {
+        for (const char* scheme : linkSchemes) {
             QDesktopServices::unsetUrlHandler(scheme);
         }
         resumeStoppedCores();

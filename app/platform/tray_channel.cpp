@@ -1,5 +1,6 @@
 #include "platform/tray_channel.h"
 
+#include "base/async.h"
 #include "base/files.h"
 #include "base/ids.h"
 
@@ -26,8 +27,14 @@ Task<> TrayChannel::setTitle(QString title) const {
 }
 
 Task<> TrayChannel::setContextMenu(QList<TrayEntry> entries) {
-    m_actions.clear();
-    co_await m_channel.invoke("setContextMenu", QVariantMap{{"menu", describe(entries)}});
+    // The item shows the earlier menu until it has this one, and a choice from that is on its way meanwhile: it was
+    // sent before the item took this menu, so it arrives within the next turn.
+    const qint64 firstId = m_nextId;
+    const QVariantMap menu = describe(entries);
+    const auto actions = m_actions;
+    co_await m_channel.invoke("setContextMenu", QVariantMap{{"menu", menu}});
+    co_await nextTurn();
+    actions->removeIf([firstId](const auto& action) { return action.key() < firstId; });
 }
 
 Task<> TrayChannel::popUpContextMenu() const {
@@ -54,7 +61,7 @@ QVariantMap TrayChannel::describe(const QList<TrayEntry>& entries) {
             item.insert("submenu", describe(entry.submenu));
         }
         if (entry.onClick) {
-            m_actions.insert(id, entry.onClick);
+            m_actions->insert(id, entry.onClick);
         }
         items.append(item);
     }
@@ -66,7 +73,7 @@ Task<QVariant> TrayChannel::handle(const MethodCall& call) {
         m_mouse.notify(*event);
     } else if (call.method != "onTrayMenuItemClick") {
         throw NotImplementedError(call);
-    } else if (const auto action = m_actions.value(call.argument("id").toLongLong())) {
+    } else if (const auto action = m_actions->value(call.argument("id").toLongLong())) {
         action(); // A copy, since it may well replace the menu.
         m_choices.notify();
     }

@@ -35,7 +35,7 @@ public:
     /// Up to two short lines beside the icon; an empty text hides them.
     Task<> setTitle(QString title) const;
 
-    /// Replaces the menu. From now on only these entries' actions run.
+    /// Replaces the menu. Once it has ended, only these entries' actions run.
     Task<> setContextMenu(QList<TrayEntry> entries);
     Task<> popUpContextMenu() const;
     Task<> destroy() const;
@@ -51,7 +51,9 @@ private:
 
     MethodChannel m_channel;
     qint64 m_nextId = 1024;
-    QHash<qint64, std::function<void()>> m_actions;
+    /// Shared with a replacement of the menu, which drops the earlier entries once the item has the new ones.
+    std::shared_ptr<QHash<qint64, std::function<void()>>> m_actions =
+        std::make_shared<QHash<qint64, std::function<void()>>>();
     Listeners<TrayMouseEvent> m_mouse;
     Listeners<> m_choices;
     Subscription m_serving;

@@ -72,6 +72,18 @@ TEST_F(TrayTest, RunsTheActionOfTheChosenEntryOfThePresentMenuOnly) {
     EXPECT_EQ(ran, QStringList({"node", "told"}));
 }
 
+TEST_F(TrayTest, AChoiceFromTheShownMenuStillRunsWhileTheNextIsOnItsWay) {
+    QStringList ran;
+    await(client.setIcon(iconPath));
+    await(client.setContextMenu({{.label = "Show", .onClick = [&ran] { ran.append("earlier"); }}}));
+    Task<> replacing = client.setContextMenu({{.label = "Show", .onClick = [&ran] { ran.append("later"); }}});
+    tray->choose({"Show"});
+    await(std::move(replacing));
+    tray->choose({"Show"});
+    processPendingEvents();
+    EXPECT_EQ(ran, QStringList({"earlier", "later"}));
+}
+
 TEST(TrayMenu, ReadsEachKeyStrictlyAndOnlyWhereItApplies) {
     const auto itemOf = [](QVariantMap description) {
         description.insert("id", 1);

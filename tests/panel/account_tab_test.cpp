@@ -1,11 +1,11 @@
 #include "base/text.h"
 #include "l10n/messages.h"
 #include "panel/account/mine_model.h"
-#include "panel/link_recorder.h"
 #include "panel/session/account_session.h"
 #include "panel/site/site_bootstrap.h"
 #include "state/navigation.h"
 #include "support/account/account_test.h"
+#include "support/link_recorder.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>

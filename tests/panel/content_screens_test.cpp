@@ -1,6 +1,7 @@
 #include "l10n/messages.h"
 #include "panel/data/panel_providers.h"
 #include "support/account/account_test.h"
+#include "ui_kit/navigation/navigation.h"
 
 #include <QQuickItem>
 
@@ -52,6 +53,17 @@ TEST_F(ContentScreens, SearchingFindsAnArticleWhoseBodyIsFetchedOnceWhenItOpens)
     ASSERT_TRUE(comesToShow("No matching articles"));
     screen->click("Clear");
     EXPECT_TRUE(comesToShow("Your first connection"));
+}
+
+TEST_F(ContentScreens, AnOpenArticleOnAPageAboveTheHomeGoesQuietlyWithTheWindow) {
+    // The model that owns the articles' details goes before the rows that show them.
+    show("Veltora.Panel", "Item {}", {760, 720});
+    spawn(pushPage(window.get(), {.source = "Panel/knowledge/KnowledgeBasePage.qml"}));
+    ASSERT_TRUE(comesToShow("Choosing a node"));
+    screen->click("Choosing a node");
+    ASSERT_TRUE(comesToShow("Test the latency, then take the nearest region."));
+    screen.reset();
+    window.reset();
 }
 
 TEST_F(ContentScreens, AnArticleThatFailsToLoadOffersARetryForItAlone) {

@@ -1,5 +1,4 @@
 #include "l10n/messages.h"
-#include "panel/link_recorder.h"
 #include "panel/service/service_center.h"
 #include "panel/service/service_center_model.h"
 #include "sandbox_panel/endpoint.h"
@@ -7,6 +6,7 @@
 #include "state/profiles/profiles.h"
 #include "support/account/account_test.h"
 #include "support/account/web_engine.h"
+#include "support/link_recorder.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>

@@ -35,6 +35,7 @@ void ShellTest::launch() {
                                                                      .secureStore = secureStore,
                                                                      .paths = home.paths,
                                                                      .installation = installation,
+                                                                     .siteConfig = siteConfig,
                                                                      .platform = platform.platform(),
                                                                      .endProcess = [this] { ++endCount; }});
 }

@@ -40,6 +40,8 @@ protected:
     FakePlatform platform;
     Host host{devices.devices()};
     HostContext context = host.contextFor({});
+    /// None by default: the account tab then says that no panel is configured.
+    PanelSiteConfig siteConfig;
     int endCount = 0;
     std::unique_ptr<Application> application;
 

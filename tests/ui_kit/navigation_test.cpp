@@ -71,6 +71,25 @@ TEST_F(NavigationTest, APageOpensInItsTabAndGivesTheFocusBackWithItsResult) {
     EXPECT_FALSE(user->shows("Detail"));
 }
 
+TEST_F(NavigationTest, ARowThatIsGoneWhenItsPageClosesIsNotTold) {
+    // As when a list is laid out anew for another width while a row's page is open.
+    show(R"(Item {
+        id: root
+        property bool hasRow: true
+        property int returns: 0
+        Component { id: detail; CommonPage { title: "Detail" } }
+        Repeater {
+            model: root.hasRow ? 1 : 0
+            OpenListItem { width: 300; title: "Open"; page: detail; onReturned: root.returns++ }
+        }
+    })");
+    user->click("Open");
+    evaluate("hasRow = false");
+    user->press(Qt::Key_Escape);
+    EXPECT_FALSE(user->shows("Detail"));
+    EXPECT_EQ(evaluate("returns"), 0);
+}
+
 TEST_F(NavigationTest, ASheetHasItsOwnPagesAndSuitsTheLayout) {
     showTabs();
     user->click("Extend");

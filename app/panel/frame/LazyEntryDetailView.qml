@@ -15,7 +15,9 @@ FadeSwitcher {
     property Component contentView
 
     height: implicitHeight
-    content: !detail.isRequested || detail.state.face === PanelViewState.Content ? contentView
+    // The page's model owns the detail, and goes before this view when the window closes over the page.
+    content: !detail ? null
+           : !detail.isRequested || detail.state.face === PanelViewState.Content ? contentView
            : detail.state.face === PanelViewState.Failed ? failed : loading
 
     Component {

@@ -76,7 +76,7 @@ ScrollColumn {
                     LazyEntryDetailView {
                         detail: tile.detail
                         contentView: Component {
-                            RichContentView { kind: RichContentModel.Article; source: tile.detail.body }
+                            RichContentView { kind: RichContentModel.Article; source: tile.detail?.body ?? "" }
                         }
                     }
                 }

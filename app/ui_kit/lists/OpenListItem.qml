@@ -13,6 +13,7 @@ ListItem {
     trailing: Icon { name: "chevron_right"; color: Theme.outline }
     onClicked: {
         const route = typeof page === "string" ? Navigation.pushFile(page) : Navigation.pushPage(page)
-        route.closed.connect(result => row.returned(result))
+        // A new layout of the list may have replaced the row by the time the page closes.
+        route.closed.connect(result => { if (row) row.returned(result) })
     }
 }

@@ -28,8 +28,9 @@ Flickable {
     contentHeight: column.height
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    // A text that is too long for the view may have no control to take the focus.
-    activeFocusOnTab: activeFocus || contentHeight > height + 1
+    // A text that is too long for the view may have no control to take the focus. Delayed, so that it never turns
+    // off while the view is still the window's focus item, as it is for a moment while the focus moves on.
+    Binding on activeFocusOnTab { value: view.activeFocus || view.contentHeight > view.height + 1; delayed: true }
     T.ScrollBar.vertical: CommonScrollbar {}
     Keys.onPressed: event => {
         const distance = { [Qt.Key_Up]: -48, [Qt.Key_Down]: 48, [Qt.Key_PageUp]: -height, [Qt.Key_PageDown]: height }[event.key]

@@ -101,6 +101,37 @@ TEST_F(ProvidersTest, TheModeAndTheSearchDecideWhichGroupsAreShown) {
     EXPECT_EQ(list.columns, 4);
 }
 
+TEST_F(ProvidersTest, TheColumnsFollowTheRoomThatTheRailLeaves) {
+    using enum ProxiesLayout;
+    // View width, rail width, layout, node columns, profile columns.
+    const std::tuple<double, double, ProxiesLayout, int, int> cases[] = {
+        {1000, 0, standard, 4, 3}, {1000, 0, loose, 3, 3}, {1000, 0, tight, 5, 3}, {300, 0, standard, 2, 1},
+        {300, 0, loose, 1, 1},     {0, 0, standard, 2, 1},  {639, 80, standard, 3, 1}, {640, 80, tight, 4, 2},
+        {919, 80, loose, 3, 2},    {920, 80, standard, 4, 3}, {50, 80, standard, 2, 1}};
+    for (const auto& [view, rail, layout, nodeColumns, profileColumns] : cases) {
+        container().set(viewSizeProvider, {view, 500});
+        container().set(sideWidthProvider, rail);
+        container().update(proxiesStyleSettingProvider, [&](ProxiesStyleProps& style) { style.layout = layout; });
+        EXPECT_EQ(read(proxiesColumnsProvider), nodeColumns) << view << ' ' << rail << ' ' << qPrintable(nameOf(layout));
+        EXPECT_EQ(read(profilesStateProvider).columns, profileColumns) << view << ' ' << rail;
+    }
+}
+
+TEST_F(ProvidersTest, AReportedProviderReplacesOnlyOneThatIsKnown) {
+    container().set(providersProvider, {ExternalProvider{.name = "a"}, ExternalProvider{.name = "b"}});
+    replaceExternalProvider(container(), ExternalProvider{.name = "a", .count = 7});
+    replaceExternalProvider(container(), ExternalProvider{.name = "c"});
+    replaceExternalProvider(container(), std::nullopt);
+    const QList<ExternalProvider> providers = read(providersProvider);
+    EXPECT_EQ(namesOf(providers), "a b");
+    EXPECT_EQ(providers[0].count, 7);
+
+    EXPECT_EQ(read(getHotKeyActionProvider(HotAction::tun)), HotKeyAction{HotAction::tun});
+    const HotKeyAction bound{HotAction::tun, 0x7002c, {KeyboardModifier::alt}};
+    container().set(hotKeyActionsProvider, {HotKeyAction{HotAction::start}, bound});
+    EXPECT_EQ(read(getHotKeyActionProvider(HotAction::tun)), bound);
+}
+
 TEST_F(ProvidersTest, AChangeOfNodeOrLatencyReachesOnlyThoseWhoShowIt) {
     await(read(profilesActionProvider).setCurrentProfileIfNone(newProfile()));
     const auto report = [&](const QString& now) {

@@ -1,5 +1,7 @@
 #include "state/actions/profiles_action.h"
+#include "state/actions/proxies_action.h"
 #include "state/actions/setting_actions.h"
+#include "state/actions/setup_action.h"
 #include "state/actions/store_action.h"
 #include "state/layout.h"
 #include "state/navigation.h"
@@ -105,14 +107,15 @@ TEST_F(ProvidersTest, TheColumnsFollowTheRoomThatTheRailLeaves) {
     using enum ProxiesLayout;
     // View width, rail width, layout, node columns, profile columns.
     const std::tuple<double, double, ProxiesLayout, int, int> cases[] = {
-        {1000, 0, standard, 4, 3}, {1000, 0, loose, 3, 3}, {1000, 0, tight, 5, 3}, {300, 0, standard, 2, 1},
-        {300, 0, loose, 1, 1},     {0, 0, standard, 2, 1},  {639, 80, standard, 3, 1}, {640, 80, tight, 4, 2},
+        {1000, 0, standard, 4, 3}, {1000, 0, loose, 3, 3},    {1000, 0, tight, 5, 3},    {300, 0, standard, 2, 1},
+        {300, 0, loose, 1, 1},     {0, 0, standard, 2, 1},    {639, 80, standard, 3, 1}, {640, 80, tight, 4, 2},
         {919, 80, loose, 3, 2},    {920, 80, standard, 4, 3}, {50, 80, standard, 2, 1}};
     for (const auto& [view, rail, layout, nodeColumns, profileColumns] : cases) {
         container().set(viewSizeProvider, {view, 500});
         container().set(sideWidthProvider, rail);
         container().update(proxiesStyleSettingProvider, [&](ProxiesStyleProps& style) { style.layout = layout; });
-        EXPECT_EQ(read(proxiesColumnsProvider), nodeColumns) << view << ' ' << rail << ' ' << qPrintable(nameOf(layout));
+        EXPECT_EQ(read(proxiesColumnsProvider), nodeColumns)
+            << view << ' ' << rail << ' ' << qPrintable(nameOf(layout));
         EXPECT_EQ(read(profilesStateProvider).columns, profileColumns) << view << ' ' << rail;
     }
 }
@@ -157,6 +160,56 @@ TEST_F(ProvidersTest, AChangeOfNodeOrLatencyReachesOnlyThoseWhoShowIt) {
     EXPECT_EQ(read(selectedProxyNameProvider("Main")), "Auto");
     EXPECT_EQ(read(proxyDescProvider({"Auto", "URLTest"})), "URLTest(B)");
     EXPECT_EQ(read(proxyDescProvider({"Unknown", "Selector"})), "Selector");
+}
+
+TEST_F(ProvidersTest, TheGroupsAreFetchedAgainOnceTheirOrderMayHaveChangedAndSettled) {
+    const LogRecorder log;
+    const auto refreshes = [&] {
+        return std::ranges::count(log.entries, QString("[APP] updateGroups"), &Log::payload);
+    };
+    container().set(currentPageLabelProvider, PageLabel::proxies);
+    for (int count = 0; count < 4; ++count) {
+        clock.advance(100ms);
+        incrementCounter(container(), sortNumProvider);
+    }
+    clock.advance(599ms);
+    EXPECT_EQ(refreshes(), 0);
+    clock.advance(1ms);
+    EXPECT_EQ(refreshes(), 1);
+
+    container().update(proxiesStyleSettingProvider, [](ProxiesStyleProps& style) {
+        style.cardType = ProxyCardType::min;
+        style.layout = ProxiesLayout::tight;
+    });
+    clock.advance(600ms);
+    EXPECT_EQ(refreshes(), 1);
+    container().update(proxiesStyleSettingProvider,
+                       [](ProxiesStyleProps& style) { style.sortType = ProxiesSortType::delay; });
+    clock.advance(600ms);
+    EXPECT_EQ(refreshes(), 2);
+    container().set(currentPageLabelProvider, PageLabel::dashboard);
+    clock.advance(600ms);
+    EXPECT_EQ(refreshes(), 3);
+}
+
+TEST_F(ProvidersTest, TheGlobalModeShowsTheGlobalGroupAndStoresTheProfileOnlyForAChange) {
+    SetupAction& setup = read(setupActionProvider);
+    setup.changeOutboundMode(Mode::global);
+    EXPECT_EQ(read(patchClashConfigProvider).mode, Mode::global);
+    EXPECT_TRUE(read(profilesProvider).isEmpty());
+
+    await(read(profilesActionProvider).setCurrentProfileIfNone(newProfile()));
+    int stored = 0;
+    countChanges(profilesProvider, stored);
+    setup.changeOutboundMode(Mode::rule);
+    EXPECT_EQ(stored, 0);
+    setup.changeOutboundMode(Mode::global);
+    EXPECT_EQ(read(currentProfileProvider)->currentGroupName, "GLOBAL");
+    setup.changeOutboundMode(Mode::global);
+    read(proxiesActionProvider).setCurrentGroupName("GLOBAL");
+    EXPECT_EQ(stored, 1);
+    EXPECT_TRUE(
+        waitUntil([&] { return await(database.profilesDao.profiles().get()).value(0).currentGroupName == "GLOBAL"; }));
 }
 
 TEST_F(ProvidersTest, EachMirrorOfTheSettingsHearsOnlyOfItsOwnInputs) {

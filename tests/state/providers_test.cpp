@@ -103,6 +103,20 @@ TEST_F(ProvidersTest, TheModeAndTheSearchDecideWhichGroupsAreShown) {
     EXPECT_EQ(list.columns, 4);
 }
 
+TEST_F(ProvidersTest, AnAutomaticGroupIsOnTheCoresNodeAndAManualOneOnTheUsersChoice) {
+    Profile profile = newProfile();
+    profile.selectedMap = {{"Auto", "A"}, {"Manual", "A"}, {"Lost", "A"}};
+    await(read(profilesActionProvider).setCurrentProfileIfNone(profile));
+    container().set(groupsProvider, {group("Auto", URLTest, {"A", "B"}, "B"), group("Backup", Fallback, {"A"}, ""),
+                                     group("Manual", Selector, {"A", "B"}, "B"), group("Open", Selector, {"B"}, "B")});
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {"Auto", "B"}, {"Backup", ""}, {"Manual", "A"}, {"Open", "B"}, {"Lost", std::nullopt}};
+    for (const auto& [name, node] : cases) {
+        EXPECT_EQ(read(selectedProxyNameProvider(name)), node) << qPrintable(name);
+    }
+    EXPECT_EQ(read(proxyNameProvider("Lost")), "A");
+}
+
 TEST_F(ProvidersTest, TheColumnsFollowTheRoomThatTheRailLeaves) {
     using enum ProxiesLayout;
     // View width, rail width, layout, node columns, profile columns.

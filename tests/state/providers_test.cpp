@@ -4,6 +4,7 @@
 #include "state/actions/setup_action.h"
 #include "state/actions/store_action.h"
 #include "state/layout.h"
+#include "state/logs.h"
 #include "state/navigation.h"
 #include "state/network_state.h"
 #include "state/page_state.h"
@@ -82,6 +83,31 @@ protected:
 private:
     std::vector<Subscription> m_listeners;
 };
+
+TEST_F(ProvidersTest, TheRunTimeStateStartsEmptyAndItsListsKeepOnlyTheirNewest) {
+    EXPECT_EQ(read(currentPageLabelProvider), PageLabel::dashboard);
+    EXPECT_EQ(read(coreStatusProvider), CoreStatus::connecting);
+    EXPECT_EQ(read(checkIpNumProvider), 0);
+    EXPECT_TRUE(read(isMobileViewProvider));
+    EXPECT_FALSE(read(isStartProvider));
+    EXPECT_EQ(read(trayTitleStateProvider).traffic, Traffic());
+
+    container().set(checkIpNumProvider, 4);
+    EXPECT_EQ(incrementCounter(container(), checkIpNumProvider), 4);
+    EXPECT_EQ(read(checkIpNumProvider), 5);
+
+    for (int count = 1; count <= 1001; ++count) {
+        appendToBoundedListState(container(), requestsProvider, TrackerInfo{.id = QString::number(count)});
+        appendToBoundedListState(container(), logsProvider, Log{.payload = QString::number(count)});
+        appendToBoundedListState(container(), trafficsProvider, Traffic{.up = count});
+    }
+    EXPECT_EQ(read(requestsProvider).items().size(), 1000);
+    EXPECT_EQ(read(requestsProvider).items().first().id, "2");
+    EXPECT_EQ(read(logsProvider).items().first().payload, "2");
+    EXPECT_EQ(read(trafficsProvider).items().size(), 30);
+    EXPECT_EQ(read(trafficsProvider).items().first().up, 972);
+    EXPECT_EQ(read(trayTitleStateProvider).traffic.up, 1001);
+}
 
 TEST_F(ProvidersTest, TheModeAndTheSearchDecideWhichGroupsAreShown) {
     Group unflagged = group("Unflagged", Selector, {});

@@ -51,7 +51,7 @@ FocusScope {
         Detail {
             heading: "Error Details:"
             text: page.errorText
-            font { family: Theme.labelLarge.family; pixelSize: Theme.labelLarge.pixelSize; weight: Font.DemiBold }
+            font: Qt.font({ family: Theme.labelLarge.family, pixelSize: Theme.labelLarge.pixelSize, weight: Font.DemiBold })
             textColor: Theme.onErrorContainer
             fill: Qt.alpha(Theme.errorContainer, 0.5)
             line: Theme.error
@@ -60,7 +60,7 @@ FocusScope {
         Detail {
             heading: "Stack Trace:"
             text: page.stackTrace
-            font { family: Theme.monospace.family; pixelSize: 12 }
+            font: Qt.font({ family: Theme.monospace.family, pixelSize: 12 })
             textColor: Theme.onSurface
             fill: Theme.surfaceContainerHigh
             line: Theme.outline

@@ -1,7 +1,10 @@
 #include "state/actions/profiles_action.h"
+#include "state/actions/proxies_action.h"
 #include "state/actions/setting_actions.h"
+#include "state/actions/setup_action.h"
 #include "state/actions/store_action.h"
 #include "state/layout.h"
+#include "state/logs.h"
 #include "state/navigation.h"
 #include "state/network_state.h"
 #include "state/page_state.h"
@@ -81,6 +84,31 @@ private:
     std::vector<Subscription> m_listeners;
 };
 
+TEST_F(ProvidersTest, TheRunTimeStateStartsEmptyAndItsListsKeepOnlyTheirNewest) {
+    EXPECT_EQ(read(currentPageLabelProvider), PageLabel::dashboard);
+    EXPECT_EQ(read(coreStatusProvider), CoreStatus::connecting);
+    EXPECT_EQ(read(checkIpNumProvider), 0);
+    EXPECT_TRUE(read(isMobileViewProvider));
+    EXPECT_FALSE(read(isStartProvider));
+    EXPECT_EQ(read(trayTitleStateProvider).traffic, Traffic());
+
+    container().set(checkIpNumProvider, 4);
+    EXPECT_EQ(incrementCounter(container(), checkIpNumProvider), 4);
+    EXPECT_EQ(read(checkIpNumProvider), 5);
+
+    for (int count = 1; count <= 1001; ++count) {
+        appendToBoundedListState(container(), requestsProvider, TrackerInfo{.id = QString::number(count)});
+        appendToBoundedListState(container(), logsProvider, Log{.payload = QString::number(count)});
+        appendToBoundedListState(container(), trafficsProvider, Traffic{.up = count});
+    }
+    EXPECT_EQ(read(requestsProvider).items().size(), 1000);
+    EXPECT_EQ(read(requestsProvider).items().first().id, "2");
+    EXPECT_EQ(read(logsProvider).items().first().payload, "2");
+    EXPECT_EQ(read(trafficsProvider).items().size(), 30);
+    EXPECT_EQ(read(trafficsProvider).items().first().up, 972);
+    EXPECT_EQ(read(trayTitleStateProvider).traffic.up, 1001);
+}
+
 TEST_F(ProvidersTest, TheModeAndTheSearchDecideWhichGroupsAreShown) {
     Group unflagged = group("Unflagged", Selector, {});
     unflagged.hidden.reset();
@@ -99,6 +127,52 @@ TEST_F(ProvidersTest, TheModeAndTheSearchDecideWhichGroupsAreShown) {
     EXPECT_EQ(namesOf(list.groups), "Asia");
     EXPECT_EQ(namesOf(list.groups[0].all), "hk-01 Hong Kong HK");
     EXPECT_EQ(list.columns, 4);
+}
+
+TEST_F(ProvidersTest, AnAutomaticGroupIsOnTheCoresNodeAndAManualOneOnTheUsersChoice) {
+    Profile profile = newProfile();
+    profile.selectedMap = {{"Auto", "A"}, {"Manual", "A"}, {"Lost", "A"}};
+    await(read(profilesActionProvider).setCurrentProfileIfNone(profile));
+    container().set(groupsProvider, {group("Auto", URLTest, {"A", "B"}, "B"), group("Backup", Fallback, {"A"}, ""),
+                                     group("Manual", Selector, {"A", "B"}, "B"), group("Open", Selector, {"B"}, "B")});
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {"Auto", "B"}, {"Backup", ""}, {"Manual", "A"}, {"Open", "B"}, {"Lost", std::nullopt}};
+    for (const auto& [name, node] : cases) {
+        EXPECT_EQ(read(selectedProxyNameProvider(name)), node) << qPrintable(name);
+    }
+    EXPECT_EQ(read(proxyNameProvider("Lost")), "A");
+}
+
+TEST_F(ProvidersTest, TheColumnsFollowTheRoomThatTheRailLeaves) {
+    using enum ProxiesLayout;
+    // View width, rail width, layout, node columns, profile columns.
+    const std::tuple<double, double, ProxiesLayout, int, int> cases[] = {
+        {1000, 0, standard, 4, 3}, {1000, 0, loose, 3, 3},    {1000, 0, tight, 5, 3},    {300, 0, standard, 2, 1},
+        {300, 0, loose, 1, 1},     {0, 0, standard, 2, 1},    {639, 80, standard, 3, 1}, {640, 80, tight, 4, 2},
+        {919, 80, loose, 3, 2},    {920, 80, standard, 4, 3}, {50, 80, standard, 2, 1}};
+    for (const auto& [view, rail, layout, nodeColumns, profileColumns] : cases) {
+        container().set(viewSizeProvider, {view, 500});
+        container().set(sideWidthProvider, rail);
+        container().update(proxiesStyleSettingProvider, [&](ProxiesStyleProps& style) { style.layout = layout; });
+        EXPECT_EQ(read(proxiesColumnsProvider), nodeColumns)
+            << view << ' ' << rail << ' ' << qPrintable(nameOf(layout));
+        EXPECT_EQ(read(profilesStateProvider).columns, profileColumns) << view << ' ' << rail;
+    }
+}
+
+TEST_F(ProvidersTest, AReportedProviderReplacesOnlyOneThatIsKnown) {
+    container().set(providersProvider, {ExternalProvider{.name = "a"}, ExternalProvider{.name = "b"}});
+    replaceExternalProvider(container(), ExternalProvider{.name = "a", .count = 7});
+    replaceExternalProvider(container(), ExternalProvider{.name = "c"});
+    replaceExternalProvider(container(), std::nullopt);
+    const QList<ExternalProvider> providers = read(providersProvider);
+    EXPECT_EQ(namesOf(providers), "a b");
+    EXPECT_EQ(providers[0].count, 7);
+
+    EXPECT_EQ(read(getHotKeyActionProvider(HotAction::tun)), HotKeyAction{HotAction::tun});
+    const HotKeyAction bound{HotAction::tun, 0x7002c, {KeyboardModifier::alt}};
+    container().set(hotKeyActionsProvider, {HotKeyAction{HotAction::start}, bound});
+    EXPECT_EQ(read(getHotKeyActionProvider(HotAction::tun)), bound);
 }
 
 TEST_F(ProvidersTest, AChangeOfNodeOrLatencyReachesOnlyThoseWhoShowIt) {
@@ -126,6 +200,56 @@ TEST_F(ProvidersTest, AChangeOfNodeOrLatencyReachesOnlyThoseWhoShowIt) {
     EXPECT_EQ(read(selectedProxyNameProvider("Main")), "Auto");
     EXPECT_EQ(read(proxyDescProvider({"Auto", "URLTest"})), "URLTest(B)");
     EXPECT_EQ(read(proxyDescProvider({"Unknown", "Selector"})), "Selector");
+}
+
+TEST_F(ProvidersTest, TheGroupsAreFetchedAgainOnceTheirOrderMayHaveChangedAndSettled) {
+    const LogRecorder log;
+    const auto refreshes = [&] {
+        return std::ranges::count(log.entries, QString("[APP] updateGroups"), &Log::payload);
+    };
+    container().set(currentPageLabelProvider, PageLabel::proxies);
+    for (int count = 0; count < 4; ++count) {
+        clock.advance(100ms);
+        incrementCounter(container(), sortNumProvider);
+    }
+    clock.advance(599ms);
+    EXPECT_EQ(refreshes(), 0);
+    clock.advance(1ms);
+    EXPECT_EQ(refreshes(), 1);
+
+    container().update(proxiesStyleSettingProvider, [](ProxiesStyleProps& style) {
+        style.cardType = ProxyCardType::min;
+        style.layout = ProxiesLayout::tight;
+    });
+    clock.advance(600ms);
+    EXPECT_EQ(refreshes(), 1);
+    container().update(proxiesStyleSettingProvider,
+                       [](ProxiesStyleProps& style) { style.sortType = ProxiesSortType::delay; });
+    clock.advance(600ms);
+    EXPECT_EQ(refreshes(), 2);
+    container().set(currentPageLabelProvider, PageLabel::dashboard);
+    clock.advance(600ms);
+    EXPECT_EQ(refreshes(), 3);
+}
+
+TEST_F(ProvidersTest, TheGlobalModeShowsTheGlobalGroupAndStoresTheProfileOnlyForAChange) {
+    SetupAction& setup = read(setupActionProvider);
+    setup.changeOutboundMode(Mode::global);
+    EXPECT_EQ(read(patchClashConfigProvider).mode, Mode::global);
+    EXPECT_TRUE(read(profilesProvider).isEmpty());
+
+    await(read(profilesActionProvider).setCurrentProfileIfNone(newProfile()));
+    int stored = 0;
+    countChanges(profilesProvider, stored);
+    setup.changeOutboundMode(Mode::rule);
+    EXPECT_EQ(stored, 0);
+    setup.changeOutboundMode(Mode::global);
+    EXPECT_EQ(read(currentProfileProvider)->currentGroupName, "GLOBAL");
+    setup.changeOutboundMode(Mode::global);
+    read(proxiesActionProvider).setCurrentGroupName("GLOBAL");
+    EXPECT_EQ(stored, 1);
+    EXPECT_TRUE(
+        waitUntil([&] { return await(database.profilesDao.profiles().get()).value(0).currentGroupName == "GLOBAL"; }));
 }
 
 TEST_F(ProvidersTest, EachMirrorOfTheSettingsHearsOnlyOfItsOwnInputs) {

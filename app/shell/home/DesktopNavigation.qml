@@ -15,6 +15,8 @@ Rectangle {
     color: Theme.surfaceContainerLow
     Accessible.role: Accessible.PageTabList
 
+    Behavior on color { ColorAnimation { duration: Theme.durationMedium } }
+
     Column {
         // Below the window's buttons.
         y: 32

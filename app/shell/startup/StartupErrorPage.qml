@@ -43,7 +43,7 @@ FocusScope {
             Label {
                 Layout.fillWidth: true
                 text: "The application encountered a critical error during startup and cannot continue."
-                font: Theme.titleMedium
+                font { family: Theme.titleMedium.family; pixelSize: 16; weight: Font.Bold }
                 wrapMode: Text.Wrap
             }
         }
@@ -51,7 +51,7 @@ FocusScope {
         Detail {
             heading: "Error Details:"
             text: page.errorText
-            font: Theme.labelLarge
+            font: Qt.font({ family: Theme.labelLarge.family, pixelSize: Theme.labelLarge.pixelSize, weight: Font.DemiBold })
             textColor: Theme.onErrorContainer
             fill: Qt.alpha(Theme.errorContainer, 0.5)
             line: Theme.error
@@ -60,7 +60,7 @@ FocusScope {
         Detail {
             heading: "Stack Trace:"
             text: page.stackTrace
-            font: Theme.monospace
+            font: Qt.font({ family: Theme.monospace.family, pixelSize: 12 })
             textColor: Theme.onSurface
             fill: Theme.surfaceContainerHigh
             line: Theme.outline
@@ -89,7 +89,7 @@ FocusScope {
         width: parent.width
         spacing: 8
 
-        Label { id: heading; font: Theme.titleSmall }
+        Label { id: heading; font { family: Theme.titleSmall.family; pixelSize: 15; weight: Font.Bold } }
 
         Rectangle {
             id: box

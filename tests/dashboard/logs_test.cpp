@@ -101,6 +101,47 @@ TEST_F(Logs, ArrivalsShowOncePerWindowAndEachEntryKeepsItsRowWhileOldOnesDrop) {
     EXPECT_TRUE(screen->shows(messages::nullTip(messages::logs())));
 }
 
+TEST_F(Logs, ScrollingByHandStopsFollowingAndTheFloatingButtonGoesBackToTheEnd) {
+    container().set(logsProvider, BoundedList<Log>(0));
+    const auto addLines = [&](int from, int to) {
+        for (int number = from; number < to; ++number) {
+            add(LogLevel::info, QString("line %1").arg(number));
+        }
+    };
+    const auto isInView = [&](const QString& payload) {
+        const QQuickItem* row = screen->find(payload);
+        return row != nullptr && QRect({}, window->size()).contains(TestWindow::centreOf(*row));
+    };
+    addLines(0, 40);
+    show("LogsPage {}");
+    screen->settle();
+    ASSERT_TRUE(isInView("line 39"));
+
+    screen->wheel("line 39", 3);
+    EXPECT_TRUE(screen->shows(toolkitMessages::moveDown()));
+    addLines(40, 50);
+    refresh();
+    EXPECT_FALSE(isInView("line 49"));
+
+    screen->click(toolkitMessages::moveDown());
+    EXPECT_TRUE(isInView("line 49"));
+    EXPECT_TRUE(screen->shows(messages::stop()));
+    addLines(50, 60);
+    refresh();
+    EXPECT_TRUE(isInView("line 59"));
+
+    // The scroll bar moves the list without a flick.
+    const QList<QQuickItem*> parts = findItem("reuseItems", true)->childItems();
+    const auto bar = std::ranges::find_if(parts, [](QQuickItem* part) { return part->inherits("QQuickScrollBar"); });
+    ASSERT_NE(bar, parts.end());
+    const QQuickItem* handle = (*bar)->property("contentItem").value<QQuickItem*>();
+    screen->drag(TestWindow::centreOf(*handle), TestWindow::centreOf(*handle) - QPoint(0, 200));
+    EXPECT_TRUE(screen->shows(toolkitMessages::moveDown()));
+    addLines(60, 70);
+    refresh();
+    EXPECT_FALSE(isInView("line 69"));
+}
+
 TEST_F(Logs, TheExportSavesEveryEntryWhereTheUserChoseAndSaysSoOnlyThen) {
     add(LogLevel::info, "kept");
     add(LogLevel::error, "failed");

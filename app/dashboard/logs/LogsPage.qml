@@ -1,6 +1,7 @@
 // The in-app log, following its newest entry, with filters by level and text and an export to a file.
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Veltora.Dashboard
 import Veltora.Kit
 import Veltora.L10n
@@ -25,6 +26,7 @@ CommonScaffold {
             query: page.query
             keywords: page.keywords
             shown: page.visible && page.Window.visibility !== Window.Hidden && page.Window.visibility !== Window.Minimized
+            onAutoScrollToEndChanged: list.follow()
         }
 
         CommonListView {
@@ -42,6 +44,7 @@ CommonScaffold {
             reuseItems: true
             cacheBuffer: 0
             onMovementStarted: logs.autoScrollToEnd = false
+            T.ScrollBar.vertical: CommonScrollbar { onPressedChanged: if (pressed) logs.autoScrollToEnd = false }
             Component.onCompleted: Later.call(follow)
 
             delegate: LogItem {

@@ -95,8 +95,8 @@ TEST_F(SettingsPages, EachSettingIsStoredAndReachesTheCoreAsItShould) {
         };
     };
     // The dialog may hide the lower fields in its scrolling body, so the keyboard reaches them.
-    const auto enteringPort = [this](QString field, QString text) {
-        return [this, field, text](TestWindow& screen) {
+    const auto enteringPort = [](QString field, QString text) {
+        return [field, text](TestWindow& screen) {
             const QStringList fields{"Mixed Port", "Port", "Socks Port", "Redir Port", "Tproxy Port"};
             clickRow(screen, "Port");
             screen.click(toolkitMessages::expand());
@@ -105,7 +105,12 @@ TEST_F(SettingsPages, EachSettingIsStoredAndReachesTheCoreAsItShould) {
                 screen.press(Qt::Key_Tab);
             }
             EXPECT_EQ(screen.focusedName(), field);
-            submit(text);
+            screen.press(Qt::Key_A, Qt::ControlModifier);
+            screen.press(Qt::Key_Backspace);
+            screen.type(text);
+            // Shown, the ports still at 0 are refused; hidden, they are kept as they are.
+            screen.click(toolkitMessages::collapse());
+            screen.click(messages::submit());
         };
     };
     const auto addingTo = [](QString row, QString entry) {

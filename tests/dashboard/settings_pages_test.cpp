@@ -161,6 +161,11 @@ TEST_F(AppSettingsPages, TheFivePortsAreStoredAndReachTheNextConfiguration) {
     fill("Mixed Port", "20000");
     screen->click(toolkitMessages::expand());
     fill("Socks Port", "20001");
+    // Shown, the three ports still at 0 are out of range, so nothing is stored until they are set or hidden again.
+    screen->click("Submit");
+    EXPECT_TRUE(screen->shows(messages::portTip(messages::redirPort())));
+    EXPECT_NE(read(patchClashConfigProvider).mixedPort, 20000);
+    screen->click(toolkitMessages::collapse());
     screen->click("Submit");
     EXPECT_FALSE(screen->shows("Mixed Port"));
     EXPECT_TRUE(comesToBeStored([](const Config& config) {
@@ -174,42 +179,56 @@ TEST_F(AppSettingsPages, TheFivePortsAreStoredAndReachTheNextConfiguration) {
     EXPECT_TRUE(yaml.contains("socks-port: 20001"));
 }
 
-TEST(PortRule, ChecksEachPortAsANumberInRangeAndDistinctButLetsTheExtraOnesBeZero) {
+TEST(PortRule, ChecksAShownPortAsANumberInRangeAndDistinctAndAHiddenOneAsANumber) {
     const QString mixed = messages::mixedPort();
     const QString socks = messages::socksPort();
     const struct {
         QStringList texts;
         qsizetype index;
+        bool isShown;
         QString error;
     } cases[]{
-        {{"7892", "0", "0", "0", "0"}, 0, ""},
-        {{"7892", "0", "0", "0", "0"}, 2, ""},
-        {{"1024", "49151", "0", "0", "0"}, 0, ""},
-        {{"1024", "49151", "0", "0", "0"}, 1, ""},
-        {{"1023", "0", "0", "0", "0"}, 0, messages::portTip(mixed)},
-        {{"0", "0", "0", "0", "0"}, 0, messages::portTip(mixed)},
-        {{"7892", "0", "49152", "0", "0"}, 2, messages::portTip(socks)},
-        {{"7892", "0", "65535", "0", "0"}, 2, messages::portTip(socks)},
-        {{"", "0", "0", "0", "0"}, 0, messages::emptyTip(mixed)},
-        {{"7892", "0", " ", "0", "0"}, 2, messages::emptyTip(socks)},
-        {{"7892", "0", "12a", "0", "0"}, 2, messages::numberTip(socks)},
-        {{"7890", "0", "7890", "0", "0"}, 0, messages::portConflictTip()},
-        {{"7890", "0", "07890", "0", "0"}, 2, messages::portConflictTip()},
-        {{"7890", "0", "x", "0", "0"}, 0, ""},
+        {{"7892", "0", "0", "0", "0"}, 0, true, ""},
+        {{"7892", "0", "0", "0", "0"}, 2, false, ""},
+        {{"7892", "0", "0", "0", "0"}, 2, true, messages::portTip(socks)},
+        {{"1024", "49151", "0", "0", "0"}, 0, true, ""},
+        {{"1024", "49151", "0", "0", "0"}, 1, true, ""},
+        {{"1023", "0", "0", "0", "0"}, 0, true, messages::portTip(mixed)},
+        {{"0", "0", "0", "0", "0"}, 0, true, messages::portTip(mixed)},
+        {{"7892", "0", "49152", "0", "0"}, 2, true, messages::portTip(socks)},
+        {{"7892", "0", "65535", "0", "0"}, 2, true, messages::portTip(socks)},
+        {{"7892", "0", "65535", "0", "0"}, 2, false, ""},
+        {{"", "0", "0", "0", "0"}, 0, true, messages::emptyTip(mixed)},
+        {{"7892", "0", " ", "0", "0"}, 2, false, messages::emptyTip(socks)},
+        {{"7892", "0", "12a", "0", "0"}, 2, false, messages::numberTip(socks)},
+        {{"7890", "0", "7890", "0", "0"}, 0, true, messages::portConflictTip()},
+        {{"7890", "0", "07890", "0", "0"}, 0, true, messages::portConflictTip()},
+        {{"7890", "0", "07890", "0", "0"}, 2, true, messages::portConflictTip()},
+        {{"7890", "0", "x", "0", "0"}, 0, true, ""},
     };
-    for (const auto& [texts, index, error] : cases) {
-        EXPECT_EQ(portError(index, texts), error) << texts.join(',').toStdString() << " at " << index;
+    for (const auto& [texts, index, isShown, error] : cases) {
+        EXPECT_EQ(portError(index, texts, isShown), error)
+            << texts.join(',').toStdString() << " at " << index << (isShown ? " shown" : " hidden");
     }
 }
 
-TEST_F(AppSettingsPages, ARefusedHiddenPortStopsSubmitAndShowsItselfAndResetAsksFirst) {
+TEST_F(AppSettingsPages, AClashWithAHiddenPortOrAnUnreadableOneStopsSubmitAndResetAsksFirst) {
     config.patchClashConfig.socksPort = 7890;
     showDialog("PortsSettingsDialog");
     const int mixedPort = config.patchClashConfig.mixedPort;
     fill("Mixed Port", "7890");
     screen->click("Submit");
-    EXPECT_TRUE(screen->shows("Socks Port"));
     EXPECT_TRUE(screen->shows(messages::portConflictTip()));
+    EXPECT_FALSE(screen->shows("Socks Port"));
+    EXPECT_EQ(read(patchClashConfigProvider).mixedPort, mixedPort);
+
+    // A hidden port that cannot be read is brought into view rather than stored half-read.
+    fill("Mixed Port", "20000");
+    screen->click(toolkitMessages::expand());
+    fill("Socks Port", "");
+    screen->click(toolkitMessages::collapse());
+    screen->click("Submit");
+    EXPECT_TRUE(screen->shows(messages::emptyTip(messages::socksPort())));
     EXPECT_EQ(read(patchClashConfigProvider).mixedPort, mixedPort);
 
     screen->click("Reset");

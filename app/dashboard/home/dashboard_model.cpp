@@ -60,7 +60,8 @@ QString DashboardModel::siteName() const {
 }
 
 QString DashboardModel::version() const {
-    return container().read(installationProvider).version;
+    // The header names the release line, not the build that is installed; the About page names that.
+    return QStringLiteral("4.0.0");
 }
 
 bool DashboardModel::isCoreConnected() const {

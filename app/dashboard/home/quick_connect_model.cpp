@@ -1,5 +1,6 @@
 #include "dashboard/home/quick_connect_model.h"
 
+#include "base/async.h"
 #include "base/clock.h"
 #include "base/log.h"
 #include "l10n/messages.h"
@@ -57,6 +58,8 @@ Task<> QuickConnectModel::switchTo(bool target) {
     setSpinner(true);
     m_spinnerTimer = container().read(clockProvider).after(320ms, std::bind_front(setSpinner, false));
     try {
+        // The new look is drawn before the work starts.
+        co_await nextTurn();
         co_await container().read(commonActionProvider).toggleSystemProxy(target);
     } catch (const std::exception& error) {
         writeLog("Quick connect failed: " + errorText(error), LogLevel::warning);

@@ -19,20 +19,21 @@ CommonDialog {
     }
 
     function validate(index: int) {
-        fields.itemAt(index).errorText = ports.errorFor(index, texts())
+        fields.itemAt(index).errorText = ports.errorFor(index, texts(), expanded)
     }
 
     function submit() {
         const all = texts()
+        const wasExpanded = expanded
         let refusesHidden = false
         for (let index = 0; index < fields.count; ++index) {
             validate(index)
             refusesHidden = refusesHidden || (index > 0 && fields.itemAt(index).errorText !== "")
         }
-        // A refused port must be seen, even one that the collapsed dialog hides.
+        // A port that cannot be read must be seen, even one that the collapsed dialog hides.
         if (refusesHidden)
             expanded = true
-        ports.submit(all)
+        ports.submit(all, wasExpanded)
     }
 
     title: Messages.port

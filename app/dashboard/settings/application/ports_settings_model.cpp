@@ -29,7 +29,7 @@ std::optional<int> numberOf(const QString& text) {
 
 } // namespace
 
-QString portError(qsizetype index, const QStringList& texts) {
+QString portError(qsizetype index, const QStringList& texts, bool isShown) {
     const QString label = labelOf(index);
     if (texts.value(index).trimmed().isEmpty()) {
         return messages::emptyTip(label);
@@ -38,12 +38,14 @@ QString portError(qsizetype index, const QStringList& texts) {
     if (!number) {
         return messages::numberTip(label);
     }
-    if (*number == 0 && index > 0) {
+    // A port out of sight is only read; whatever the user has not seen is stored as it came.
+    if (!isShown) {
         return {};
     }
     if (*number < lowestPort || *number > highestPort) {
         return messages::portTip(label);
     }
+    // Compared as numbers, so that a leading zero cannot put one port in two places.
     for (qsizetype other = 0; other < texts.size(); ++other) {
         if (other != index && numberOf(texts[other]) == number) {
             return messages::portConflictTip();
@@ -52,12 +54,12 @@ QString portError(qsizetype index, const QStringList& texts) {
     return {};
 }
 
-void PortsSettingsModel::submit(const QStringList& texts) {
+void PortsSettingsModel::submit(const QStringList& texts, bool isExpanded) {
     if (texts.size() != ports.size()) {
         return;
     }
     for (qsizetype index = 0; index < texts.size(); ++index) {
-        if (!portError(index, texts).isEmpty()) {
+        if (!portError(index, texts, index == 0 || isExpanded).isEmpty()) {
             return;
         }
     }

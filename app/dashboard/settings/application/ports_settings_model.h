@@ -5,9 +5,9 @@
 
 namespace veltora {
 
-/// Why the port at `index` of `texts` is refused; empty when it is accepted. The four after the mixed port may be 0,
-/// which means that the core does not listen there, and two zeros do not clash.
-QString portError(qsizetype index, const QStringList& texts);
+/// Why the port at `index` of `texts` is refused; empty when it is accepted. A shown port must lie in the range and
+/// differ from the other four; one that the collapsed dialog hides has only to be a number, since it is stored too.
+QString portError(qsizetype index, const QStringList& texts, bool isShown);
 
 class PortsSettingsModel : public veltora::ScreenModel {
     Q_OBJECT
@@ -18,9 +18,11 @@ class PortsSettingsModel : public veltora::ScreenModel {
 public:
     QStringList initialTexts() const;
 
-    Q_INVOKABLE static QString errorFor(int index, const QStringList& texts) { return portError(index, texts); }
+    Q_INVOKABLE static QString errorFor(int index, const QStringList& texts, bool isExpanded) {
+        return portError(index, texts, index == 0 || isExpanded);
+    }
     /// Stores all five and closes the dialog, or does nothing when any of them is refused.
-    Q_INVOKABLE void submit(const QStringList& texts);
+    Q_INVOKABLE void submit(const QStringList& texts, bool isExpanded);
     Q_INVOKABLE void confirmReset() { run(reset()); }
 
 private:

@@ -35,7 +35,9 @@ protected:
 TEST_F(Dashboard, SyncBringsTheNodesAndQuickConnectCarriesTrafficThroughOne) {
     panel.demoAccount().upload = 0;
     panel.demoAccount().download = 51 * sandbox::gibibyte;
+    installation.version = "4.2.1";
     showDashboard();
+    EXPECT_TRUE(screen->shows("v4.2.1"));
     EXPECT_TRUE(screen->shows("51 GB / 200 GB") && screen->shows("26%"));
     EXPECT_FALSE(screen->get("Quick connect").isEnabled());
     screen->hover("Global proxy");

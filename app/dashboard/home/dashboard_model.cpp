@@ -60,8 +60,8 @@ QString DashboardModel::siteName() const {
 }
 
 QString DashboardModel::version() const {
-    // The header names the release line, not the build that is installed; the About page names that.
-    return QStringLiteral("4.0.0");
+    // The build that is installed, as on the About page: a fixed text would tell a wrong version once it changes.
+    return container().read(installationProvider).version;
 }
 
 bool DashboardModel::isCoreConnected() const {

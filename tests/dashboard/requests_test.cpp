@@ -56,5 +56,24 @@ TEST_F(Requests, TheFloatingButtonStopsAndResumesFollowing) {
     EXPECT_TRUE(screen->shows(messages::stop()));
 }
 
+TEST_F(Requests, DraggingTheScrollBarStopsFollowing) {
+    container().set(requestsProvider, BoundedList<TrackerInfo>(60));
+    for (int number = 1; number <= 60; ++number) {
+        add(number);
+    }
+    show("RequestsPage {}");
+    clock.advance(300ms);
+    screen->settle();
+    ASSERT_TRUE(screen->shows(messages::stop()));
+
+    // The scroll bar moves the list without a flick.
+    const QList<QQuickItem*> parts = findItem("reuseItems", true)->childItems();
+    const auto bar = std::ranges::find_if(parts, [](QQuickItem* part) { return part->inherits("QQuickScrollBar"); });
+    ASSERT_NE(bar, parts.end());
+    const QQuickItem* handle = (*bar)->property("contentItem").value<QQuickItem*>();
+    screen->drag(TestWindow::centreOf(*handle), TestWindow::centreOf(*handle) + QPoint(0, 200));
+    EXPECT_TRUE(screen->shows(toolkitMessages::moveUp()));
+}
+
 } // namespace
 } // namespace veltora::test

@@ -1,6 +1,7 @@
 // The recent requests that the core reported, newest at the top, followed as they arrive until the user scrolls.
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Veltora.Dashboard
 import Veltora.Kit
 import Veltora.L10n
@@ -41,6 +42,7 @@ CommonScaffold {
             spacing: 0
             reuseItems: true
             onMovementStarted: requests.autoScrollToEnd = false
+            T.ScrollBar.vertical: CommonScrollbar { onPressedChanged: if (pressed) requests.autoScrollToEnd = false }
 
             delegate: ConnectionItem {
                 required property int index

@@ -104,6 +104,8 @@ TEST_F(PanelClient, SendsTheAuthorisationAsItIsAndNeverToAnUntrustedServer) {
     await(single.xboardRequest({.path = "/api/v1/user/info", .authenticated = true, .query = {{"id", "a+b&c"}}}));
     EXPECT_EQ(second.requests.last().target, "/AppConnect/user/info?id=a%2Bb%26c");
     EXPECT_EQ(second.requests.last().headers.value("Authorization"), "token");
+    await(single.xboardRequest({.path = "user/plan/fetch", .authenticated = true}));
+    EXPECT_EQ(second.requests.last().target, "/AppConnect/user/plan/fetch");
 
     TestServer untrusted(Tls::on);
     XboardClient wary(clock, {.apiBaseUrl = untrusted.origin()});

@@ -92,6 +92,26 @@ TEST_F(Gate, RegistersWithAnAllowedDomainACodeAndAnInvitation) {
     EXPECT_EQ(session().user->email.toLower(), "new@three.test");
 }
 
+TEST_F(Gate, RegistrationStartsWithTheFirstAllowedDomainAndCarriesTheWholeAddressAcrossModes) {
+    panel.state.guestConfig["email_whitelist_suffix"] = json::array{"one.test", "two.test"};
+    showGate();
+    ASSERT_TRUE(comesToShow("Welcome back"));
+    screen->click("Create account");
+    ASSERT_TRUE(screen->shows("@one.test"));
+
+    fill("Email", "Local");
+    screen->click("Back to sign in");
+    EXPECT_EQ(textIn("Email"), "Local@one.test");
+    screen->click("Create account");
+    EXPECT_EQ(textIn("Email"), "Local");
+
+    fill("Password", "long enough");
+    fill("Confirm password", "long enough");
+    screen->press(Qt::Key_Return);
+    ASSERT_TRUE(comesToShow("Inside"));
+    EXPECT_EQ(session().user->email.toLower(), "local@one.test");
+}
+
 TEST_F(Gate, AResetReturnsToSigningInWithTheAddressAndWithoutThePassword) {
     showGate();
     ASSERT_TRUE(comesToShow("Welcome back"));

@@ -1,4 +1,5 @@
 #include "base/http/http_request_service.h"
+#include "panel/client/xboard_client.h"
 #include "panel/site/site_bootstrap.h"
 #include "state/profiles/subscription_downloader.h"
 #include "support/http/dns_answer.h"
@@ -104,6 +105,23 @@ TEST_F(Bootstrap, ACachedConfigurationStartsAtOnceAndIsRefreshedBehind) {
     findBy(server.requests, &ReceivedRequest::target, "/site")->answer({.body = documentFor("fresh")});
     EXPECT_TRUE(waitUntil([this] { return read(panelSiteConfigProvider)->userAgent == "fresh"; }));
     EXPECT_EQ(await(sources.readCachedRemoteConfig()).userAgent, "fresh");
+}
+
+TEST_F(Bootstrap, WhenNoSourceAnswersTheCacheIsAppliedAgainWithAFreshPanelClient) {
+    await(preferences.write("xboard_remote_config_v1", QString(documentFor("cached"))));
+    server.stall("/site");
+    server.stall("/dns");
+    EXPECT_EQ(bootstrap(), "cached");
+    const auto started = read(panelSiteConfigProvider);
+    const XboardClient* client = read(xboardClientProvider);
+
+    ASSERT_TRUE(waitUntil([this] { return server.requests.size() == 2; }));
+    for (const ReceivedRequest& request : server.requests) {
+        request.answer({.status = 500});
+    }
+    ASSERT_TRUE(waitUntil([&] { return read(panelSiteConfigProvider) != started; }));
+    EXPECT_EQ(read(panelSiteConfigProvider)->userAgent, "cached");
+    EXPECT_NE(read(xboardClientProvider), client);
 }
 
 TEST_F(Bootstrap, AnAnswerOverPlainHttpOrTooLargeOrNot200CountsAsNone) {

@@ -26,6 +26,7 @@ protected:
 };
 
 TEST_F(AccountScreens, Gate) {
+    shootWith("gate-not-configured", {AccountSession()});
     shootWith("gate-error", {.error = std::make_exception_ptr(Error("Unable to connect to Xboard"))});
 }
 
@@ -143,6 +144,7 @@ TEST_F(AccountScreens, AccountTab) {
     withoutPlan.user = demo;
     shootWith("account-tab-no-plan", {withoutPlan});
     shootWith("account-tab-signed-out", {AccountSession{.configured = true}});
+    shootWith("account-tab-not-configured", {AccountSession()});
 }
 
 } // namespace

@@ -14,7 +14,8 @@ namespace {
 QUrl buildXboardUrl(const QString& host, const QString& path) {
     const QString prefix = "/api/v1";
     const bool hasOwnPrefix = QUrl(host).path().endsWith("/appconnect", Qt::CaseInsensitive);
-    return host + (hasOwnPrefix && path.startsWith(prefix) ? path.mid(prefix.size()) : path);
+    const QString rest = hasOwnPrefix && path.startsWith(prefix) ? path.mid(prefix.size()) : path;
+    return host + (rest.startsWith('/') ? "" : "/") + rest;
 }
 
 bool shouldRetryXboardRequest(const HttpRequest& request, const HttpError& error) {

@@ -1,3 +1,4 @@
+#include "base/completer.h"
 #include "core/core_controller.h"
 #include "proxies/proxies_test.h"
 #include "state/proxies/delay_tests.h"
@@ -33,6 +34,37 @@ protected:
 
     std::optional<int> latency(const QString& name) { return read(delayProvider(name, std::nullopt)); }
 };
+
+TEST(DelayPool, StartsItemsInOrderKeepsTheLimitInFlightAndRefusesANonPositiveOne) {
+    const QList<Delay> items =
+        mapped(QStringList{"a", "b", "c", "d", "e"}, [](const QString& name) { return Delay{.name = name}; });
+    QStringList started;
+    QList<Completer<>> answers;
+    int finished = 0;
+    const auto task = [&](Delay item) {
+        started << item.name;
+        return answers.emplace_back().task();
+    };
+    auto run = runDelayTests(items, 2, task, [&] { ++finished; });
+    EXPECT_EQ(started, (QStringList{"a", "b"}));
+    answers[1].complete();
+    EXPECT_TRUE(waitUntil([&] { return started.size() == 3; }));
+    EXPECT_EQ(started.last(), "c");
+    EXPECT_EQ(finished, 1);
+    for (int answered = 0; answered < 4; ++answered) {
+        answers[answered == 0 ? 0 : answered + 1].complete();
+        processPendingEvents();
+    }
+    await(std::move(run));
+    EXPECT_EQ(started, (QStringList{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(finished, 5);
+
+    EXPECT_NO_THROW(await(runDelayTests({}, 16, task, [&] { ++finished; })));
+    EXPECT_THAT(errorOf(runDelayTests(items, 0, task, [] {})),
+                testing::AllOf(HasText("maxConcurrency"), HasText("must be positive"), HasText("0")));
+    EXPECT_EQ(started.size(), 5);
+    EXPECT_EQ(finished, 5);
+}
 
 TEST_F(DelayTest, ALargeGroupIsTestedSixteenAtATimeAndPublishedInBatches) {
     setNodes(130);

@@ -110,12 +110,17 @@ TEST_F(DelayTest, MembersThatAreGroupsAreFollowedToTheirNode) {
     Group inner = groupOf("Auto", {"Tokyo"}, GroupType::URLTest);
     inner.now = "Tokyo";
     inner.testUrl = "http://inner.test";
-    container().set(groupsProvider, {groupOf("Main", {"Auto", "Tokyo"}), inner, groupOf("Other", {"Oslo"})});
+    await(testGroupDelay(&container()));
+    EXPECT_EQ(read(sortNumProvider), 0) << "Without groups nothing is tested";
 
+    container().set(groupsProvider, {groupOf("Main", {"Auto", "Tokyo", "Idle"}), inner, groupOf("Idle", {}),
+                                     groupOf("Other", {"Oslo"})});
     auto group = testGroupDelay(&container());
-    EXPECT_EQ(testsSentSoFar(), 1);
+    EXPECT_EQ(testsSentSoFar(), 2);
     EXPECT_EQ(answerNext().at("proxy-name"), "Tokyo");
+    EXPECT_EQ(answerNext().at("proxy-name"), "Idle") << "A group without a choice is tested under its own name";
     await(std::move(group));
+    EXPECT_EQ(read(sortNumProvider), 1);
 
     auto single = testNodeDelay(&container(), "Auto", "http://outer.test");
     EXPECT_EQ(latency("Auto"), 0);

@@ -1,3 +1,4 @@
+#include "base/completer.h"
 #include "core/core_controller.h"
 #include "proxies/proxies_test.h"
 #include "state/proxies/delay_tests.h"
@@ -33,6 +34,37 @@ protected:
 
     std::optional<int> latency(const QString& name) { return read(delayProvider(name, std::nullopt)); }
 };
+
+TEST(DelayPool, StartsItemsInOrderKeepsTheLimitInFlightAndRefusesANonPositiveOne) {
+    const QList<Delay> items =
+        mapped(QStringList{"a", "b", "c", "d", "e"}, [](const QString& name) { return Delay{.name = name}; });
+    QStringList started;
+    QList<Completer<>> answers;
+    int finished = 0;
+    const auto task = [&](Delay item) {
+        started << item.name;
+        return answers.emplace_back().task();
+    };
+    auto run = runDelayTests(items, 2, task, [&] { ++finished; });
+    EXPECT_EQ(started, (QStringList{"a", "b"}));
+    answers[1].complete();
+    EXPECT_TRUE(waitUntil([&] { return started.size() == 3; }));
+    EXPECT_EQ(started.last(), "c");
+    EXPECT_EQ(finished, 1);
+    for (int answered = 0; answered < 4; ++answered) {
+        answers[answered == 0 ? 0 : answered + 1].complete();
+        processPendingEvents();
+    }
+    await(std::move(run));
+    EXPECT_EQ(started, (QStringList{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(finished, 5);
+
+    EXPECT_NO_THROW(await(runDelayTests({}, 16, task, [&] { ++finished; })));
+    EXPECT_THAT(errorOf(runDelayTests(items, 0, task, [] {})),
+                testing::AllOf(HasText("maxConcurrency"), HasText("must be positive"), HasText("0")));
+    EXPECT_EQ(started.size(), 5);
+    EXPECT_EQ(finished, 5);
+}
 
 TEST_F(DelayTest, ALargeGroupIsTestedSixteenAtATimeAndPublishedInBatches) {
     setNodes(130);
@@ -78,12 +110,17 @@ TEST_F(DelayTest, MembersThatAreGroupsAreFollowedToTheirNode) {
     Group inner = groupOf("Auto", {"Tokyo"}, GroupType::URLTest);
     inner.now = "Tokyo";
     inner.testUrl = "http://inner.test";
-    container().set(groupsProvider, {groupOf("Main", {"Auto", "Tokyo"}), inner, groupOf("Other", {"Oslo"})});
+    await(testGroupDelay(&container()));
+    EXPECT_EQ(read(sortNumProvider), 0) << "Without groups nothing is tested";
 
+    container().set(groupsProvider, {groupOf("Main", {"Auto", "Tokyo", "Idle"}), inner, groupOf("Idle", {}),
+                                     groupOf("Other", {"Oslo"})});
     auto group = testGroupDelay(&container());
-    EXPECT_EQ(testsSentSoFar(), 1);
+    EXPECT_EQ(testsSentSoFar(), 2);
     EXPECT_EQ(answerNext().at("proxy-name"), "Tokyo");
+    EXPECT_EQ(answerNext().at("proxy-name"), "Idle") << "A group without a choice is tested under its own name";
     await(std::move(group));
+    EXPECT_EQ(read(sortNumProvider), 1);
 
     auto single = testNodeDelay(&container(), "Auto", "http://outer.test");
     EXPECT_EQ(latency("Auto"), 0);

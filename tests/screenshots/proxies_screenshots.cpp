@@ -13,6 +13,7 @@ protected:
     void addGroups() {
         const QList<std::pair<QString, std::optional<int>>> nodes{{"Hong Kong 01", 84},
                                                                   {"Tokyo 02 IPLC", 132},
+                                                                  {"Family 👨‍👩‍👧 05", 210},
                                                                   {"🇸🇬 Singapore Premium", 0},
                                                                   {"US Los Angeles | streaming and games, 2x", 371},
                                                                   {"London 01", -1},

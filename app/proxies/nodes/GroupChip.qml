@@ -24,7 +24,9 @@ Pressable {
 
     contentItem: TooltipText {
         text: chip.text
-        font: Theme.labelLarge
+        font.family: Theme.labelLarge.family
+        font.pixelSize: Theme.labelLarge.pixelSize
+        font.weight: chip.selected ? Font.Bold : Font.Medium
         color: chip.selected ? Theme.onPrimaryContainer : Theme.onSurfaceVariant
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true

@@ -31,7 +31,9 @@ Pressable {
     contentItem: Label {
         visible: badge.hasResult
         text: badge.node.latencyText
-        font: Theme.labelSmall
+        font.family: Theme.labelSmall.family
+        font.pixelSize: Theme.labelSmall.pixelSize
+        font.weight: Font.DemiBold
         color: badge.tint
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

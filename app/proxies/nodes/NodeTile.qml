@@ -26,6 +26,9 @@ Pressable {
         border.width: node.isSelected ? 1.5 : 1
         border.color: node.isSelected ? Qt.alpha(Theme.primary, 0.82) : Theme.outlineVariant
 
+        Behavior on color { ColorAnimation { duration: Theme.durationMedium } }
+        Behavior on border.color { ColorAnimation { duration: Theme.durationMedium } }
+
         Rectangle { visible: node.isSelected; y: 10; width: 3; height: parent.height - 20; radius: 1.5; color: Theme.primary }
 
         Rectangle {
@@ -50,6 +53,7 @@ Pressable {
             Layout.fillWidth: true
             text: node.flag === "" ? node.title : node.flag + " " + node.title
             font: tile.isCompact ? Theme.labelMedium : Theme.bodyMedium
+            lineHeight: tile.isCompact ? 1.15 : 1
             wrapMode: tile.isCompact ? Text.Wrap : Text.NoWrap
             maximumLineCount: tile.isCompact ? 2 : 1
             Accessible.ignored: true

@@ -16,14 +16,6 @@ namespace {
 constexpr int running = 0;
 constexpr int failed = -1;
 
-/// What the workers of one group test share.
-struct DelayRun {
-    QList<Delay> waiting;
-    QList<Delay> unpublished;
-    /// Results are published in batches, so that hundreds of nodes redraw a screen only a few times.
-    qsizetype batchSize = 1;
-};
-
 /// Always ends with a result under the name and URL asked for, since a node without one would show as running for ever.
 Task<Delay> measure(Container* container, Delay test) {
     try {
@@ -36,23 +28,23 @@ Task<Delay> measure(Container* container, Delay test) {
     co_return test;
 }
 
-Task<> workThrough(Container* container, std::shared_ptr<DelayRun> run) {
-    while (!run->waiting.isEmpty()) {
-        const Delay result = co_await measure(container, run->waiting.takeFirst());
-        run->unpublished.append(result);
-        if (run->unpublished.size() >= run->batchSize) {
-            mergeDelays(*container, std::exchange(run->unpublished, {}));
-        }
-    }
+Task<> measureInto(Container* container, std::shared_ptr<QList<Delay>> results, Delay test) {
+    results->append(co_await measure(container, std::move(test)));
 }
 
-Task<> runDelayTests(Container* container, QList<Delay> tests) {
-    const bool isChained = isChainProxyActive(container->read(networkSettingProvider).chainProxy);
-    const auto run = std::make_shared<DelayRun>(DelayRun{.waiting = tests, .batchSize = isChained ? 1 : 64});
-    std::vector<Task<>> workers;
-    std::generate_n(std::back_inserter(workers), isChained ? 1 : 16, [&] { return workThrough(container, run); });
-    co_await whenAll(std::move(workers));
-    mergeDelays(*container, run->unpublished);
+/// What the workers of one run share. The next item is taken without an await in between, so no two take the same.
+struct Pool {
+    QList<Delay> items;
+    qsizetype next = 0;
+    std::function<Task<>(Delay)> task;
+    std::function<void()> afterEach;
+};
+
+Task<> workThrough(std::shared_ptr<Pool> pool) {
+    while (pool->next < pool->items.size()) {
+        co_await pool->task(pool->items.at(pool->next++));
+        pool->afterEach();
+    }
 }
 
 /// One running test for each distinct node that the members lead to.
@@ -69,14 +61,39 @@ QList<Delay> testsOf(Container& container, const Group& group) {
 
 } // namespace
 
+Task<> runDelayTests(QList<Delay> items, int maxConcurrency, std::function<Task<>(Delay)> task,
+                     std::function<void()> afterEach) {
+    if (maxConcurrency < 1) {
+        throw std::invalid_argument(
+            QString("Invalid argument (maxConcurrency): must be positive: %1").arg(maxConcurrency).toStdString());
+    }
+    const auto workerCount = std::min<qsizetype>(maxConcurrency, items.size());
+    const auto pool = std::make_shared<Pool>(Pool{.items = std::move(items), .task = task, .afterEach = afterEach});
+    std::vector<Task<>> workers;
+    std::generate_n(std::back_inserter(workers), workerCount, [&] { return workThrough(pool); });
+    co_await whenAll(std::move(workers));
+}
+
 Task<> testGroupDelay(Container* container) {
     const QList<Group> groups = container->read(currentGroupsStateProvider);
     if (groups.isEmpty()) {
         co_return;
     }
     const QList<Delay> tests = testsOf(*container, groups.first());
+    // Behind a chain every test goes through the one exit, so they run one at a time and each result shows at once.
+    const bool isChained = isChainProxyActive(container->read(networkSettingProvider).chainProxy);
+    const int concurrency = isChained ? 1 : 16;
+    const qsizetype batchSize = concurrency == 1 ? 1 : 64;
     mergeDelays(*container, tests);
-    co_await runDelayTests(container, tests);
+    // Results are published in batches, so that hundreds of nodes redraw a screen only a few times.
+    const auto unpublished = std::make_shared<QList<Delay>>();
+    co_await runDelayTests(tests, concurrency, std::bind_front(measureInto, container, unpublished),
+                           [container, unpublished, batchSize] {
+                               if (unpublished->size() >= batchSize) {
+                                   mergeDelays(*container, std::exchange(*unpublished, {}));
+                               }
+                           });
+    mergeDelays(*container, *unpublished);
     incrementCounter(*container, sortNumProvider);
 }
 

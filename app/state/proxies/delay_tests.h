@@ -2,8 +2,14 @@
 #pragma once
 
 #include "base/provider/container.h"
+#include "storage/records/group.h"
 
 namespace veltora {
+
+/// Runs `task` for each item, at most `maxConcurrency` at a time. Items start in their order, and `afterEach` follows
+/// each task as it ends. A task that fails ends its worker; the run then fails once the others are done.
+Task<> runDelayTests(QList<Delay> items, int maxConcurrency, std::function<Task<>(Delay)> task,
+                     std::function<void()> afterEach);
 
 /// Tests the real nodes behind the first of the current groups, and has the lists sorted again afterwards.
 Task<> testGroupDelay(Container* container);

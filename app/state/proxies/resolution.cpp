@@ -57,6 +57,11 @@ DelayState nodeDelayState(const QString& name, const QList<Group>& groups, const
     return {.delay = delayOf(node, delays, testUrl).value_or(0), .group = node.group};
 }
 
+int compareDelayStates(const DelayState& a, const DelayState& b) {
+    const auto order = rankOf(a) <=> rankOf(b);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
 QList<Proxy> sortNodesByName(const QList<Proxy>& nodes) {
     return sortedBy(nodes, [](const Proxy& node) { return node.name; });
 }

@@ -71,17 +71,6 @@ TEST(Resolution, OrdersMembersByLatencyOrName) {
     EXPECT_EQ(order(ProxiesSortType::none), "b B a1 Auto running a z");
 }
 
-TEST(Resolution, RanksMeasuredThenUntestedThenFailedLatencies) {
-    const std::tuple<DelayState, DelayState, int> cases[] = {
-        {{35, true}, {120, true}, -1}, {{120, true}, {0, true}, -1},  {{0, true}, {-2, true}, -1},
-        {{-2, true}, {-1, true}, -1},  {{40, true}, {40, false}, -1}, {{0, true}, {0, true}, 0},
-        {{-1, false}, {500, false}, 1}};
-    for (const auto& [a, b, order] : cases) {
-        EXPECT_EQ(compareDelayStates(a, b), order) << qPrintable(textOf(a) + " " + textOf(b));
-        EXPECT_EQ(compareDelayStates(b, a), -order);
-    }
-}
-
 class ProvidersTest : public testing::Test, protected TestProgram {
 protected:
     void SetUp() override { create(); }

@@ -7,7 +7,8 @@
 namespace veltora {
 namespace {
 
-/// Measured latencies come first, then the untested and running ones, then the failures.
+/// Measured latencies come first, from the shortest, then the untested and running ones, then the failures from the
+/// lowest value. Between equal latencies a member that was followed through a group comes first.
 auto rankOf(const DelayState& state) {
     return std::tuple(state.delay > 0 ? 0 : state.delay == 0 ? 1 : 2, state.delay, !state.group);
 }
@@ -55,11 +56,6 @@ DelayState nodeDelayState(const QString& name, const QList<Group>& groups, const
                           const DelayMap& delays, const QString& testUrl) {
     const SelectedProxyState node = resolveSelectedProxy(name, groups, selectedMap);
     return {.delay = delayOf(node, delays, testUrl).value_or(0), .group = node.group};
-}
-
-int compareDelayStates(const DelayState& a, const DelayState& b) {
-    const auto order = rankOf(a) <=> rankOf(b);
-    return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 QList<Proxy> sortNodesByName(const QList<Proxy>& nodes) {

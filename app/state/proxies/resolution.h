@@ -54,10 +54,6 @@ std::optional<int> delayOf(const SelectedProxyState& node, const DelayMap& delay
 DelayState nodeDelayState(const QString& name, const QList<Group>& groups, const SelectedMap& selectedMap,
                           const DelayMap& delays, const QString& testUrl);
 
-/// Negative when `a` comes first: measured latencies from the shortest, then the untested and running ones, then the
-/// failures from the lowest value. Between equal latencies a member that was followed through a group comes first.
-int compareDelayStates(const DelayState& a, const DelayState& b);
-
 /// Members that compare equal keep their order.
 QList<Proxy> sortNodesByName(const QList<Proxy>& nodes);
 QList<Proxy> sortNodesByDelay(const QList<Proxy>& nodes, const QList<Group>& groups, const QString& testUrl,

@@ -52,11 +52,19 @@ TEST(Messages, EachLocaleGetsItsOwnCatalog) {
 
 TEST(Messages, TheGuideAndTheWiFiTextsStayEnglishInJapaneseAndRussian) {
     const auto texts = [] {
-        return QStringList{messages::locationPermissionGuide(), messages::locationPermission(),
-                           messages::locationPermissionDesc(), messages::locationPermissionRequired(),
-                           messages::excludeSsids(), messages::excludeSsidsDesc(), messages::ssidsEmpty(),
-                           messages::onDemand(), messages::onDemandDesc(), messages::prerequisites(),
-                           messages::createProfile(), messages::action_tun(), messages::url()};
+        return QStringList{messages::locationPermissionGuide(),
+                           messages::locationPermission(),
+                           messages::locationPermissionDesc(),
+                           messages::locationPermissionRequired(),
+                           messages::excludeSsids(),
+                           messages::excludeSsidsDesc(),
+                           messages::ssidsEmpty(),
+                           messages::onDemand(),
+                           messages::onDemandDesc(),
+                           messages::prerequisites(),
+                           messages::createProfile(),
+                           messages::action_tun(),
+                           messages::url()};
     };
     const QStringList english = [&] {
         const ScopedLocale locale("en");

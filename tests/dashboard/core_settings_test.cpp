@@ -1,10 +1,12 @@
 #include "base/files.h"
+#include "dashboard/settings/theme/hct_picker_model.h"
 #include "dashboard/settings/theme/theme_color_model.h"
 #include "dashboard/settings/theme/tile_layout.h"
 #include "l10n/messages.h"
 #include "state/actions/setup_action.h"
 #include "state/settings.h"
 #include "support/account/account_test.h"
+#include "ui_kit/theme/color/hct.h"
 
 #include <QQuickItem>
 
@@ -496,6 +498,36 @@ TEST(ThemeColors, DeletingAColourMovesTheSeedToTheDefaultOrTheSystem) {
     ThemeProps doubled = presets;
     doubled.primaryColors << 0xFF1677C8;
     EXPECT_EQ(withoutColor(doubled, 0xFF1677C8).primaryColors.count(0xFF1677C8), 1);
+}
+
+TEST(ThemeColors, ThePickerComposesFromItsThreeValuesAndFramesOnlyAToneOfTen) {
+    HctPickerModel picker;
+    picker.setHue(0);
+    picker.setChroma(0);
+    picker.setTone(60);
+    const QColor grey = picker.color();
+    EXPECT_TRUE(grey.red() == grey.green() && grey.green() == grey.blue()) << qPrintable(grey.name());
+    EXPECT_EQ(picker.framedTone(), 60);
+
+    picker.setHue(250);
+    picker.setChroma(40);
+    EXPECT_GT(picker.color().blue(), picker.color().red());
+    EXPECT_EQ(picker.chromaThumbColor(), Hct(250, 40, 80).toColor());
+    const std::pair<double, int> framings[] = {{100, 100}, {69.6, 70}, {55, -1}, {64.6, -1}, {0.4, 0}};
+    for (const auto& [tone, framed] : framings) {
+        picker.setTone(tone);
+        EXPECT_EQ(picker.framedTone(), framed) << tone;
+    }
+    picker.setTone(100);
+    EXPECT_EQ(picker.color(), QColor(Qt::white));
+    EXPECT_EQ(picker.hue(), 250);
+    EXPECT_EQ(picker.chroma(), 40);
+
+    // A colour given from outside starts the three values from its own.
+    picker.setColor(QColor(0xFF1677C8));
+    EXPECT_EQ(picker.framedTone(), -1);
+    EXPECT_NEAR(picker.tone(), Hct(0xFF1677C8).tone(), 1e-9);
+    EXPECT_GT(picker.chroma(), 10);
 }
 
 TEST(ThemeColors, TilesAndSwatchesShareTheirRowsAsTheWidthAllows) {

@@ -50,6 +50,43 @@ TEST(Messages, EachLocaleGetsItsOwnCatalog) {
     }
 }
 
+TEST(Messages, TheGuideAndTheWiFiTextsStayEnglishInJapaneseAndRussian) {
+    const auto texts = [] {
+        return QStringList{messages::locationPermissionGuide(),
+                           messages::locationPermission(),
+                           messages::locationPermissionDesc(),
+                           messages::locationPermissionRequired(),
+                           messages::excludeSsids(),
+                           messages::excludeSsidsDesc(),
+                           messages::ssidsEmpty(),
+                           messages::onDemand(),
+                           messages::onDemandDesc(),
+                           messages::prerequisites(),
+                           messages::createProfile(),
+                           messages::action_tun(),
+                           messages::url()};
+    };
+    const QStringList english = [&] {
+        const ScopedLocale locale("en");
+        return texts();
+    }();
+    for (const char* name : {"ja", "ru"}) {
+        const ScopedLocale locale(name);
+        EXPECT_EQ(texts(), english) << name;
+    }
+}
+
+TEST(Messages, EachLanguagePutsTheArgumentWhereItsFormSays) {
+    const auto inLocale = [](const char* name, auto message) {
+        const ScopedLocale locale(name);
+        return message();
+    };
+    EXPECT_EQ(inLocale("ru", [] { return messages::details("VPN"); }), "Детали VPN");
+    EXPECT_EQ(inLocale("en", [] { return messages::details("VPN"); }), "VPN details");
+    EXPECT_EQ(inLocale("zh_CN", [] { return messages::existsTip("X"); }), "X当前已存在");
+    EXPECT_EQ(inLocale("en", [] { return messages::existsTip("X"); }), "Current X already exists");
+}
+
 TEST(Messages, ArgumentsAreInsertedUnchanged) {
     EXPECT_EQ(messages::pageIndicator("{1} %1", "{0}"), "Page {1} %1 of {0}");
     EXPECT_EQ(messages::entriesCount(12'345'678'901), "12345678901 entries");

@@ -128,6 +128,20 @@ TEST_F(OverrideScripts, LeavingTheEditorWithChangesAsksWhetherToSaveThem) {
     EXPECT_EQ(await(readScriptText(&container(), id)), script + "// kept");
 }
 
+/// The file of the empty-state drawing on show, or nothing.
+QString shownIllustration(const QQuickItem* item) {
+    const QString source = item->property("source").toString();
+    if (item->isVisible() && source.startsWith("image://tinted/")) {
+        return source.section('/', -1);
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        if (const QString found = shownIllustration(child); !found.isEmpty()) {
+            return found;
+        }
+    }
+    return {};
+}
+
 TEST_F(OverrideScripts, TheScriptsPageRenamesAndDeletes) {
     await(scriptEditorRequest(&container(), std::nullopt).onSave(nullptr, "Old", script));
     open([](const QObject* context) { return openScripts(context, std::nullopt); });
@@ -144,6 +158,7 @@ TEST_F(OverrideScripts, TheScriptsPageRenamesAndDeletes) {
     EXPECT_TRUE(waitUntil([&] { return await(database.scriptsDao.scripts().get()).isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return !QFile::exists(home.paths.scriptFilePath(id)); }));
     EXPECT_TRUE(waitUntil([&] { return screen->shows("No Script yet"); }));
+    EXPECT_EQ(shownIllustration(screen->window().contentItem()), "script.svg");
 }
 
 } // namespace

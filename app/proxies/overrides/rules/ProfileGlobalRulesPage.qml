@@ -32,6 +32,12 @@ CommonPage {
             onSwitched: wanted => switches.setEnabled(row.key, wanted)
         }
 
-        EmptyStateView { parent: list; anchors.fill: list; visible: list.count === 0; text: Messages.nullTip(Messages.rule) }
+        EmptyStateView {
+            parent: list
+            anchors.fill: list
+            visible: list.count === 0
+            illustration: EmptyIllustration.Rule
+            text: Messages.nullTip(Messages.rule)
+        }
     }
 }

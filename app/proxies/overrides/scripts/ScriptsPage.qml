@@ -41,6 +41,12 @@ CommonPage {
             ]
         }
 
-        EmptyStateView { parent: list; anchors.fill: list; visible: list.count === 0 && !scripts.isLoading; text: Messages.nullTip(Messages.script) }
+        EmptyStateView {
+            parent: list
+            anchors.fill: list
+            visible: list.count === 0 && !scripts.isLoading
+            illustration: EmptyIllustration.Script
+            text: Messages.nullTip(Messages.script)
+        }
     }
 }

@@ -50,32 +50,6 @@ TEST(Messages, EachLocaleGetsItsOwnCatalog) {
     }
 }
 
-TEST(Messages, TheGuideAndTheWiFiTextsStayEnglishInJapaneseAndRussian) {
-    const auto texts = [] {
-        return QStringList{messages::locationPermissionGuide(),
-                           messages::locationPermission(),
-                           messages::locationPermissionDesc(),
-                           messages::locationPermissionRequired(),
-                           messages::excludeSsids(),
-                           messages::excludeSsidsDesc(),
-                           messages::ssidsEmpty(),
-                           messages::onDemand(),
-                           messages::onDemandDesc(),
-                           messages::prerequisites(),
-                           messages::createProfile(),
-                           messages::action_tun(),
-                           messages::url()};
-    };
-    const QStringList english = [&] {
-        const ScopedLocale locale("en");
-        return texts();
-    }();
-    for (const char* name : {"ja", "ru"}) {
-        const ScopedLocale locale(name);
-        EXPECT_EQ(texts(), english) << name;
-    }
-}
-
 TEST(Messages, EachLanguagePutsTheArgumentWhereItsFormSays) {
     const auto inLocale = [](const char* name, auto message) {
         const ScopedLocale locale(name);

@@ -5,11 +5,14 @@
 #include "dashboard/watch_test.h"
 #include "l10n/messages.h"
 #include "state/network_state.h"
+#include "state/profiles/profiles.h"
 #include "state/services.h"
 #include "state/settings.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
+#include <atomic>
 #include <numbers>
 
 namespace veltora::test {
@@ -98,6 +101,53 @@ TEST_F(Cards, TheSwitchesStoreOnlyTheirSettingAndTheModeCardChangesTheMode) {
     EXPECT_EQ(container().read(patchClashConfigProvider).mode, Mode::direct);
 }
 
+TEST_F(Cards, GlobalChosenAgainInEitherModeCardMakesItsGroupTheCurrentOneAgain) {
+    await(saveProfile(container(), {.id = 7, .label = "Work", .currentGroupName = "Video"}));
+    container().set(currentProfileIdProvider, 7);
+    container().update(patchClashConfigProvider, [](PatchClashConfig& settings) { settings.mode = Mode::global; });
+    const auto currentGroup = [this] { return read(currentProfileProvider).value().currentGroupName; };
+    for (const char* card : {"OutboundModeCard {}", "OutboundModeV2Card {}"}) {
+        SCOPED_TRACE(card);
+        editCurrentProfile(container(), [](Profile& profile) { profile.currentGroupName = "Video"; });
+        ASSERT_TRUE(waitUntil([&] { return currentGroup() == "Video"; }));
+        show(card);
+        screen->click("Global");
+        EXPECT_TRUE(waitUntil([&] { return currentGroup() == "GLOBAL"; }));
+        EXPECT_EQ(read(patchClashConfigProvider).mode, Mode::global);
+
+        // The other modes chosen again change nothing.
+        container().update(patchClashConfigProvider, [](PatchClashConfig& settings) { settings.mode = Mode::rule; });
+        editCurrentProfile(container(), [](Profile& profile) { profile.currentGroupName = "Video"; });
+        ASSERT_TRUE(waitUntil([&] { return currentGroup() == "Video"; }));
+        screen->click("Rule");
+        processPendingEvents();
+        EXPECT_EQ(currentGroup(), "Video");
+        EXPECT_EQ(read(patchClashConfigProvider).mode, Mode::rule);
+        container().update(patchClashConfigProvider, [](PatchClashConfig& settings) { settings.mode = Mode::global; });
+    }
+}
+
+TEST_F(Cards, EachMemoryReadingWaitsForAFrame) {
+    show("MemoryInfoCard {}");
+    ASSERT_TRUE(waitUntil([&] { return read(memoryUsageProvider) > 0; }));
+    // The software renderer draws on this thread, a threaded one elsewhere.
+    std::atomic<int> frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    QList<int> framesAtReading;
+    const Subscription readings = container().listen(memoryUsageProvider, [&] { framesAtReading << frames; });
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        container().set(memoryUsageProvider, 0);
+        framesAtReading.clear();
+        frames = 0;
+        clock.advance(memoryRefreshPeriod);
+        ASSERT_TRUE(waitUntil([&] { return !framesAtReading.isEmpty(); }));
+        EXPECT_GT(framesAtReading[0], 0);
+        EXPECT_GT(read(memoryUsageProvider), 0);
+    }
+    QObject::disconnect(counting);
+}
+
 TEST_F(Cards, TheAddressCardsShowLoadingNoNetworkTimeoutOrTheAddress) {
     show("Column { IntranetIpCard {} NetworkDetectionCard {} }");
     container().set(localIpProvider, std::nullopt);
@@ -140,22 +190,22 @@ protected:
     qint64 shown() { return read(memoryUsageProvider); }
 };
 
-TEST_F(MemoryCard, AddsTheCoresMemoryKeepsItsValueThroughAnUnreadableReplyAndAsksNothingHidden) {
+TEST_F(MemoryCard, AddsTheCoresMemoryCountsAnUnreadableOrEmptyReplyAsNothingAndAsksNothingHidden) {
     constexpr qint64 gibibyte = 1LL << 30;
     core.answer(ActionMethod::getMemory, toJson(QString::number(gibibyte)));
     show("MemoryInfoCard {}");
     ASSERT_TRUE(waitUntil([&] { return shown() > gibibyte; }));
     EXPECT_TRUE(screen->shows("GB"));
 
-    core.answer(ActionMethod::getMemory, toJson(QString("lots")));
-    const qint64 before = shown();
-    awaitRefresh();
-    awaitRefresh();
-    EXPECT_EQ(shown(), before);
-
-    core.answer(ActionMethod::getMemory, toJson(QString()));
-    awaitRefresh();
-    ASSERT_TRUE(waitUntil([&] { return shown() < gibibyte; }));
+    for (const char* reply : {"lots", ""}) {
+        SCOPED_TRACE(reply);
+        core.answer(ActionMethod::getMemory, toJson(QString(reply)));
+        awaitRefresh();
+        ASSERT_TRUE(waitUntil([&] { return shown() < gibibyte; }));
+        core.answer(ActionMethod::getMemory, toJson(QString::number(gibibyte)));
+        awaitRefresh();
+        ASSERT_TRUE(waitUntil([&] { return shown() > gibibyte; }));
+    }
 
     window->hide();
     screen->settle();

@@ -1,3 +1,4 @@
+#include "dashboard/watch_test.h"
 #include "l10n/messages.h"
 #include "state/navigation.h"
 #include "state/run_state.h"
@@ -5,6 +6,7 @@
 #include "support/account/account_test.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 namespace veltora::test {
 namespace {
@@ -109,7 +111,6 @@ TEST_F(Dashboard, AFeatureThatIsRefusedGoesBackAndSaysWhy) {
     const bool wasProtected = read(networkSettingProvider).dnsHijackProtection;
     ASSERT_TRUE(QFile::remove(home.paths.coreConfigPath()) && QDir().mkdir(home.paths.coreConfigPath()));
     screen->click("DNS protection");
-    screen->press(Qt::Key_Escape);
     EXPECT_TRUE(comesToSay(messages::featureApplyFailed()));
     EXPECT_EQ(read(networkSettingProvider).dnsHijackProtection, wasProtected);
 }
@@ -125,6 +126,57 @@ TEST_F(Dashboard, TheFeaturesPanelCopiesACommandAndGivesWayToTheChainSettings) {
     screen->click("Chain proxy");
     EXPECT_FALSE(screen->shows("DNS protection"));
     EXPECT_TRUE(screen->shows("Close"));
+}
+
+/// The panel in its sheet, over a core that answers when the test says.
+class FeaturesSheet : public WatchTest {
+protected:
+    void SetUp() override {
+        startWithScriptedCore();
+        container().set(initProvider, true);
+        show(R"(Button {
+            readonly property Component panel: Component { FeaturesPanel {} }
+            text: "Open"
+            onClicked: Navigation.showSheet(panel)
+        })");
+        screen->click("Open");
+    }
+
+    /// Switches TUN off, and has the core refuse once the panel is closed or not.
+    void refuseTunOff(bool closesFirst) {
+        container().update(patchClashConfigProvider, [](PatchClashConfig& settings) { settings.tun.enable = true; });
+        container().set(realTunEnableProvider, true);
+        screen->settle();
+        screen->click(messages::tun());
+        EXPECT_TRUE(screen->get(messages::tun()).property("busy").toBool());
+        const Action request = core.awaitRequest(ActionMethod::updateConfig);
+        if (closesFirst) {
+            screen->press(Qt::Key_Escape);
+            ASSERT_FALSE(screen->shows(messages::tun()));
+        }
+        core.reply(request, toJson(QString("refused")));
+        ASSERT_TRUE(waitUntil([this] { return user.messages.contains("refused"); }));
+        processPendingEvents();
+        EXPECT_FALSE(read(patchClashConfigProvider).tun.enable);
+    }
+};
+
+TEST_F(FeaturesSheet, ARefusalIsSaidOnlyWhileThePanelIsShown) {
+    refuseTunOff(false);
+    EXPECT_EQ(std::exchange(user.messages, {}), (QStringList{"refused", messages::featureApplyFailed()}));
+    EXPECT_FALSE(screen->get(messages::tun()).property("busy").toBool());
+
+    refuseTunOff(true);
+    EXPECT_EQ(user.messages, QStringList{"refused"});
+}
+
+TEST_F(FeaturesSheet, ALinkOpensItsPageOnlyAfterTheFrameWithoutThePanel) {
+    // Clicked without the settling of the window, which would draw the frames at once.
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, TestWindow::centreOf(screen->get(messages::chainProxy())));
+    EXPECT_FALSE(screen->shows(messages::enableChainProxy()));
+    screen->settle();
+    EXPECT_TRUE(screen->shows(messages::enableChainProxy()));
+    EXPECT_FALSE(screen->shows(messages::copyEnvVar()));
 }
 
 } // namespace

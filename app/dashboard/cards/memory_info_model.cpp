@@ -5,6 +5,7 @@
 #include "platform/process_memory.h"
 #include "state/services.h"
 #include "storage/records/traffic.h"
+#include "ui_kit/frames.h"
 
 namespace veltora {
 
@@ -41,30 +42,34 @@ void MemoryInfoModel::start() {
 Task<> MemoryInfoModel::refreshOnce() {
     m_isRefreshing = true;
     const auto done = finally(this, [this] { m_isRefreshing = false; });
-    const qint64 own = residentMemoryBytes();
-    const std::optional<qint64> core =
-        container().read(coreControllerProvider).isCoreConnected() ? co_await coreMemory() : 0;
-    if (core) {
-        container().set(memoryUsageProvider, own + *core);
+    // The reading waits for the frame in hand, so that it does not take a turn from the drawing.
+    if (QQuickWindow* window = windowOf(this)) {
+        co_await nextFrame(window);
     }
+    const qint64 own = residentMemoryBytes();
+    const qint64 core = container().read(coreControllerProvider).isCoreConnected() ? co_await coreMemory() : 0;
+    container().set(memoryUsageProvider, own + core);
     if (m_shown) {
         m_nextRefresh = container().read(clockProvider).after(memoryRefreshPeriod, [this] { spawn(refreshOnce()); });
     }
 }
 
-Task<std::optional<qint64>> MemoryInfoModel::coreMemory() {
+Task<qint64> MemoryInfoModel::coreMemory() {
     try {
         const QString text = co_await container().read(coreControllerProvider).fetchCoreMemory();
         bool isNumber = false;
         const qint64 bytes = text.toLongLong(&isNumber);
-        if (!text.isEmpty() && (!isNumber || bytes < 0)) {
+        if (text.isEmpty()) {
+            co_return 0;
+        }
+        if (!isNumber || bytes < 0) {
             throw Error("not a number of bytes: " + text.left(40));
         }
         co_return bytes;
     } catch (const std::exception& error) {
         writeLog("The core's memory cannot be read: " + errorText(error), LogLevel::warning);
     }
-    co_return std::nullopt;
+    co_return 0;
 }
 
 } // namespace veltora

@@ -30,7 +30,8 @@ int OutboundModeModel::mode() const {
 }
 
 void OutboundModeModel::setMode(int mode) {
-    if (mode >= 0 && mode < std::ssize(modeOrder) && mode != this->mode()) {
+    // Also the mode in force: global once more makes its group the current one again.
+    if (mode >= 0 && mode < std::ssize(modeOrder)) {
         container().read(setupActionProvider).changeOutboundMode(modeOrder[mode]);
     }
 }

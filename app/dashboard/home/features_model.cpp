@@ -11,24 +11,45 @@
 #include "state/shell.h"
 #include "state/system_state.h"
 #include "ui_kit/dialogs/dialogs.h"
+#include "ui_kit/frames.h"
 #include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/navigation.h"
 #include "ui_kit/navigation/navigator.h"
+#include "ui_kit/navigation/route.h"
 #include "ui_kit/window_user_interface.h"
+
+#include <QQuickWindow>
 
 namespace veltora {
 namespace {
 
-// These two belong to the container, so that a refused change goes back even after the panel has been closed.
+/// From its opening until its page, or the sheet that holds it, starts to close.
+bool isShown(const QPointer<const QObject>& panel) {
+    if (!panel) {
+        return false;
+    }
+    const Route* route = Route::of(panel);
+    const Route* sheet = route != nullptr ? route->navigator().sheet() : nullptr;
+    return (route == nullptr || route->isOpen()) && (sheet == nullptr || sheet->isOpen());
+}
 
-Task<> applyTun(Container* container, bool value) {
+void sayNotApplied(Container* container, const QPointer<const QObject>& panel) {
+    if (isShown(panel)) {
+        container->read(userInterfaceProvider).showMessage(messages::featureApplyFailed());
+    }
+}
+
+// These two belong to the container, so that a refused change goes back even after the panel has been closed; only
+// the word about it is left out then.
+
+Task<> applyTun(Container* container, QPointer<const QObject> panel, bool value) {
     const auto store = [container](bool isOn) {
         container->update(patchClashConfigProvider, [isOn](PatchClashConfig& settings) { settings.tun.enable = isOn; });
     };
     store(value);
     if (!co_await container->read(setupActionProvider).updateCoreConfig()) {
         store(container->read(realTunEnableProvider));
-        container->read(userInterfaceProvider).showMessage(messages::featureApplyFailed());
+        sayNotApplied(container, panel);
     }
 }
 
@@ -43,12 +64,20 @@ Task<bool> tryDnsProtection(Container* container, bool value) {
     co_return true;
 }
 
-Task<> applyDnsProtection(Container* container, bool value) {
+Task<> applyDnsProtection(Container* container, QPointer<const QObject> panel, bool value) {
     const bool previous = container->read(networkSettingProvider).dnsHijackProtection;
     if (!co_await tryDnsProtection(container, value)) {
         co_await tryDnsProtection(container, previous);
-        container->read(userInterfaceProvider).showMessage(messages::featureApplyFailed());
+        sayNotApplied(container, panel);
     }
+}
+
+/// The page that takes the panel's place opens once the window has drawn a frame without the panel.
+Task<> openAfterNextFrame(Container* container, QPointer<QQuickWindow> window, std::function<Task<>()> open) {
+    if (window) {
+        co_await nextFrame(window);
+    }
+    co_await safeRun(container, open());
 }
 
 } // namespace
@@ -74,7 +103,7 @@ QString FeaturesModel::localIp() const {
 }
 
 void FeaturesModel::toggleTun(bool value) {
-    runExclusively(m_isTunBusy, [this, value] { return applyTun(&container(), value); });
+    runExclusively(m_isTunBusy, [this, value] { return applyTun(&container(), this, value); });
 }
 
 void FeaturesModel::toggleSystemProxy(bool value) {
@@ -82,7 +111,7 @@ void FeaturesModel::toggleSystemProxy(bool value) {
 }
 
 void FeaturesModel::toggleDnsProtection(bool value) {
-    runExclusively(m_isDnsBusy, [this, value] { return applyDnsProtection(&container(), value); });
+    runExclusively(m_isDnsBusy, [this, value] { return applyDnsProtection(&container(), this, value); });
 }
 
 void FeaturesModel::refreshLocalIp() {
@@ -90,8 +119,7 @@ void FeaturesModel::refreshLocalIp() {
 }
 
 void FeaturesModel::openChainProxy() {
-    closeSheetWithResult(this);
-    run(openChainProxySettings(KitEngine::of(this).userInterface().rootNavigator()));
+    closeThenRun([navigator = rootNavigator()] { return openChainProxySettings(navigator); });
 }
 
 bool FeaturesModel::hasProfile() const {
@@ -99,15 +127,23 @@ bool FeaturesModel::hasProfile() const {
 }
 
 void FeaturesModel::openAddedRules() {
-    closeSheetWithResult(this);
-    run(veltora::openAddedRules(KitEngine::of(this).userInterface().rootNavigator()));
+    closeThenRun([navigator = rootNavigator()] { return veltora::openAddedRules(navigator); });
 }
 
 void FeaturesModel::openScript() {
     if (const std::optional<Id> profileId = container().read(currentProfileIdProvider)) {
-        closeSheetWithResult(this);
-        run(openScripts(KitEngine::of(this).userInterface().rootNavigator(), profileId));
+        closeThenRun([navigator = rootNavigator(), profileId] { return openScripts(navigator, profileId); });
     }
+}
+
+Navigator* FeaturesModel::rootNavigator() const {
+    return KitEngine::of(this).userInterface().rootNavigator();
+}
+
+void FeaturesModel::closeThenRun(std::function<Task<>()> action) {
+    QPointer<QQuickWindow> window = windowOf(this);
+    closeSheetWithResult(this);
+    spawn(openAfterNextFrame(&container(), std::move(window), std::move(action)));
 }
 
 void FeaturesModel::start() {

@@ -5,6 +5,8 @@
 
 namespace veltora {
 
+class Navigator;
+
 class FeaturesModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +41,9 @@ public:
 
 private:
     void start() override;
+    Navigator* rootNavigator() const;
+    /// Closes the panel and runs `action` after the next frame, so that what it opens comes once the panel has gone.
+    void closeThenRun(std::function<Task<>()> action);
     Task<> askForShellAndCopy();
 
     bool m_isTunBusy = false;

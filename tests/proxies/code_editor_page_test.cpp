@@ -16,20 +16,6 @@ Task<> record(Saved* saved, QString title, QString text) {
     co_return;
 }
 
-/// That of the page on top.
-CodeEditor* findEditor(QQuickItem* item) {
-    if (auto* editor = qobject_cast<CodeEditor*>(item)) {
-        return editor;
-    }
-    CodeEditor* last = nullptr;
-    for (QQuickItem* child : item->childItems()) {
-        if (CodeEditor* editor = findEditor(child)) {
-            last = editor;
-        }
-    }
-    return last;
-}
-
 class CodeEditorPage : public ProxiesTest {
 protected:
     void SetUp() override {
@@ -55,7 +41,7 @@ protected:
     void open(CodeEditorRequest request) {
         result.emplace(openCodeEditor(window.get(), std::move(request)));
         screen->settle();
-        editor = findEditor(window->contentItem());
+        editor = topmostOf<CodeEditor>(window->contentItem());
         ASSERT_NE(editor, nullptr);
     }
 
@@ -328,14 +314,14 @@ TEST_F(CodeEditorPage, TheLeaveQuestionKeepsThePageOrLetsItGo) {
     ASSERT_EQ(questions.size(), 1);
     questions[0].complete(false);
     screen->settle();
-    EXPECT_EQ(findEditor(window->contentItem()), editor) << "False keeps the page";
+    EXPECT_EQ(topmostOf<CodeEditor>(window->contentItem()), editor) << "False keeps the page";
 
     screen->click("Back");
     ASSERT_EQ(questions.size(), 2);
     questions[1].complete(true);
     EXPECT_FALSE(await(std::move(*result)).isValid());
     screen->settle();
-    EXPECT_EQ(findEditor(window->contentItem()), below);
+    EXPECT_EQ(topmostOf<CodeEditor>(window->contentItem()), below);
 
     // An answer that comes after the page has gone leaves the page below alone.
     CodeEditorRequest again = script();
@@ -348,7 +334,7 @@ TEST_F(CodeEditorPage, TheLeaveQuestionKeepsThePageOrLetsItGo) {
     questions[2].complete(true);
     processPendingEvents();
     screen->settle();
-    EXPECT_EQ(findEditor(window->contentItem()), below);
+    EXPECT_EQ(topmostOf<CodeEditor>(window->contentItem()), below);
 }
 
 } // namespace

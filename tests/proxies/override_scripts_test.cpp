@@ -20,19 +20,6 @@ const QString script = R"(const main = ({ rules = [], ...rest }) => ({
 });
 )";
 
-CodeEditor* editorOnTop(QQuickItem* item) {
-    if (auto* editor = qobject_cast<CodeEditor*>(item)) {
-        return editor;
-    }
-    CodeEditor* last = nullptr;
-    for (QQuickItem* child : item->childItems()) {
-        if (CodeEditor* editor = editorOnTop(child)) {
-            last = editor;
-        }
-    }
-    return last;
-}
-
 class OverrideScripts : public ProxiesTest {
 protected:
     void SetUp() override {
@@ -95,16 +82,16 @@ TEST_F(OverrideScripts, LeavingTheEditorWithChangesAsksWhetherToSaveThem) {
         screen->click(messages::edit());
         ASSERT_TRUE(waitUntil([&] {
             screen->settle();
-            editor = editorOnTop(window->contentItem());
+            editor = topmostOf<CodeEditor>(window->contentItem());
             return editor != nullptr && editor->text() == script;
         }));
         screen->click(toolkitMessages::back());
         screen->settle();
-        ASSERT_EQ(editorOnTop(window->contentItem()), nullptr) << "Nothing changed, so nothing is asked";
+        ASSERT_EQ(topmostOf<CodeEditor>(window->contentItem()), nullptr) << "Nothing changed, so nothing is asked";
         screen->click(messages::edit());
         ASSERT_TRUE(waitUntil([&] {
             screen->settle();
-            editor = editorOnTop(window->contentItem());
+            editor = topmostOf<CodeEditor>(window->contentItem());
             return editor != nullptr && editor->text() == script;
         }));
         editor->forceActiveFocus();
@@ -114,7 +101,7 @@ TEST_F(OverrideScripts, LeavingTheEditorWithChangesAsksWhetherToSaveThem) {
         ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(messages::saveChanges()); }));
     };
     const auto editorCloses = [&] {
-        return waitUntil([&] { return screen->settle(), editorOnTop(window->contentItem()) == nullptr; });
+        return waitUntil([&] { return screen->settle(), topmostOf<CodeEditor>(window->contentItem()) == nullptr; });
     };
 
     editWithout("// dropped");

@@ -18,17 +18,6 @@
 namespace veltora::test {
 namespace {
 
-/// The last editor in the tree of items, which is the one on top.
-CodeEditor* topEditor(QQuickItem* item) {
-    CodeEditor* last = qobject_cast<CodeEditor*>(item);
-    for (QQuickItem* child : item->childItems()) {
-        if (CodeEditor* found = topEditor(child)) {
-            last = found;
-        }
-    }
-    return last;
-}
-
 /// The editor page's title field, which shares its name with the editor while the title is empty.
 QQuickItem* findByPlaceholder(QQuickItem* item, const QString& placeholder) {
     QQuickItem* last = item->property("placeholderText") == placeholder && item->isVisible() ? item : nullptr;
@@ -70,7 +59,7 @@ protected:
         CodeEditor* editor = nullptr;
         const bool isShown = waitUntil([&] {
             screen->settle();
-            editor = topEditor(window->contentItem());
+            editor = topmostOf<CodeEditor>(window->contentItem());
             return editor != nullptr && editor->isReadOnly() && !editor->text().isEmpty();
         });
         EXPECT_TRUE(isShown) << qPrintable(screen->visibleNames().join(" | "));
@@ -123,7 +112,7 @@ protected:
         CodeEditor* editor = nullptr;
         std::ignore = waitUntil([&] {
             screen->settle();
-            editor = topEditor(window->contentItem());
+            editor = topmostOf<CodeEditor>(window->contentItem());
             return editor != nullptr;
         });
         return editor;

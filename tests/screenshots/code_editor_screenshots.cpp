@@ -60,20 +60,7 @@ protected:
                 .onSave = [](const QObject*, QString, QString) { return []() -> Task<> { co_return; }(); }};
     }
 
-    CodeEditor* editor() {
-        std::function<CodeEditor*(QQuickItem*)> find = [&](QQuickItem* item) -> CodeEditor* {
-            if (auto* found = qobject_cast<CodeEditor*>(item)) {
-                return found;
-            }
-            for (QQuickItem* child : item->childItems()) {
-                if (CodeEditor* found = find(child)) {
-                    return found;
-                }
-            }
-            return nullptr;
-        };
-        return find(window->contentItem());
-    }
+    CodeEditor* editor() { return topmostOf<CodeEditor>(window->contentItem()); }
 };
 
 TEST_F(CodeEditorScreens, Preview) {

@@ -64,4 +64,16 @@ private:
     Animations m_animations;
 };
 
+/// The last item of type `T` in the tree below `root`, `root` included: of pages and sheets, the one on top.
+template <class T>
+T* topmostOf(QQuickItem* root) {
+    T* last = qobject_cast<T*>(root);
+    for (QQuickItem* child : root->childItems()) {
+        if (T* found = topmostOf<T>(child)) {
+            last = found;
+        }
+    }
+    return last;
+}
+
 } // namespace veltora::test

@@ -1,0 +1,244 @@
+// How the code editor takes keys, composed text, the mouse, the wheel and the focus.
+#include "ui_kit/editor/code_editor_line.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QTextBlock>
+
+namespace veltora {
+
+void CodeEditor::keyPressEvent(QKeyEvent* event) {
+    const bool selects = event->modifiers() & Qt::ShiftModifier;
+    const auto is = [event](QKeySequence::StandardKey key) { return event->matches(key); };
+    const auto edit = [this](const std::function<void(QTextCursor&)>& change) {
+        if (!m_isReadOnly) {
+            change(m_cursor);
+            placeCursor(m_cursor);
+        }
+    };
+    if (is(QKeySequence::Copy)) {
+        copy();
+    } else if (is(QKeySequence::Cut)) {
+        cut();
+    } else if (is(QKeySequence::Paste)) {
+        paste();
+    } else if (is(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (is(QKeySequence::Undo)) {
+        undo();
+    } else if (is(QKeySequence::Redo)) {
+        redo();
+    } else if (is(QKeySequence::Find)) {
+        emit findRequested();
+    } else if (is(QKeySequence::MoveToNextChar) || is(QKeySequence::SelectNextChar)) {
+        moveCursor(QTextCursor::NextCharacter, selects);
+    } else if (is(QKeySequence::MoveToPreviousChar) || is(QKeySequence::SelectPreviousChar)) {
+        moveCursor(QTextCursor::PreviousCharacter, selects);
+    } else if (is(QKeySequence::MoveToNextWord) || is(QKeySequence::SelectNextWord)) {
+        moveCursor(QTextCursor::NextWord, selects);
+    } else if (is(QKeySequence::MoveToPreviousWord) || is(QKeySequence::SelectPreviousWord)) {
+        moveCursor(QTextCursor::PreviousWord, selects);
+    } else if (is(QKeySequence::MoveToStartOfLine) || is(QKeySequence::SelectStartOfLine)) {
+        moveCursor(QTextCursor::StartOfLine, selects);
+    } else if (is(QKeySequence::MoveToEndOfLine) || is(QKeySequence::SelectEndOfLine)) {
+        moveCursor(QTextCursor::EndOfLine, selects);
+    } else if (is(QKeySequence::MoveToStartOfDocument) || is(QKeySequence::SelectStartOfDocument)) {
+        moveCursor(QTextCursor::Start, selects);
+    } else if (is(QKeySequence::MoveToEndOfDocument) || is(QKeySequence::SelectEndOfDocument)) {
+        moveCursor(QTextCursor::End, selects);
+    } else if (is(QKeySequence::MoveToNextLine) || is(QKeySequence::SelectNextLine)) {
+        moveRows(1, selects);
+    } else if (is(QKeySequence::MoveToPreviousLine) || is(QKeySequence::SelectPreviousLine)) {
+        moveRows(-1, selects);
+    } else if (is(QKeySequence::MoveToNextPage) || is(QKeySequence::SelectNextPage)) {
+        moveRows(std::max(1, int(viewHeight() / m_lineHeight) - 1), selects);
+    } else if (is(QKeySequence::MoveToPreviousPage) || is(QKeySequence::SelectPreviousPage)) {
+        moveRows(-std::max(1, int(viewHeight() / m_lineHeight) - 1), selects);
+    } else if (is(QKeySequence::DeleteStartOfWord)) {
+        edit([](QTextCursor& cursor) {
+            if (!cursor.hasSelection()) {
+                cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+            }
+            cursor.removeSelectedText();
+        });
+    } else if (is(QKeySequence::DeleteEndOfWord)) {
+        edit([](QTextCursor& cursor) {
+            if (!cursor.hasSelection()) {
+                cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+            }
+            cursor.removeSelectedText();
+        });
+    } else if (event->key() == Qt::Key_Backspace) {
+        edit([](QTextCursor& cursor) { cursor.deletePreviousChar(); });
+    } else if (is(QKeySequence::Delete)) {
+        edit([](QTextCursor& cursor) { cursor.deleteChar(); });
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The new line starts where the one before it did.
+        const QString line = m_cursor.block().text();
+        const int indentation = std::min(int(m_cursor.positionInBlock()), std::max(0, indentationOf(line)));
+        insert('\n' + line.left(indentation));
+    } else if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::NoModifier) {
+        insert(QString(2 - m_cursor.positionInBlock() % 2, ' '));
+    } else if (!event->text().isEmpty() && event->text().front().isPrint() &&
+               !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        insert(event->text());
+    } else {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CodeEditor::inputMethodEvent(QInputMethodEvent* event) {
+    if (m_isReadOnly) {
+        event->ignore();
+        return;
+    }
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        QTextCursor cursor = m_cursor;
+        if (event->replacementLength() > 0) {
+            const int start = cursor.position() + event->replacementStart();
+            cursor.setPosition(start);
+            cursor.setPosition(start + event->replacementLength(), QTextCursor::KeepAnchor);
+        }
+        cursor.insertText(event->commitString());
+        m_cursor = cursor;
+    }
+    m_preedit = event->preeditString();
+    m_preeditCursor = int(m_preedit.size());
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            m_preeditCursor = attribute.start;
+        }
+    }
+    lineOf(m_cursor.block()).width = -1;
+    placeCursor(m_cursor);
+    emit preeditChanged();
+    event->accept();
+}
+
+QVariant CodeEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
+    auto& self = const_cast<CodeEditor&>(*this);
+    switch (query) {
+    case Qt::ImEnabled:
+        return !m_isReadOnly;
+    case Qt::ImHints:
+        return int(Qt::ImhMultiLine | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle:
+        return self.cursorRectangle();
+    case Qt::ImFont:
+        return m_font;
+    case Qt::ImCursorPosition:
+        return m_cursor.positionInBlock();
+    case Qt::ImAnchorPosition:
+        return m_cursor.anchor() - m_cursor.block().position();
+    case Qt::ImAbsolutePosition:
+        return m_cursor.position();
+    case Qt::ImSurroundingText:
+        return m_cursor.block().text();
+    case Qt::ImCurrentSelection:
+        return selectedText();
+    case Qt::ImTextBeforeCursor:
+        return m_cursor.block().text().left(m_cursor.positionInBlock());
+    case Qt::ImTextAfterCursor:
+        return m_cursor.block().text().mid(m_cursor.positionInBlock());
+    case Qt::ImReadOnly:
+        return m_isReadOnly;
+    default:
+        return QQuickPaintedItem::inputMethodQuery(query);
+    }
+}
+
+void CodeEditor::mousePressEvent(QMouseEvent* event) {
+    forceActiveFocus(Qt::MouseFocusReason);
+    QGuiApplication::inputMethod()->commit();
+    const QPointF point = event->position();
+    const int position = positionAt(point);
+    if (point.x() < gutterWidth()) {
+        const QTextBlock block = m_document.findBlock(position);
+        if (event->button() == Qt::LeftButton && point.x() >= foldLeft() &&
+            (isFolded(block.blockNumber()) || canFold(block.blockNumber()))) {
+            toggleFold(block.blockNumber());
+            event->accept();
+            return;
+        }
+    }
+    QTextCursor cursor = m_cursor;
+    if (event->button() == Qt::RightButton) {
+        // A press outside the selection moves the cursor there; one inside keeps the selection for the menu.
+        if (position < cursor.selectionStart() || position > cursor.selectionEnd() || !cursor.hasSelection()) {
+            cursor.setPosition(position);
+            placeCursor(cursor);
+        }
+        emit contextMenuRequested(point);
+        event->accept();
+        return;
+    }
+    const bool extends = event->modifiers() & Qt::ShiftModifier;
+    cursor.setPosition(position, extends ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    placeCursor(cursor);
+    m_isSelectingByMouse = true;
+    event->accept();
+}
+
+void CodeEditor::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_isSelectingByMouse) {
+        return;
+    }
+    const QPointF point = event->position();
+    if (point.y() < 0) {
+        scrollBy(-m_lineHeight);
+    } else if (point.y() > height()) {
+        scrollBy(m_lineHeight);
+    }
+    QTextCursor cursor = m_cursor;
+    cursor.setPosition(positionAt({point.x(), std::clamp(point.y(), 0.0, height() - 1)}), QTextCursor::KeepAnchor);
+    placeCursor(cursor);
+}
+
+void CodeEditor::mouseReleaseEvent(QMouseEvent*) {
+    m_isSelectingByMouse = false;
+}
+
+void CodeEditor::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || event->position().x() < gutterWidth()) {
+        return;
+    }
+    QTextCursor cursor = m_cursor;
+    cursor.setPosition(positionAt(event->position()));
+    cursor.select(QTextCursor::WordUnderCursor);
+    placeCursor(cursor);
+}
+
+void CodeEditor::wheelEvent(QWheelEvent* event) {
+    const QPoint pixels = event->pixelDelta();
+    scrollBy(!pixels.isNull() ? -pixels.y() : -event->angleDelta().y() / 120.0 * 3 * m_lineHeight);
+    event->accept();
+}
+
+void CodeEditor::hoverMoveEvent(QHoverEvent* event) {
+    setCursor(event->position().x() < gutterWidth() ? Qt::ArrowCursor : Qt::IBeamCursor);
+}
+
+void CodeEditor::focusInEvent(QFocusEvent* event) {
+    QQuickPaintedItem::focusInEvent(event);
+    update();
+}
+
+void CodeEditor::focusOutEvent(QFocusEvent* event) {
+    QQuickPaintedItem::focusOutEvent(event);
+    update();
+}
+
+void CodeEditor::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        clampScroll();
+        emit scrolled();
+        update();
+    }
+}
+
+} // namespace veltora

@@ -1,9 +1,10 @@
 #include "panel/content/content_blocks.h"
 
+#include "base/on_demand_library.h"
+#include "panel/loader_names.h"
+
 #include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm.h>
-
-#include <mutex>
 
 namespace veltora {
 namespace {
@@ -14,10 +15,60 @@ constexpr qsizetype maxTotalText = 120'000;
 /// Beyond this, deeper lists and quotes are drawn at this depth.
 constexpr int maxIndent = 6;
 
-QString literalOf(cmark_node* node) {
-    const char* text = cmark_node_get_literal(node);
-    return text != nullptr ? QString::fromUtf8(text) : QString();
-}
+/// cmark-gfm and its extensions, opened with the first Markdown to show.
+struct Cmark {
+    decltype(&cmark_parser_new) parserNew = nullptr;
+    decltype(&cmark_find_syntax_extension) findSyntaxExtension = nullptr;
+    decltype(&cmark_parser_attach_syntax_extension) parserAttachSyntaxExtension = nullptr;
+    decltype(&cmark_parser_feed) parserFeed = nullptr;
+    decltype(&cmark_parser_finish) parserFinish = nullptr;
+    decltype(&cmark_parser_free) parserFree = nullptr;
+    decltype(&cmark_node_free) nodeFree = nullptr;
+    decltype(&cmark_iter_new) iterNew = nullptr;
+    decltype(&cmark_iter_next) iterNext = nullptr;
+    decltype(&cmark_iter_get_node) iterGetNode = nullptr;
+    decltype(&cmark_iter_free) iterFree = nullptr;
+    decltype(&cmark_node_get_type_string) nodeGetTypeString = nullptr;
+    decltype(&cmark_node_get_literal) nodeGetLiteral = nullptr;
+    decltype(&cmark_node_get_url) nodeGetUrl = nullptr;
+    decltype(&cmark_node_get_heading_level) nodeGetHeadingLevel = nullptr;
+    decltype(&cmark_node_get_list_type) nodeGetListType = nullptr;
+    decltype(&cmark_node_get_list_start) nodeGetListStart = nullptr;
+
+    /// Null when a library or one of its functions is missing.
+    static const Cmark* get() {
+        static const std::optional<Cmark> cmark = load();
+        return cmark ? &*cmark : nullptr;
+    }
+
+private:
+    static std::optional<Cmark> load() {
+        const OnDemandLibrary core = OnDemandLibrary::ofSystem(VELTORA_CMARK_LIBRARY);
+        const OnDemandLibrary extensions = OnDemandLibrary::ofSystem(VELTORA_CMARK_EXTENSIONS_LIBRARY);
+        decltype(&cmark_gfm_core_extensions_ensure_registered) ensureExtensionsRegistered = nullptr;
+        Cmark cmark;
+        const bool isComplete =
+            extensions.bind(ensureExtensionsRegistered, "cmark_gfm_core_extensions_ensure_registered") &&
+            core.bind(cmark.parserNew, "cmark_parser_new") &&
+            core.bind(cmark.findSyntaxExtension, "cmark_find_syntax_extension") &&
+            core.bind(cmark.parserAttachSyntaxExtension, "cmark_parser_attach_syntax_extension") &&
+            core.bind(cmark.parserFeed, "cmark_parser_feed") && core.bind(cmark.parserFinish, "cmark_parser_finish") &&
+            core.bind(cmark.parserFree, "cmark_parser_free") && core.bind(cmark.nodeFree, "cmark_node_free") &&
+            core.bind(cmark.iterNew, "cmark_iter_new") && core.bind(cmark.iterNext, "cmark_iter_next") &&
+            core.bind(cmark.iterGetNode, "cmark_iter_get_node") && core.bind(cmark.iterFree, "cmark_iter_free") &&
+            core.bind(cmark.nodeGetTypeString, "cmark_node_get_type_string") &&
+            core.bind(cmark.nodeGetLiteral, "cmark_node_get_literal") &&
+            core.bind(cmark.nodeGetUrl, "cmark_node_get_url") &&
+            core.bind(cmark.nodeGetHeadingLevel, "cmark_node_get_heading_level") &&
+            core.bind(cmark.nodeGetListType, "cmark_node_get_list_type") &&
+            core.bind(cmark.nodeGetListStart, "cmark_node_get_list_start");
+        if (!isComplete) {
+            return std::nullopt;
+        }
+        ensureExtensionsRegistered();
+        return cmark;
+    }
+};
 
 QString escaped(const QString& text) {
     return text.toHtmlEscaped();
@@ -25,13 +76,14 @@ QString escaped(const QString& text) {
 
 class BlockWriter {
 public:
-    BlockWriter(cmark_node* document, const PictureResolver& resolvePicture) : m_resolvePicture(resolvePicture) {
-        cmark_iter* iterator = cmark_iter_new(document);
-        for (cmark_event_type event = cmark_iter_next(iterator); event != CMARK_EVENT_DONE && !m_result.isCut;
-             event = cmark_iter_next(iterator)) {
-            visit(cmark_iter_get_node(iterator), event == CMARK_EVENT_ENTER);
+    BlockWriter(const Cmark& cmark, cmark_node* document, const PictureResolver& resolvePicture)
+        : m_cmark(cmark), m_resolvePicture(resolvePicture) {
+        cmark_iter* iterator = cmark.iterNew(document);
+        for (cmark_event_type event = cmark.iterNext(iterator); event != CMARK_EVENT_DONE && !m_result.isCut;
+             event = cmark.iterNext(iterator)) {
+            visit(cmark.iterGetNode(iterator), event == CMARK_EVENT_ENTER);
         }
-        cmark_iter_free(iterator);
+        cmark.iterFree(iterator);
     }
 
     RenderedContent result() { return std::move(m_result); }
@@ -42,14 +94,19 @@ private:
         int number = 1;
     };
 
+    QString literalOf(cmark_node* node) const {
+        const char* text = m_cmark.nodeGetLiteral(node);
+        return text != nullptr ? QString::fromUtf8(text) : QString();
+    }
+
     void visit(cmark_node* node, bool isEntering) {
-        const QString type = QString::fromUtf8(cmark_node_get_type_string(node));
+        const QString type = QString::fromUtf8(m_cmark.nodeGetTypeString(node));
         if (m_altDepth > 0) {
             collectAlternative(node, isEntering);
             return;
         }
         if (type == "paragraph" || type == "heading" || type == "table_cell") {
-            isEntering ? startText() : endText(type, type == "heading" ? cmark_node_get_heading_level(node) : 0);
+            isEntering ? startText() : endText(type, type == "heading" ? m_cmark.nodeGetHeadingLevel(node) : 0);
         } else if (type == "text" || type == "html_inline") {
             // Written HTML is shown as it was written, never read.
             appendVisible(escaped(literalOf(node)));
@@ -71,7 +128,7 @@ private:
         } else if (type == "image") {
             m_altDepth = 1;
             m_alternative.clear();
-            m_imageAddress = QString::fromUtf8(cmark_node_get_url(node));
+            m_imageAddress = QString::fromUtf8(m_cmark.nodeGetUrl(node));
         } else if (type == "code_block" || type == "html_block") {
             QString text = literalOf(node);
             while (text.endsWith('\n')) {
@@ -100,7 +157,7 @@ private:
 
     void visitLink(cmark_node* node, bool isEntering) {
         if (isEntering) {
-            m_result.links << QString::fromUtf8(cmark_node_get_url(node));
+            m_result.links << QString::fromUtf8(m_cmark.nodeGetUrl(node));
             m_linkStack.push_back(static_cast<int>(m_result.links.size() - 1));
             appendText(QString(R"(<a href="%1">)").arg(m_linkStack.back()));
         } else {
@@ -113,15 +170,15 @@ private:
 
     void visitList(cmark_node* node, bool isEntering) {
         if (isEntering) {
-            m_lists.push_back({.isOrdered = cmark_node_get_list_type(node) == CMARK_ORDERED_LIST,
-                               .number = cmark_node_get_list_start(node)});
+            m_lists.push_back({.isOrdered = m_cmark.nodeGetListType(node) == CMARK_ORDERED_LIST,
+                               .number = m_cmark.nodeGetListStart(node)});
         } else if (!m_lists.empty()) {
             m_lists.pop_back();
         }
     }
 
     void collectAlternative(cmark_node* node, bool isEntering) {
-        const QString type = QString::fromUtf8(cmark_node_get_type_string(node));
+        const QString type = QString::fromUtf8(m_cmark.nodeGetTypeString(node));
         if (type == "image") {
             m_altDepth += isEntering ? 1 : -1;
         } else if (type == "text" || type == "code") {
@@ -206,6 +263,7 @@ private:
         m_result.blocks << std::move(block);
     }
 
+    const Cmark& m_cmark;
     const PictureResolver& m_resolvePicture;
     RenderedContent m_result;
     qsizetype m_totalText = 0;
@@ -223,24 +281,36 @@ private:
     QString m_imageAddress;
 };
 
+/// What a whole text becomes without the library: one paragraph of it as written.
+RenderedContent asPlainText(const QString& markdown) {
+    RenderedContent result;
+    if (!markdown.trimmed().isEmpty()) {
+        result.isCut = markdown.size() > maxBlockText;
+        result.blocks << ContentBlock{
+            .key = "0", .kind = "paragraph", .text = escaped(markdown.left(maxBlockText)).replace('\n', "<br/>")};
+    }
+    return result;
+}
+
 } // namespace
 
 RenderedContent renderMarkdown(const QString& markdown, const PictureResolver& resolvePicture) {
-    static std::once_flag registration;
-    std::call_once(registration, [] { cmark_gfm_core_extensions_ensure_registered(); });
-
-    cmark_parser* parser = cmark_parser_new(CMARK_OPT_DEFAULT);
+    const Cmark* cmark = Cmark::get();
+    if (cmark == nullptr) {
+        return asPlainText(markdown);
+    }
+    cmark_parser* parser = cmark->parserNew(CMARK_OPT_DEFAULT);
     for (const char* name : {"table", "strikethrough", "autolink"}) {
-        if (cmark_syntax_extension* extension = cmark_find_syntax_extension(name)) {
-            cmark_parser_attach_syntax_extension(parser, extension);
+        if (cmark_syntax_extension* extension = cmark->findSyntaxExtension(name)) {
+            cmark->parserAttachSyntaxExtension(parser, extension);
         }
     }
     const QByteArray bytes = markdown.toUtf8();
-    cmark_parser_feed(parser, bytes.constData(), bytes.size());
-    cmark_node* document = cmark_parser_finish(parser);
-    RenderedContent result = BlockWriter(document, resolvePicture).result();
-    cmark_node_free(document);
-    cmark_parser_free(parser);
+    cmark->parserFeed(parser, bytes.constData(), bytes.size());
+    cmark_node* document = cmark->parserFinish(parser);
+    RenderedContent result = BlockWriter(*cmark, document, resolvePicture).result();
+    cmark->nodeFree(document);
+    cmark->parserFree(parser);
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include "panel/content/rich_content.h"
 
+#include "base/on_demand_library.h"
 #include "base/text.h"
+#include "panel/loader_names.h"
 
 #include <QRegularExpression>
 #include <gumbo.h>
@@ -17,6 +19,31 @@ constexpr int maxHtmlDepth = 256;
 /// How the conversion treats an element. An earlier rule keeps its Markdown inside a later one: a picture inside a
 /// link stays a picture, while a link inside bold text is only its text.
 enum class Rule { none, skipped, image, link, heading, strong, emphasis, code };
+
+/// The HTML parser, opened with the first HTML to convert.
+struct Gumbo {
+    decltype(&gumbo_parse_with_options) parseWithOptions = nullptr;
+    decltype(&gumbo_destroy_output) destroyOutput = nullptr;
+    decltype(&gumbo_get_attribute) getAttribute = nullptr;
+    const GumboOptions* defaultOptions = nullptr;
+
+    /// Null when the library or one of its parts is missing.
+    static const Gumbo* get() {
+        static const std::optional<Gumbo> gumbo = load();
+        return gumbo ? &*gumbo : nullptr;
+    }
+
+private:
+    static std::optional<Gumbo> load() {
+        const OnDemandLibrary library = OnDemandLibrary::ofSystem(VELTORA_GUMBO_LIBRARY);
+        Gumbo gumbo;
+        const bool isComplete = library.bind(gumbo.parseWithOptions, "gumbo_parse_with_options") &&
+                                library.bind(gumbo.destroyOutput, "gumbo_destroy_output") &&
+                                library.bind(gumbo.getAttribute, "gumbo_get_attribute") &&
+                                library.bind(gumbo.defaultOptions, "kGumboDefaultOptions");
+        return isComplete ? std::optional(gumbo) : std::nullopt;
+    }
+};
 
 Rule ruleOf(GumboTag tag) {
     switch (tag) {
@@ -65,7 +92,7 @@ bool endsLine(GumboTag tag) {
 }
 
 QString attribute(const GumboElement& element, const char* name) {
-    const GumboAttribute* found = gumbo_get_attribute(&element.attributes, name);
+    const GumboAttribute* found = Gumbo::get()->getAttribute(&element.attributes, name);
     return found != nullptr ? QString::fromUtf8(found->value).trimmed() : QString();
 }
 
@@ -304,13 +331,14 @@ QString htmlToMarkdown(const QString& text) {
     if (!looksLikeHtml(trimmed)) {
         return trimmed;
     }
-    if (nestingOf(trimmed) > maxHtmlDepth) {
+    const Gumbo* gumbo = Gumbo::get();
+    if (gumbo == nullptr || nestingOf(trimmed) > maxHtmlDepth) {
         return htmlToPlainText(trimmed);
     }
     const QByteArray bytes = trimmed.toUtf8();
-    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, bytes.constData(), bytes.size());
+    GumboOutput* output = gumbo->parseWithOptions(gumbo->defaultOptions, bytes.constData(), bytes.size());
     const QString markdown = MarkdownWriter().write(output->root);
-    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    gumbo->destroyOutput(gumbo->defaultOptions, output);
     return normalisedLines(markdown);
 }
 

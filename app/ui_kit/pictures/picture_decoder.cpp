@@ -1,7 +1,8 @@
 #include "ui_kit/pictures/picture_decoder.h"
 
 #include "base/error.h"
-#include "ui_kit/avif_library.h"
+#include "base/on_demand_library.h"
+#include "ui_kit/loader_names.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <avif/avif.h>
-#include <dlfcn.h>
 
 #include <mutex>
 
@@ -55,22 +55,16 @@ struct Avif {
 
 private:
     static std::optional<Avif> load() {
-        // Never closed: it stays for the pictures to come.
-        void* library = dlopen(VELTORA_AVIF_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            return std::nullopt;
-        }
+        const OnDemandLibrary library = OnDemandLibrary::ofSystem(VELTORA_AVIF_LIBRARY);
         Avif avif;
-        const auto bind = [library](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            return function != nullptr;
-        };
-        const bool isComplete =
-            bind(avif.peekCompatibleFileType, "avifPeekCompatibleFileType") &&
-            bind(avif.decoderCreate, "avifDecoderCreate") && bind(avif.decoderDestroy, "avifDecoderDestroy") &&
-            bind(avif.decoderSetIOMemory, "avifDecoderSetIOMemory") && bind(avif.decoderParse, "avifDecoderParse") &&
-            bind(avif.decoderNextImage, "avifDecoderNextImage") &&
-            bind(avif.rgbImageSetDefaults, "avifRGBImageSetDefaults") && bind(avif.imageYUVToRGB, "avifImageYUVToRGB");
+        const bool isComplete = library.bind(avif.peekCompatibleFileType, "avifPeekCompatibleFileType") &&
+                                library.bind(avif.decoderCreate, "avifDecoderCreate") &&
+                                library.bind(avif.decoderDestroy, "avifDecoderDestroy") &&
+                                library.bind(avif.decoderSetIOMemory, "avifDecoderSetIOMemory") &&
+                                library.bind(avif.decoderParse, "avifDecoderParse") &&
+                                library.bind(avif.decoderNextImage, "avifDecoderNextImage") &&
+                                library.bind(avif.rgbImageSetDefaults, "avifRGBImageSetDefaults") &&
+                                library.bind(avif.imageYUVToRGB, "avifImageYUVToRGB");
         return isComplete ? std::optional(avif) : std::nullopt;
     }
 };

@@ -1,59 +1,69 @@
 #include "ui_kit/pictures/qr_code.h"
 
+#include "base/on_demand_library.h"
+#include "ui_kit/pictures/qr_module.h"
+
 #include <QPainter>
 #include <QQuickWindow>
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
-#include <ZXing/ReadBarcode.h>
 
 namespace veltora {
 namespace {
 
-/// The writer's scale for the lowest of the four levels, which keeps the code coarse and easy to scan.
-constexpr int lowestErrorCorrection = 1;
+struct QrModule {
+    qr::Encode encode = nullptr;
+    qr::Decode decode = nullptr;
+
+    /// Null when the module is missing or incomplete.
+    static const QrModule* get() {
+        static const std::optional<QrModule> module = load();
+        return module ? &*module : nullptr;
+    }
+
+private:
+    static std::optional<QrModule> load() {
+        const OnDemandLibrary library = OnDemandLibrary::ofProgram(qr::moduleFile);
+        QrModule module;
+        const bool isComplete =
+            library.bind(module.encode, qr::encodeSymbol) && library.bind(module.decode, qr::decodeSymbol);
+        return isComplete ? std::optional(module) : std::nullopt;
+    }
+};
 
 } // namespace
 
 QImage qrCodeImage(const QString& text, int size, int margin) {
-    if (text.isEmpty() || size <= 2 * margin) {
+    const QrModule* module = QrModule::get();
+    std::vector<std::uint8_t> modules;
+    int count = 0;
+    if (text.isEmpty() || size <= 2 * margin || module == nullptr ||
+        !module->encode(text.toStdWString(), modules, count)) {
         return {};
     }
-    try {
-        const ZXing::BitMatrix modules = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                                             .setEncoding(ZXing::CharacterSet::UTF8)
-                                             .setEccLevel(lowestErrorCorrection)
-                                             .setMargin(0)
-                                             .encode(text.toStdWString(), 0, 0);
-        // Each module is a whole number of pixels, so that no row of the code blurs into the next.
-        const int count = modules.width();
-        const int scale = std::max(1, (size - 2 * margin) / count);
-        const int offset = (size - count * scale) / 2;
-        QImage image(size, size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        for (int row = 0; row < count; ++row) {
-            for (int column = 0; column < count; ++column) {
-                if (modules.get(column, row)) {
-                    painter.fillRect(offset + column * scale, offset + row * scale, scale, scale, Qt::black);
-                }
+    // Each module is a whole number of pixels, so that no row of the code blurs into the next.
+    const int scale = std::max(1, (size - 2 * margin) / count);
+    const int offset = (size - count * scale) / 2;
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < count; ++column) {
+            if (modules[static_cast<std::size_t>(row) * count + column] != 0) {
+                painter.fillRect(offset + column * scale, offset + row * scale, scale, scale, Qt::black);
             }
         }
-        return image;
-    } catch (const std::exception&) {
-        return {}; // Too long for any version.
     }
+    return image;
 }
 
 std::optional<QString> readQrCode(const QImage& image) {
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(gray.bytesPerLine()));
-    const ZXing::Result result =
-        ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode).setTryHarder(true));
-    if (!result.isValid()) {
+    const QrModule* module = QrModule::get();
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    std::wstring text;
+    if (module == nullptr || grey.isNull() ||
+        !module->decode(grey.constBits(), grey.width(), grey.height(), static_cast<int>(grey.bytesPerLine()), text)) {
         return std::nullopt;
     }
-    return QString::fromStdWString(result.text());
+    return QString::fromStdWString(text);
 }
 
 QrCodeView::QrCodeView() {

@@ -39,7 +39,7 @@ CommonPage {
             }
 
             FeatureTile {
-                iconName: "security"
+                iconName: "shield"
                 text: Messages.tunnelMode
                 description: Messages.tunnelModeDesc
                 isOn: model.isDnsProtected
@@ -48,7 +48,7 @@ CommonPage {
             }
 
             FeatureTile {
-                iconName: "link"
+                iconName: "polyline"
                 text: Messages.chainProxy
                 value: model.isChainOn ? Messages.enabled : Messages.notEnabled
                 onClicked: model.openChainProxy()

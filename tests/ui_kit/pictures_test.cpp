@@ -108,6 +108,46 @@ TEST(PictureCache, DownloadsOnceAndDropsWhatWasShownLongestAgo) {
     EXPECT_EQ(server.requests.size(), 4);
 }
 
+TEST(PictureCache, AnOldCopyIsServedAtOnceAndReplacedOnlyByADownloadThatCame) {
+    const TemporaryHome home;
+    ManualClock clock;
+    HttpClient client(clock);
+    TestServer server;
+    const auto png = [](QColor colour) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        QBuffer buffer;
+        image.save(&buffer, "PNG");
+        return buffer.data();
+    };
+    const QString source = server.url("/icon.png").toString();
+    server.answer("/icon.png", {.body = png(Qt::red)});
+    // Two views of one store: one that finds every stored copy old, one that finds none so.
+    PictureCache aging(client, home.paths.cache, 64 << 20, 0s);
+    PictureCache young(client, home.paths.cache);
+    const auto colourOf = [](const LoadedPicture& loaded) { return loaded.picture.toImage().pixelColor(4, 4); };
+
+    EXPECT_TRUE(await(aging.load(source, 16)).wasDownloaded);
+    const LoadedPicture kept = await(young.load(source, 16));
+    EXPECT_FALSE(kept.wasDownloaded || kept.isStale);
+    const LoadedPicture old = await(aging.load(source, 16));
+    EXPECT_FALSE(old.wasDownloaded);
+    EXPECT_TRUE(old.isStale);
+    EXPECT_EQ(colourOf(old), Qt::red) << "The old copy is served without waiting for the network";
+    EXPECT_EQ(server.requests.size(), 1);
+
+    server.answer("/icon.png", {.body = png(Qt::blue)});
+    const LoadedPicture renewed = await(aging.download(source, 16));
+    EXPECT_TRUE(renewed.wasDownloaded);
+    EXPECT_EQ(colourOf(renewed), Qt::blue);
+    EXPECT_EQ(colourOf(await(young.load(source, 16))), Qt::blue) << "The new copy takes the old one's place";
+
+    server.answer("/icon.png", {.status = 404});
+    EXPECT_THROW(await(aging.download(source, 16)), Error);
+    EXPECT_EQ(colourOf(await(young.load(source, 16))), Qt::blue) << "A failed download keeps what was stored";
+    EXPECT_EQ(server.requests.size(), 3);
+}
+
 TEST(PictureCache, TellsThePartOfADownloadThatHasCome) {
     const TemporaryHome home;
     ManualClock clock;

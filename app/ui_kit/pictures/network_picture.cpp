@@ -57,21 +57,39 @@ Task<> NetworkPicture::load() {
     }
 
     Container& container = KitEngine::of(this).container();
+    PictureCache& cache = container.read(pictureCacheProvider);
+    const PictureSources sources{.takesVector = !m_rasterFromNetworkOnly, .takesData = !m_rasterFromNetworkOnly};
     std::optional<LoadedPicture> picture;
     try {
-        picture = co_await container.read(pictureCacheProvider)
-                      .load(source, m_maxSide,
-                            {.takesVector = !m_rasterFromNetworkOnly, .takesData = !m_rasterFromNetworkOnly});
+        picture = co_await cache.load(source, m_maxSide, sources);
     } catch (const std::exception& error) {
         writeLog("The picture could not be loaded: " + errorText(error), LogLevel::debug);
     }
     if (thisLoad == m_loadCount) {
         picture ? show(Ready, std::move(picture->picture)) : show(Failed);
     }
+    // An old copy shows until the new one has come; should none come, it stays.
+    if (picture && picture->isStale) {
+        try {
+            picture = co_await cache.download(source, m_maxSide, sources);
+        } catch (const std::exception& error) {
+            writeLog("The picture could not be brought up to date: " + errorText(error), LogLevel::debug);
+            co_return;
+        }
+        if (thisLoad == m_loadCount) {
+            replace(std::move(picture->picture));
+        }
+    }
     if (picture && picture->wasDownloaded && m_recordsIcon) {
         writeLog("The icon has been recorded: " + source);
         co_await container.read(appDatabaseProvider).iconRecordsDao.recordIconUrl(source);
     }
+}
+
+void NetworkPicture::replace(Picture picture) {
+    m_picture = std::move(picture);
+    setImplicitSize(m_picture.size().width(), m_picture.size().height());
+    update();
 }
 
 void NetworkPicture::show(Status status, Picture picture) {

@@ -47,6 +47,8 @@ protected:
 private:
     Task<> load();
     void show(Status status, Picture picture = {});
+    /// Another picture of the same source, which changes nothing else.
+    void replace(Picture picture);
 
     QString m_source;
     int m_maxSide = 128;

@@ -13,18 +13,25 @@ namespace veltora {
 namespace {
 
 constexpr qsizetype maxPictureSize = 8 << 20;
-constexpr int daysUntilStale = 30;
 
-/// Null when the cache has nothing usable. The file's time of modification is that of its last use.
-Picture readCached(const QString& path, int maxSide, bool takesVector) {
+struct Cached {
+    Picture picture;
+    bool isStale = false;
+};
+
+/// A null picture when the cache has nothing usable. The file's time of modification is that of its last use, and a
+/// download replaces the file, so that its time of birth is that of the download.
+Cached readCached(const QString& path, int maxSide, bool takesVector, std::chrono::seconds staleAfter) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) ||
-        file.fileTime(QFile::FileBirthTime).daysTo(QDateTime::currentDateTime()) > daysUntilStale) {
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    file.setFileTime(QDateTime::currentDateTime(), QFile::FileModificationTime);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime downloaded = file.fileTime(QFile::FileBirthTime);
+    file.setFileTime(now, QFile::FileModificationTime);
     try {
-        return decodePicture(file.readAll(), maxSide, takesVector);
+        return {.picture = decodePicture(file.readAll(), maxSide, takesVector),
+                .isStale = downloaded.isValid() && downloaded.secsTo(now) >= staleAfter.count()};
     } catch (const Error&) {
         return {};
     }
@@ -47,8 +54,8 @@ void keep(const QString& path, const QByteArray& bytes, qint64 capacity) {
 
 } // namespace
 
-PictureCache::PictureCache(HttpClient& client, QString directory, qint64 capacity)
-    : m_client(client), m_directory(std::move(directory)), m_capacity(capacity) {}
+PictureCache::PictureCache(HttpClient& client, QString directory, qint64 capacity, std::chrono::seconds staleAfter)
+    : m_client(client), m_directory(std::move(directory)), m_capacity(capacity), m_staleAfter(staleAfter) {}
 
 Task<LoadedPicture> PictureCache::load(QString source, int maxSide, PictureSources sources) {
     const bool takesVector = sources.takesVector;
@@ -60,24 +67,41 @@ Task<LoadedPicture> PictureCache::load(QString source, int maxSide, PictureSourc
     return m_loads.run(key, [&] { return fetch(source, maxSide, takesVector); });
 }
 
-Task<LoadedPicture> PictureCache::fetch(QString source, int maxSide, bool takesVector) {
-    const QUrl url(source);
-    const QString path =
-        m_directory + '/' + QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
-    if (Picture cached = co_await inBackground([=] { return readCached(path, maxSide, takesVector); });
-        !cached.isNull()) {
-        co_return {cached};
+Task<LoadedPicture> PictureCache::download(QString source, int maxSide, PictureSources sources) {
+    const bool takesVector = sources.takesVector;
+    if (!source.startsWith("http", Qt::CaseInsensitive)) {
+        return load(std::move(source), maxSide, sources);
     }
+    const QString key = QString::number(maxSide) + (takesVector ? " fresh " : " fresh raster ") + source;
+    return m_loads.run(key, [&] { return downloadTo(pathOf(source), source, maxSide, takesVector); });
+}
+
+QString PictureCache::pathOf(const QString& source) const {
+    return m_directory + '/' + QCryptographicHash::hash(QUrl(source).toEncoded(), QCryptographicHash::Sha256).toHex();
+}
+
+Task<LoadedPicture> PictureCache::fetch(QString source, int maxSide, bool takesVector) {
+    const QString path = pathOf(source);
+    Cached cached = co_await inBackground([=, staleAfter = m_staleAfter] {
+        return readCached(path, maxSide, takesVector, staleAfter);
+    });
+    if (!cached.picture.isNull()) {
+        co_return {.picture = std::move(cached.picture), .isStale = cached.isStale};
+    }
+    co_return co_await downloadTo(path, source, maxSide, takesVector);
+}
+
+Task<LoadedPicture> PictureCache::downloadTo(QString path, QString source, int maxSide, bool takesVector) {
     const auto tellProgress = [this, source](qint64 received, qint64 total) {
         if (total > 0) {
             m_progress.notify(source, std::clamp(static_cast<double>(received) / static_cast<double>(total), 0.0, 1.0));
         }
     };
-    const HttpResponse response = co_await m_client.get(url, {.connectTimeout = 10s,
-                                                              .sendTimeout = 10s,
-                                                              .receiveTimeout = 20s,
-                                                              .maxBodySize = maxPictureSize,
-                                                              .onDownloadProgress = tellProgress});
+    const HttpResponse response = co_await m_client.get(QUrl(source), {.connectTimeout = 10s,
+                                                                       .sendTimeout = 10s,
+                                                                       .receiveTimeout = 20s,
+                                                                       .maxBodySize = maxPictureSize,
+                                                                       .onDownloadProgress = tellProgress});
     co_return co_await inBackground([=, bytes = response.body, capacity = m_capacity] {
         Picture picture = decodePicture(bytes, maxSide, takesVector);
         keep(path, bytes, capacity);

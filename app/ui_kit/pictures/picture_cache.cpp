@@ -82,9 +82,8 @@ QString PictureCache::pathOf(const QString& source) const {
 
 Task<LoadedPicture> PictureCache::fetch(QString source, int maxSide, bool takesVector) {
     const QString path = pathOf(source);
-    Cached cached = co_await inBackground([=, staleAfter = m_staleAfter] {
-        return readCached(path, maxSide, takesVector, staleAfter);
-    });
+    Cached cached = co_await inBackground(
+        [=, staleAfter = m_staleAfter] { return readCached(path, maxSide, takesVector, staleAfter); });
     if (!cached.picture.isNull()) {
         co_return {.picture = std::move(cached.picture), .isStale = cached.isStale};
     }

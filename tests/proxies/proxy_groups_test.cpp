@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "l10n/messages.h"
+#include "proxies/groups/group_members_model.h"
 #include "proxies/groups/proxy_group_list.h"
 #include "proxies/proxies_screens.h"
 #include "proxies/proxies_test.h"
@@ -24,6 +25,27 @@ Id shownProfile = 0;
 
 Task<> openShownGroups(const QObject* context) {
     return openProxyGroups(context, shownProfile);
+}
+
+TEST(MemberRows, KeepTheirOuterCornersAmongTheRowsThatStay) {
+    using enum RowPosition;
+    const QStringList names{"a", "b", "c"};
+    const struct {
+        QStringList pending;
+        QList<RowPosition> positions;
+    } cases[] = {
+        {{}, {start, middle, end}},
+        {{"c"}, {start, end, middle}},
+        {{"b"}, {start, middle, end}},
+        {{"a"}, {middle, start, end}},
+        {{"a", "c"}, {middle, startAndEnd, middle}},
+        {{"a", "b", "c"}, {middle, middle, middle}},
+    };
+    for (const auto& [pending, positions] : cases) {
+        EXPECT_EQ(visibleItemPositions(names, [&](const QString& name) { return pending.contains(name); }), positions)
+            << pending.join(',').toStdString();
+    }
+    EXPECT_EQ(visibleItemPositions({"a"}, [](const QString&) { return false; }), QList{startAndEnd});
 }
 
 class ProxyGroups : public ProxiesTest {

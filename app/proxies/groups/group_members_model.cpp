@@ -10,31 +10,31 @@
 namespace veltora {
 namespace {
 
-// The places of `ListItem.ItemPosition`.
-enum Position { atStart = 1, inMiddle = 2, atEnd = 3, alone = 4 };
-
-/// Where each row stands among those that are not marked; a marked row is on its way out.
-QList<int> positionsAmong(const QStringList& names, const std::function<bool(const QString&)>& isMarked) {
-    const auto shown =
-        static_cast<int>(std::ranges::count_if(names, [&](const QString& name) { return !isMarked(name); }));
-    QList<int> positions;
-    int rank = 0;
-    for (const QString& name : names) {
-        if (isMarked(name)) {
-            positions.append(inMiddle);
-            continue;
-        }
-        positions.append(shown == 1 ? alone : rank == shown - 1 ? atEnd : rank == 0 ? atStart : inMiddle);
-        ++rank;
-    }
-    return positions;
-}
-
 ClashConfig clashConfigOf(Container& container, Id profileId) {
     return container.read(clashConfigProvider(profileId)).data.value_or(ClashConfig());
 }
 
 } // namespace
+
+QList<RowPosition> visibleItemPositions(const QStringList& names,
+                                        const std::function<bool(const QString&)>& isPending) {
+    const auto shown =
+        static_cast<int>(std::ranges::count_if(names, [&](const QString& name) { return !isPending(name); }));
+    QList<RowPosition> positions;
+    int rank = 0;
+    for (const QString& name : names) {
+        if (isPending(name)) {
+            positions.append(RowPosition::middle);
+            continue;
+        }
+        positions.append(shown == 1          ? RowPosition::startAndEnd
+                         : rank == shown - 1 ? RowPosition::end
+                         : rank == 0         ? RowPosition::start
+                                             : RowPosition::middle);
+        ++rank;
+    }
+    return positions;
+}
 
 void MemberPageModel::start() {
     listen(proxyGroupProvider, [this] { update(); });
@@ -128,13 +128,14 @@ void MemberPageModel::applyMarked(const QString& section) {
 
 QList<MemberRow> MemberPageModel::rowsOf(const QStringList& names,
                                          const std::function<MemberRow(const QString&)>& row) const {
-    const QList<int> positions = positionsAmong(names, [this](const QString& name) { return isMarked(name); });
+    const QList<RowPosition> positions =
+        visibleItemPositions(names, [this](const QString& name) { return isMarked(name); });
     QList<MemberRow> rows;
     for (qsizetype index = 0; index < names.size(); ++index) {
         MemberRow made = row(names[index]);
         made.key = names[index];
         made.isMarked = isMarked(names[index]);
-        made.position = positions[index];
+        made.position = static_cast<int>(positions[index]);
         rows.append(made);
     }
     return rows;
@@ -213,7 +214,8 @@ void MemberPickerModel::update() {
     const auto addSection = [&](const QString& section, const QString& title, const QStringList& names,
                                 const QStringList& subtitles) {
         const QStringList pending = marked(section);
-        const QList<int> positions = positionsAmong(names, [&](const QString& name) { return pending.contains(name); });
+        const QList<RowPosition> positions =
+            visibleItemPositions(names, [&](const QString& name) { return pending.contains(name); });
         if (names.isEmpty()) {
             return;
         }
@@ -224,7 +226,7 @@ void MemberPickerModel::update() {
                          .name = names[index],
                          .subtitle = subtitles.value(index),
                          .isMarked = pending.contains(names[index]),
-                         .position = positions[index]});
+                         .position = static_cast<int>(positions[index])});
         }
     };
 

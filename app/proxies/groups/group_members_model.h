@@ -10,6 +10,13 @@
 
 namespace veltora {
 
+/// The places of `ListItem.ItemPosition`.
+enum class RowPosition { start = 1, middle = 2, end = 3, startAndEnd = 4 };
+
+/// Where each row stands among those that are not pending, so that the rows that stay keep their outer corners while
+/// a pending one, on its way out, stands in the middle.
+QList<RowPosition> visibleItemPositions(const QStringList& names, const std::function<bool(const QString&)>& isPending);
+
 struct MemberRow {
     QString key;
     QString subtitle;

@@ -148,6 +148,37 @@ protected:
 
     void confirm() { screen->click("Confirm"); }
 
+    /// Select all selects everything, and with everything selected clears the selection; then everything is deleted
+    /// while the database refuses, which brings the rules back.
+    void selectAllAndFailToDelete(const RuleList& list, Task<> (*opener)(const QObject*)) {
+        for (const QString line : {"DOMAIN,a.example,DIRECT", "DOMAIN,b.example,DIRECT"}) {
+            await(putRule(&container(), list, parseRuleLine(line)));
+        }
+        open(opener);
+        EXPECT_FALSE(screen->shows("Select all"));
+        screen->click("DOMAIN a.example");
+        screen->click("Select all");
+        EXPECT_TRUE(screen->shows("Select all")) << "With some selected it selects all";
+        screen->click("Select all");
+        EXPECT_TRUE(screen->shows("Add")) << "With all selected it clears the selection";
+        EXPECT_FALSE(screen->shows("Select all"));
+
+        screen->click("DOMAIN b.example");
+        screen->click("Select all");
+        screen->click("Delete");
+        screen->click("Cancel");
+        EXPECT_EQ(stored(list).size(), 2);
+        EXPECT_TRUE(screen->shows("Select all")) << "Cancel changes nothing";
+
+        user.messages.clear();
+        await(database.close());
+        screen->click("Delete");
+        confirm();
+        EXPECT_TRUE(waitUntil([&] { return !user.messages.isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return screen->settle(), screen->shows("DOMAIN a.example"); }));
+        EXPECT_TRUE(screen->shows("DOMAIN b.example"));
+    }
+
     Profile profile;
 };
 
@@ -428,6 +459,19 @@ TEST_F(OverrideScreens, ARefusedWritePutsTheListBackAndSaysWhy) {
     EXPECT_TRUE(waitUntil([&] { return !user.messages.isEmpty(); }));
     EXPECT_TRUE(screen->shows("DOMAIN kept.example"));
     EXPECT_FALSE(screen->shows("DOMAIN lost.example"));
+}
+
+TEST_F(OverrideScreens, SelectAllTurnsTheCustomSelectionOverAndAFailedDeletionHasLetGoOfIt) {
+    selectAllAndFailToDelete(RuleList::customOf(profile.id),
+                             [](const QObject* context) { return openCustomRules(context, openedProfile); });
+    EXPECT_FALSE(screen->shows("Select all"));
+    EXPECT_TRUE(screen->shows("Add"));
+}
+
+TEST_F(OverrideScreens, SelectAllTurnsTheGlobalSelectionOverAndAFailedDeletionKeepsIt) {
+    selectAllAndFailToDelete(RuleList::global(), openAddedRules);
+    EXPECT_TRUE(screen->shows("Select all"));
+    EXPECT_FALSE(screen->shows("Add"));
 }
 
 TEST_F(OverrideScreens, AMoveWhoseKeyCannotBeMadeChangesNothing) {

@@ -112,6 +112,24 @@ TEST_F(Purchase, PayingByCardGoesThroughTheServiceCenterAndThePollSeesIt) {
     window.reset();
 }
 
+TEST_F(Purchase, APlanCardKeepsItsChosenPeriodWhileAReloadedPlanStillSellsIt) {
+    panel.state.plans = json::array{json::object{
+        {"id", 1}, {"name", "Lite"}, {"sell", 1}, {"month_price", 990}, {"quarter_price", 2790}, {"year_price", 9900}}};
+    showPlans();
+    screen->click("Yearly");
+    ASSERT_TRUE(screen->shows("¥99.00"));
+
+    // The period chosen was the third; now it is the second, and the first is gone.
+    panel.state.plans[0].as_object().erase("month_price");
+    await(account().refreshAccountSession());
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Monthly"); }));
+    EXPECT_TRUE(screen->shows("¥99.00"));
+    openCheckout();
+    screen->click(messages::purchaseNow());
+    ASSERT_TRUE(comesToShow(messages::orderPayment()));
+    EXPECT_EQ(parseJson(panel.requestsTo(savePath).last().body).at("period"), "year_price");
+}
+
 TEST_F(Purchase, AFreeOrderIsCompletedAtOnceAndClosesTheCheckout) {
     showPlans();
     openCheckout();
@@ -272,6 +290,21 @@ TEST_F(Purchase, OrdersArePaidOrCancelledFromTheirList) {
     EXPECT_EQ(newestOrder().status, sandbox::Order::Status::cancelled);
     ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows(messages::payNow()); }));
     EXPECT_TRUE(screen->shows(messages::orderCancelled()));
+}
+
+TEST_F(Purchase, AnEmptyOrderListSaysSoUnderItsHeadingAndAPullFetchesItAgain) {
+    panel.demoAccount().orders.clear();
+    show("Veltora.Panel", "OrdersPage {}", {900, 760});
+    ASSERT_TRUE(comesToShow(messages::noOrders()));
+    EXPECT_TRUE(screen->shows(messages::orderHistoryDescription()));
+
+    panel.demoAccount().orders.prepend({.tradeNo = "T778", .planId = 1, .period = "month_price", .totalAmount = 990});
+    // Below the heading, where the list is.
+    const QPoint low(450, 500);
+    screen->drag(low, low + QPoint(0, 250));
+    ASSERT_TRUE(comesToShow("T778"));
+    EXPECT_FALSE(screen->shows(messages::noOrders()));
+    EXPECT_EQ(requestCount("/api/v1/user/order/fetch"), 2);
 }
 
 class Renewal : public Purchase {

@@ -182,6 +182,23 @@ TEST_F(AccountPages, AFailedSaveLeavesTheSwitchAndAResetAsksFirst) {
     EXPECT_EQ(session().subscription->subscribeUrl, panel.subscriptionUrl());
 }
 
+TEST_F(AccountPages, OnlyTheDatesThePanelGivesAreShownAndAnEmptyNewAddressIsAFailure) {
+    panel.demoAccount().createdAt = 0;
+    showPage("AccountSettingsPage {}");
+    ASSERT_TRUE(comesToShow("Last login"));
+    EXPECT_FALSE(screen->shows("Account created"));
+
+    panel.answer("/api/v1/user/resetSecurity", {.body = R"({"status": "success", "data": ""})"});
+    screen->click("Reset subscription URL");
+    screen->click("Confirm");
+    ASSERT_TRUE(comesToSay("Xboard returned an empty subscription URL"));
+    EXPECT_FALSE(user.messages.contains("Subscription URL reset"));
+
+    panel.demoAccount().lastLoginAt = 0;
+    await(account().refreshAccountSession());
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Last login"); }));
+}
+
 TEST_F(AccountPages, SwitchesFlippedBeforeThePageClosedAreAllSavedAndTold) {
     panel.demoAccount().remindExpire = panel.demoAccount().remindTraffic = false;
     showPage("AccountSettingsPage {}");

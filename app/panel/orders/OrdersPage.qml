@@ -47,6 +47,8 @@ CommonPage {
                         onPay: orders.payNowFromOrders(key)
                         onCancel: orders.confirmCancelOrder(key)
                     }
+
+                    PullToRefresh { target: orderList; refreshing: orders.isRefreshing; onRefreshRequested: orders.refresh() }
                 }
             }
         }

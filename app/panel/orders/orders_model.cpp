@@ -41,9 +41,8 @@ void OrdersModel::confirmCancelOrder(const QString& tradeNo) {
 }
 
 void OrdersModel::start() {
-    m_ordersState.follow(
-        container(), panelOrdersProvider(), [this] { panelOrdersProvider.invalidate(container()); },
-        &QList<PanelOrder>::isEmpty);
+    // An empty list is content too: the page tells under its heading that there are no orders yet.
+    m_ordersState.follow(container(), panelOrdersProvider(), [this] { panelOrdersProvider.invalidate(container()); });
     listen(panelOrdersProvider(), [this] { updateOrders(); });
     updateOrders();
 }

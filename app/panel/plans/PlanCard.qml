@@ -15,8 +15,10 @@ CommonCard {
     required property list<string> periodKeys
     required property list<string> periodLabels
     required property list<string> periodPrices
-    /// Of the chosen period; the first at the start.
-    property int selectedIndex: periodKeys.length > 0 ? 0 : -1
+    /// The chosen period, the first at the start. Kept by its key, so that a reloaded plan keeps the choice while it
+    /// still sells that period, and falls back to its first one when it no longer does.
+    property string selectedKey: periodKeys[0] ?? ""
+    readonly property int selectedIndex: Math.max(periodKeys.indexOf(selectedKey), periodKeys.length > 0 ? 0 : -1)
 
     signal purchase(string period)
 
@@ -82,7 +84,7 @@ CommonCard {
                     text: modelData
                     selected: index === card.selectedIndex
                     Accessible.selected: selected
-                    onClicked: card.selectedIndex = index
+                    onClicked: card.selectedKey = card.periodKeys[index]
                 }
             }
         }

@@ -1,5 +1,6 @@
 #include "base/completer.h"
 #include "base/files.h"
+#include "l10n/messages.h"
 #include "proxies/editor/code_editor_model.h"
 #include "proxies/proxies_test.h"
 #include "support/http/test_server.h"
@@ -151,6 +152,36 @@ TEST_F(CodeEditorPage, WithoutASaveThePageOnlyShowsAndSearches) {
     closeMenu();
     editor->selectAll();
     EXPECT_EQ(selectionMenuAt(1), QStringList{"Copy"});
+}
+
+TEST_F(CodeEditorPage, TheFindPanelStartsFromTheSelectionAndCountsAndWrapsItsMatches) {
+    open(script("port: 1\nPort: 2\nport: 3"));
+    EXPECT_FALSE(screen->shows(toolkitMessages::nextMatch())) << "Closed, the panel takes no room";
+    editor->select(8, 12);
+    chooseFromMenu({"Search"});
+    ASSERT_EQ(screen->focusedName(), messages::search()) << "The field takes the focus";
+    EXPECT_EQ(window->activeFocusItem()->property("selectedText").toString(), "Port");
+    EXPECT_TRUE(screen->shows("2/3")) << "The selection is the current match";
+
+    screen->press(Qt::Key_Return);
+    EXPECT_TRUE(screen->shows("3/3"));
+    EXPECT_EQ(screen->focusedName(), messages::search()) << "Enter leaves the focus in the field";
+    EXPECT_EQ(editor->selectedText(), "port");
+    screen->click(toolkitMessages::nextMatch());
+    EXPECT_TRUE(screen->shows("1/3")) << "Next goes from the last to the first";
+    screen->click(toolkitMessages::previousMatch());
+    EXPECT_TRUE(screen->shows("3/3")) << "Previous goes from the first to the last";
+
+    screen->click("Aa");
+    EXPECT_TRUE(screen->shows("1/1")) << "A toggle searches again at once";
+    screen->click(messages::search());
+    screen->press(Qt::Key_A, Qt::ControlModifier);
+    screen->press(Qt::Key_Backspace);
+    EXPECT_TRUE(screen->shows(messages::none()));
+    EXPECT_FALSE(isEnabled(toolkitMessages::nextMatch()) || isEnabled(toolkitMessages::previousMatch()));
+
+    screen->click(toolkitMessages::close());
+    EXPECT_FALSE(screen->shows(messages::none()) || screen->shows(toolkitMessages::nextMatch()));
 }
 
 TEST_F(CodeEditorPage, TheSelectionMenuOffersWhatFitsTheSelection) {

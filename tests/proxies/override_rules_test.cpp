@@ -319,6 +319,31 @@ TEST_F(OverrideScreens, TheEditorSheetAsksBeforeItDropsAChangeAndDeletesAStoredR
     EXPECT_TRUE(waitUntil([&] { return stored(list).isEmpty(); }));
 }
 
+TEST_F(OverrideScreens, TheTypePickerDescribesEveryTypeAndMarksTheRulesOwnAlone) {
+    const RuleList list = RuleList::customOf(profile.id);
+    await(putRule(&container(), list, parseRuleLine("GEOIP,JP,DIRECT")));
+    openCustom();
+    screen->clickAt(endOf("GEOIP JP") - QPoint(200, 0));
+    ASSERT_TRUE(screen->shows("Edit rule"));
+    screen->click("Proxy type");
+    ASSERT_TRUE(screen->shows("DOMAIN_SUFFIX"));
+    for (const RuleAction action : valuesOf<RuleAction>()) {
+        const QQuickItem& row = screen->get(nameOf(action));
+        EXPECT_FALSE(row.property("subtitle").toString().isEmpty()) << nameOf(action).toStdString();
+        EXPECT_EQ(row.property("selected").toBool(), action == RuleAction::GEOIP) << nameOf(action).toStdString();
+    }
+    EXPECT_EQ(screen->get("GEOIP").property("subtitle"), "Match IP's country code");
+    EXPECT_EQ(screen->get("SUB_RULE").property("subtitle"),
+              "Match to sub-rule, pay attention to the use of parentheses");
+
+    screen->click("Back");
+    ASSERT_TRUE(screen->shows("Edit rule"));
+    screen->press(Qt::Key_Escape);
+    EXPECT_FALSE(screen->shows(messages::dataChangedSave())) << "Going back chose nothing";
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Edit rule"); }));
+    EXPECT_EQ(storedLines(list), QStringList{"GEOIP,JP,DIRECT"});
+}
+
 TEST_F(OverrideScreens, ATapBesideTheEditorSheetAsksAboutAnOpenPickerAndThenAboutTheChanges) {
     const RuleList list = RuleList::customOf(profile.id);
     await(putRule(&container(), list, parseRuleLine("DOMAIN,kept.example,DIRECT")));

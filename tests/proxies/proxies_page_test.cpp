@@ -327,6 +327,22 @@ TEST_F(ProxiesList, TheHeaderOfTheGroupInViewStaysAtTheTopAndTheNodeInUseIsFound
     }
 }
 
+TEST_F(ProxiesList, FoldingTheGroupOfThePinnedHeaderJumpsBackToItsHeader) {
+    container().set(groupsProvider, {groupOf("Main", numbered("m", 200)), groupOf("Video", numbered("v", 200))});
+    read(proxiesActionProvider).selectProxyInGroup(read(groupsProvider)[0], "m150");
+    unfold({"Main", "Video"});
+    show();
+    screen->click(messages::selected() + " Main");
+    ASSERT_TRUE(isInView("m150"));
+    ASSERT_EQ(pinnedGroup(), "Main");
+
+    screen->click(toolkitMessages::collapse() + " Main");
+    EXPECT_FALSE(profile().unfoldSet.contains("Main"));
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), isInView("v0"); }))
+        << "The list stands at the folded header, not somewhere among the next group's nodes";
+    EXPECT_TRUE(isInView(toolkitMessages::expand() + " Main"));
+}
+
 TEST_F(ProxiesList, OnlyTheRowsInViewExist) {
     container().set(groupsProvider, {groupOf("Main", numbered("m", 5000))});
     unfold({"Main"});

@@ -170,6 +170,8 @@ TEST_F(ProxyGroups, ACustomGroupBuiltInTheEditorReachesTheConfigurationAndTheCor
     screen->click(messages::includeAllProxyProviders());
     screen->click("Back");
     EXPECT_EQ(edited().use, QStringList{"Disk"}) << "Leaving applies what was shown as added";
+    EXPECT_TRUE(screen->shows(messages::includeAllProxies()) && screen->shows(messages::includeAllProxyProviders()))
+        << "Each row's mark says which of its switches is on";
 
     screen->click(messages::icon());
     EXPECT_TRUE(screen->shows("https://icons.test/old.png"));

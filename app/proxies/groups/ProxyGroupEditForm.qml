@@ -66,6 +66,7 @@ CommonPage {
                 status: editor.proxiesStatus
                 count: editor.proxiesCount
                 abnormalText: Messages.proxyDetectedAbnormal
+                includesAllText: Messages.includeAllProxies
                 onClicked: editor.openProxies()
             }
             MembersRow {
@@ -73,6 +74,7 @@ CommonPage {
                 status: editor.providersStatus
                 count: editor.providersCount
                 abnormalText: Messages.proxyProviderDetectedAbnormal
+                includesAllText: Messages.includeAllProxyProviders
                 onClicked: editor.openProviders()
             }
             FieldRow { title: Messages.proxyFilter; field: "filter"; maximumLength: 1024 }
@@ -156,6 +158,7 @@ CommonPage {
         required property int status
         required property int count
         required property string abnormalText
+        required property string includesAllText
 
         isError: status === ProxyGroupEditModel.Abnormal
         trailing: [
@@ -165,7 +168,7 @@ CommonPage {
                 name: "check_circle"
                 color: Theme.success
                 Accessible.role: Accessible.StaticText
-                Accessible.name: Messages.includeAllProxies
+                Accessible.name: membersRow.includesAllText
             },
             Rectangle {
                 visible: membersRow.status === ProxyGroupEditModel.Counted

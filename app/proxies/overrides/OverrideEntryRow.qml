@@ -26,6 +26,6 @@ ListItem {
                 color: Theme.onPrimary
             }
         },
-        Icon { name: "chevron_right"; color: Theme.outline }
+        Icon { name: "chevron_right"; size: 18; color: Theme.outline }
     ]
 }

@@ -29,6 +29,7 @@ CommonCard {
         Layout.fillHeight: true
         Layout.margins: 12
         Layout.leftMargin: 16
+        Layout.rightMargin: 16
         spacing: 0
 
         Rectangle {

@@ -23,6 +23,7 @@ Pressable {
     /// Off for a row that only informs.
     property bool pressable: true
     property int titleLines: 2
+    property font titleFont: Theme.bodyLarge
     property int subtitleLines: 3
     property color subtitleColor: isError ? Theme.error : Theme.onSurfaceVariant
 
@@ -83,7 +84,7 @@ Pressable {
                     Layout.fillWidth: true
                     Layout.maximumWidth: titleAccessory.visible ? Math.ceil(implicitWidth) : Infinity
                     text: row.title
-                    font: Theme.bodyLarge
+                    font: row.titleFont
                     color: row.isError ? Theme.error : row.selected ? Theme.onPrimaryContainer : Theme.onSurface
                     wrapMode: Text.Wrap
                     maximumLineCount: row.titleLines

@@ -53,9 +53,43 @@ TEST_F(ContentScreens, AClosedPopupStaysUnreadAndTheNextOneWaitsForTheListAgain)
     EXPECT_FALSE(screen->shows("Second pop-up"));
     EXPECT_TRUE(await(container().fetch(noticeReadStateProvider)).readIds.isEmpty());
 
+    // Only the pop-up has its actions; the centre lists the second notice as a card. A reload that fails delivers no
+    // list.
+    const QString popupAction = "Don't show popups for 3 days";
     screen->click("Announcements");
+    ASSERT_TRUE(comesToShow("Second pop-up"));
+    panel.fail("/api/v1/user/notice/fetch", 500, "Later");
     screen->click("Refresh");
-    EXPECT_TRUE(comesToShow("Second pop-up"));
+    ASSERT_TRUE(comesToShow("Later"));
+    screen->settle();
+    EXPECT_FALSE(screen->shows(popupAction));
+    panel.restore("/api/v1/user/notice/fetch");
+    screen->click("Retry");
+    ASSERT_TRUE(comesToShow(popupAction));
+    EXPECT_TRUE(screen->shows("Second pop-up"));
+}
+
+TEST_F(ContentScreens, NoticesWithoutAnIdEachShowTheirOwnContent) {
+    // Both take the id 0; the pop-up and the card still show the notice that they stand for.
+    const auto notice = [](const char* title, const char* picture) {
+        return json::object{
+            {"title", title},
+            {"content", std::string("<p>Text</p><img alt=\"") + picture + "\" src=\"data:image/png;base64,AAAA\">"}};
+    };
+    json::object second = notice("Second notice", "Second picture");
+    second["popup"] = true;
+    panel.state.notices = json::array{notice("First notice", "First picture"), second};
+    show("Veltora.Dashboard", "DashboardPage {}", {760, 720});
+    ASSERT_TRUE(comesToShow("Second picture"));
+    EXPECT_FALSE(screen->shows("First picture"));
+    screen->click("Close");
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Second picture"); }));
+
+    screen->click("Announcements");
+    ASSERT_TRUE(comesToShow("Second notice"));
+    screen->click("Second notice");
+    ASSERT_TRUE(comesToShow("Second picture"));
+    EXPECT_FALSE(screen->shows("First picture"));
 }
 
 } // namespace

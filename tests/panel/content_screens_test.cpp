@@ -1,5 +1,6 @@
 #include "l10n/messages.h"
 #include "panel/data/panel_providers.h"
+#include "panel/notices/notice_state.h"
 #include "support/account/account_test.h"
 #include "ui_kit/navigation/navigation.h"
 
@@ -114,6 +115,26 @@ TEST_F(ContentScreens, ANoticeOpensItsWebLinksInTheBrowserAndRefusesTheOthers) {
     clickLink(text, "the desk");
     EXPECT_TRUE(comesToSay(messages::linkNotSupported()));
     EXPECT_EQ(user.openedLinks.size(), 1);
+}
+
+TEST_F(ContentScreens, TheNoticesPageReadsWhatOpensAndKeepsItsHeaderOverNoNotices) {
+    const auto readIds = [&] {
+        return container().read(noticeReadStateProvider).data.value_or(NoticeReadState()).readIds;
+    };
+    show("Veltora.Panel", "NoticesPage {}", {760, 720});
+    ASSERT_TRUE(comesToShow("Welcome"));
+    EXPECT_TRUE(screen->get(messages::markAllAsRead()).isEnabled());
+    screen->click("Welcome");
+    ASSERT_TRUE(waitUntil([&] { return readIds() == QSet<qint64>{1}; }));
+    screen->click(messages::markAllAsRead());
+    ASSERT_TRUE(waitUntil([&] { return !screen->get(messages::markAllAsRead()).isEnabled(); }));
+    EXPECT_EQ(readIds(), QSet<qint64>({1, 2, 3, 4}));
+
+    panel.state.notices = json::array();
+    panelNoticesProvider.invalidate(container());
+    ASSERT_TRUE(comesToShow(messages::noNotices()));
+    EXPECT_TRUE(screen->shows(messages::noticesDescription()));
+    EXPECT_FALSE(screen->get(messages::markAllAsRead()).isEnabled());
 }
 
 } // namespace

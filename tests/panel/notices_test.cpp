@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "panel/data/panel_providers.h"
 #include "panel/notices/notice_state.h"
 #include "support/account/account_test.h"
@@ -47,6 +48,27 @@ TEST_F(NoticeReadStates, AreKeptPerAccountInThePreferencesAndSurviveARestart) {
     EXPECT_EQ(state(), NoticeReadState());
     await(notifier().markRead(55));
     EXPECT_EQ(storedIds(), QStringList({"3", "7", "12", "100"}));
+}
+
+TEST(Notices, ANoticeTakesTheFirstGivenOfEachFieldsNamesAndDefaultsTheRest) {
+    struct Case {
+        const char* json;
+        PanelNotice notice;
+    };
+    const Case cases[] = {
+        {R"({"id":"7","title":12,"body":"<p>b</p>","image_url":"/i.png","is_top":"1","show_popup":"false"})",
+         {.id = 7, .title = "12", .content = "<p>b</p>", .imageUrl = "/i.png", .pinned = true}},
+        // An empty content is given, so the body stays unread; a null one is not.
+        {R"({"content":"","body":"b","img_url":"/a.png","image_url":"/b.png","top":true,"popup":1})",
+         {.imageUrl = "/a.png", .pinned = true, .popup = true}},
+        {R"({"content":null,"body":"b","pinned":0,"is_top":1,"is_popup":"true","created_at":1700000000})",
+         {.content = "b", .popup = true, .createdAt = QDateTime::fromSecsSinceEpoch(1'700'000'000)}},
+        {R"("not an object")", {}},
+        {R"([1,2])", {}},
+    };
+    for (const Case& item : cases) {
+        EXPECT_EQ(readPanelNotice(parseJson(item.json)), item.notice) << item.json;
+    }
 }
 
 TEST(Notices, APopupIsTheFirstUnreadOneNotOfferedYetUnlessMuted) {

@@ -4,6 +4,7 @@
 #include "l10n/messages.h"
 #include "panel/data/panel_providers.h"
 #include "panel/notices/notice_state.h"
+#include "panel/notices/notices_model.h"
 #include "panel/session/account_session.h"
 #include "panel/site/site_bootstrap.h"
 #include "state/actions/core_action.h"
@@ -122,8 +123,7 @@ Task<> DashboardModel::showAnnouncementPopup(QList<PanelNotice> notices) {
     }
     m_poppedUpNoticeIds.insert(notice->id);
     co_await nextTurn();
-    co_await showAppDialog(this, {"Panel/notices/AnnouncementPopup.qml",
-                                  {{"noticeId", QString::number(notice->id)}, {"showActions", true}}});
+    co_await showAnnouncementDialog(this, {.notice = *notice, .notices = notices}, true);
 }
 
 void DashboardModel::start() {
@@ -133,7 +133,8 @@ void DashboardModel::start() {
     watch(panelNoticesProvider());
     watch(noticeReadStateProvider);
     const auto offerPopup = [this](const AsyncValue<QList<PanelNotice>>& notices) {
-        if (notices.data && !notices.isLoading) {
+        // A failed reload still holds the list before it, which was offered already.
+        if (notices.data && !notices.isLoading && !notices.error) {
             run(showAnnouncementPopup(*notices.data));
         }
     };

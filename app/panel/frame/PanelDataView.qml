@@ -14,8 +14,10 @@ FadeSwitcher {
     property Component contentView
     property string emptyIconName
     property string emptyText
+    /// Shown with data that calls for the empty view: by default the shared one of `emptyIconName` and `emptyText`.
+    property Component emptyView: empty
 
-    content: [loading, failed, empty, view.contentView][state.face]
+    content: [loading, failed, view.emptyView, view.contentView][state.face]
 
     Component { id: loading; PanelLoadingView {} }
     Component { id: failed; PanelErrorView { state: view.state } }

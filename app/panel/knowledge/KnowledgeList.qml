@@ -17,9 +17,17 @@ ScrollColumn {
     maximumContentWidth: 900
     spacing: 0
 
-    // The title is the page's own, above.
     Label {
         width: parent.width
+        text: Messages.knowledgeBase
+        font: Theme.titleLarge
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.Heading
+    }
+
+    Label {
+        width: parent.width
+        topPadding: 6
         text: Messages.knowledgeDescription
         color: Theme.onSurfaceVariant
         wrapMode: Text.Wrap

@@ -65,7 +65,7 @@ CommonPage {
                             model: center.notices.notices
 
                             delegate: AnnouncementItemCard {
-                                required property string key
+                                required property int index
                                 required date
                                 required cover
                                 required preview
@@ -73,7 +73,7 @@ CommonPage {
                                 required title
 
                                 width: parent?.width ?? 0
-                                onOpened: center.notices.openNotice(key)
+                                onOpened: center.notices.openNotice(index)
                             }
                         }
                     }

@@ -7,7 +7,6 @@ import Veltora.Panel
 CommonDialog {
     id: dialog
 
-    property alias noticeId: notice.noticeId
     property bool showActions: false
 
     title: notice.title

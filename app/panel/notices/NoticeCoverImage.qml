@@ -22,6 +22,8 @@ Rectangle {
     LoadingIndicator {
         anchors.centerIn: parent
         size: 24
+        // A drawing shows only that it is on its way; a raster picture how much of it has come.
+        value: cover.source.toLowerCase().includes("svg") ? -1 : picture.progress
         visible: picture.status === NetworkPicture.Loading
     }
 

@@ -16,9 +16,13 @@ CommonPage {
 
     PanelDataView {
         state: page.notices.state
-        emptyIconName: "campaign"
-        emptyText: Messages.noNotices
-        contentView: Component {
+        contentView: noticeList
+        // An empty list keeps the header and the description above its empty state.
+        emptyView: noticeList
+
+        Component {
+            id: noticeList
+
             ScrollColumn {
                 sidePadding: 20
                 topPadding: 20
@@ -26,28 +30,46 @@ CommonPage {
                 maximumContentWidth: 900
                 spacing: 12
 
-                // The title is the page's own, above; where the row is narrow the button goes below the text.
+                // Where the row is narrow the button goes below the heading.
                 GridLayout {
+                    id: header
                     width: parent.width
-                    columns: width >= 560 ? 2 : 1
+                    columns: heading.implicitWidth + markAll.implicitWidth + columnSpacing <= width ? 2 : 1
                     columnSpacing: 12
                     rowSpacing: 8
 
                     Label {
+                        id: heading
                         Layout.fillWidth: true
-                        text: Messages.noticesDescription
-                        color: Theme.onSurfaceVariant
+                        text: Messages.notices
+                        font: Theme.titleLarge
                         wrapMode: Text.Wrap
+                        Accessible.role: Accessible.Heading
                     }
 
                     Button {
-                        Layout.alignment: Qt.AlignRight
+                        id: markAll
+                        Layout.alignment: header.columns === 2 ? Qt.AlignRight | Qt.AlignVCenter : Qt.AlignLeft
                         variant: Button.Tonal
                         iconName: "done_all"
                         text: Messages.markAllAsRead
                         enabled: page.notices.canMarkAllRead
                         onClicked: page.notices.markAllRead()
                     }
+                }
+
+                Label {
+                    width: parent.width
+                    text: Messages.noticesDescription
+                    color: Theme.onSurfaceVariant
+                    wrapMode: Text.Wrap
+                }
+
+                PanelEmptyView {
+                    width: parent.width
+                    visible: page.notices.notices.count === 0
+                    iconName: "campaign"
+                    text: Messages.noNotices
                 }
 
                 Repeater {

@@ -17,6 +17,17 @@ QList<PanelNotice> currentNotices(Container& container) {
 
 } // namespace
 
+const State<AnnouncementRequest> announcementRequestScope{
+    "announcementRequestScope",
+    [](Ref&) -> AnnouncementRequest { throw Error("The announcement dialog is open without a notice"); },
+    {.lifetime = Lifetime::released}};
+
+Task<> showAnnouncementDialog(const QObject* context, AnnouncementRequest request, bool showActions) {
+    co_await showAppDialog(context, {.source = u"Panel/notices/AnnouncementPopup.qml"_qs,
+                                     .properties = {{"showActions", showActions}},
+                                     .overrides = {announcementRequestScope.overrideWith(std::move(request))}});
+}
+
 bool NoticesModel::canMarkAllRead() const {
     const auto state = container().read(noticeReadStateProvider).data;
     return std::ranges::any_of(currentNotices(container()),
@@ -40,13 +51,15 @@ void NoticesModel::refresh() {
     panelNoticesProvider.invalidate(container());
 }
 
-void NoticesModel::openNotice(const QString& id) {
-    run(openThenShow(id.toLongLong()));
+void NoticesModel::openNotice(int index) {
+    if (index >= 0 && index < m_shown.size()) {
+        run(openThenShow(m_shown[index]));
+    }
 }
 
-Task<> NoticesModel::openThenShow(qint64 id) {
-    co_await container().read(noticeReadStateNotifierProvider).markRead(id);
-    co_await showAppDialog(this, {"Panel/notices/AnnouncementPopup.qml", {{"noticeId", QString::number(id)}}});
+Task<> NoticesModel::openThenShow(PanelNotice notice) {
+    co_await container().read(noticeReadStateNotifierProvider).markRead(notice.id);
+    co_await showAnnouncementDialog(this, {.notice = notice}, false);
 }
 
 void NoticesModel::start() {
@@ -60,7 +73,8 @@ void NoticesModel::start() {
 void NoticesModel::update() {
     const auto state = container().read(noticeReadStateProvider).data;
     const QString base = noticeBaseUrl(*container().read(panelSiteConfigProvider));
-    m_notices.setRows(mapped(currentNotices(container()), [&](const PanelNotice& notice) {
+    m_shown = currentNotices(container());
+    m_notices.setRows(mapped(m_shown, [&](const PanelNotice& notice) {
         return NoticeRow{.key = notice.id,
                          .title = notice.title,
                          .date = notice.createdAt ? dateTextOf(*notice.createdAt) : QString(),
@@ -102,10 +116,9 @@ Task<> AnnouncementPopupModel::markAllThenClose() {
 }
 
 void AnnouncementPopupModel::start() {
-    m_notices = currentNotices(container());
-    const qint64 id = m_noticeId.toLongLong();
-    const auto found = std::ranges::find(m_notices, id, &PanelNotice::id);
-    m_notice = found != m_notices.end() ? *found : PanelNotice();
+    const AnnouncementRequest request = container().read(announcementRequestScope);
+    m_notice = request.notice;
+    m_notices = request.notices;
     emit changed();
 }
 

@@ -40,23 +40,35 @@ public:
     Q_INVOKABLE void markAllRead();
     Q_INVOKABLE void markRead(const QString& id);
     Q_INVOKABLE void refresh();
-    /// Marks the notice read first, then shows it.
-    Q_INVOKABLE void openNotice(const QString& id);
+    /// Marks the notice in row `index` read first, then shows it. By its row, since notices without an id share one.
+    Q_INVOKABLE void openNotice(int index);
 
 private:
     void start() override;
     void update();
-    Task<> openThenShow(qint64 id);
+    Task<> openThenShow(PanelNotice notice);
 
     PanelViewState m_state;
     KeyedList<NoticeRow> m_notices;
+    /// The notices of the rows, in their order.
+    QList<PanelNotice> m_shown;
 };
+
+/// What an announcement dialog shows: its notice, and the list that its Mark all as read marks.
+struct AnnouncementRequest {
+    PanelNotice notice;
+    QList<PanelNotice> notices;
+    bool operator==(const AnnouncementRequest&) const = default;
+};
+extern const State<AnnouncementRequest> announcementRequestScope;
+
+/// Shows the notice in a dialog, with the actions of the home page's pop-up or without them, until it is closed.
+Task<> showAnnouncementDialog(const QObject* context, AnnouncementRequest request, bool showActions);
 
 /// One notice in a dialog: over the home page by itself, with its actions, or from a card, without them.
 class AnnouncementPopupModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString noticeId MEMBER m_noticeId NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString date READ date NOTIFY changed)
     Q_PROPERTY(QString content READ content NOTIFY changed)
@@ -78,7 +90,6 @@ private:
     Task<> muteThenClose();
     Task<> markAllThenClose();
 
-    QString m_noticeId;
     PanelNotice m_notice;
     QList<PanelNotice> m_notices;
     bool m_isBusy = false;

@@ -36,11 +36,24 @@ CommonListView {
             columnSpacing: 16
             rowSpacing: 12
 
-            Label {
+            Column {
                 Layout.fillWidth: true
-                text: Messages.supportTicketsDescription
-                color: Theme.onSurfaceVariant
-                wrapMode: Text.Wrap
+                spacing: 6
+
+                Label {
+                    width: parent.width
+                    text: Messages.supportTickets
+                    font: Theme.titleLarge
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.Heading
+                }
+
+                Label {
+                    width: parent.width
+                    text: Messages.supportTicketsDescription
+                    color: Theme.onSurfaceVariant
+                    wrapMode: Text.Wrap
+                }
             }
 
             Button {

@@ -29,7 +29,7 @@ Task<QVariant> showSidePanel(const QObject* context, const View& view);
 
 Task<QVariant> showAppDialog(const QObject* context, const View& view);
 
-/// A dialog that grows and rises into place, and sinks away faster than it came: for a whole page over the home page.
+/// A dialog that grows and rises into place, and leaves gathering speed: for a whole page over the home page.
 Task<QVariant> showRisingDialog(const QObject* context, const View& view);
 
 /// Closes the page or dialog that `context` is in, without asking its guards.

@@ -6,11 +6,11 @@
 namespace veltora {
 
 Task<> openNodeSelection(const QObject* context) {
-    co_await showAppDialog(context, {"Proxies/nodes/NodeSelectionPage.qml"});
+    co_await showRisingDialog(context, {"Proxies/nodes/NodeSelectionPage.qml"});
 }
 
 Task<> openChainProxySettings(const QObject* context) {
-    co_await showSheet(context, {"Proxies/chain/ChainProxySettingsDialog.qml"});
+    co_await showSidePanel(context, {"Proxies/chain/ChainProxySettingsDialog.qml"});
 }
 
 Task<> showUpdateFailures(const QObject* context, QList<UpdatingMessage> failures) {

@@ -4,6 +4,7 @@
 #include "state/run_state.h"
 #include "state/settings.h"
 #include "support/account/account_test.h"
+#include "ui_kit/navigation/navigator.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -126,6 +127,23 @@ TEST_F(Dashboard, TheFeaturesPanelCopiesACommandAndGivesWayToTheChainSettings) {
     screen->click("Chain proxy");
     EXPECT_FALSE(screen->shows("DNS protection"));
     EXPECT_TRUE(screen->shows("Close"));
+}
+
+TEST_F(Dashboard, ItsSideViewsStandAtTheRightEdgeAsWideAsASideSheetInEveryLayout) {
+    showSynced();
+    for (const QSize size : {QSize(1000, 640), QSize(420, 640)}) {
+        screen->resize(size);
+        for (const QString& button : {messages::features(), messages::announcementCenter()}) {
+            screen->click(button);
+            const QQuickItem* panel = topmostOf<Navigator>(window->contentItem());
+            const QRectF area = panel->mapRectToScene(panel->boundingRect());
+            EXPECT_EQ(area, QRectF(size.width() - 360, 0, 360, size.height()))
+                << button.toStdString() << " at the width " << size.width() << ": "
+                << QDebug::toString(area).toStdString();
+            screen->press(Qt::Key_Escape);
+            ASSERT_FALSE(screen->shows(messages::copyEnvVar()) || screen->shows(messages::markAllAsRead()));
+        }
+    }
 }
 
 /// The panel in its sheet, over a core that answers when the test says.

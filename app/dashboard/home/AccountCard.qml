@@ -131,7 +131,7 @@ CommonCard {
             variant: Button.Outlined
             text: Messages.features
             iconName: "tune"
-            onClicked: Navigation.showSheet(panel)
+            onClicked: Navigation.showSidePanel(panel)
         }
     }
 

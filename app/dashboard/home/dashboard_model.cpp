@@ -107,7 +107,7 @@ QString DashboardModel::announcementTitle() const {
 }
 
 void DashboardModel::openAnnouncements() {
-    spawn(showSheet(this, {"Panel/notices/AnnouncementCenter.qml"}, 420));
+    spawn(showSidePanel(this, {"Panel/notices/AnnouncementCenter.qml"}));
 }
 
 Task<> DashboardModel::showAnnouncementPopup(QList<PanelNotice> notices) {

@@ -6,6 +6,10 @@ ModalFrame {
     id: frame
 
     readonly property alias host: host
+    /// The size it grows from, as a part of its own.
+    property real startScale: 0.96
+    /// How far below its place it starts, as a part of its height.
+    property real rise: 0
 
     enterDuration: 150
     exitDuration: 75
@@ -14,9 +18,10 @@ ModalFrame {
         id: host
         route: frame.route
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: frame.rise * height * (1 - frame.presence)
         width: Math.min(frame.route.content?.implicitWidth ?? 0, frame.width - 32)
         height: Math.min(frame.route.content?.implicitHeight ?? 0, frame.height - 32)
         opacity: frame.presence
-        scale: 0.96 + 0.04 * frame.presence
+        scale: frame.startScale + (1 - frame.startScale) * frame.presence
     }
 }

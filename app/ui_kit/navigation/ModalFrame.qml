@@ -10,6 +10,7 @@ T.Popup {
     required property Route route
     property int enterDuration
     property int exitDuration
+    property int exitEasing: Easing.OutCubic
     /// From 0, off the screen, to 1.
     property real presence: 0
     property Item previousFocus
@@ -29,7 +30,7 @@ T.Popup {
     onClosed: route.dispose()
 
     enter: Transition { Motion { property: "presence"; to: 1; duration: frame.enterDuration } }
-    exit: Transition { Motion { property: "presence"; to: 0; duration: frame.exitDuration } }
+    exit: Transition { Motion { property: "presence"; to: 0; duration: frame.exitDuration; easing.type: frame.exitEasing } }
 
     background: Rectangle {
         color: Theme.scrim

@@ -5,6 +5,8 @@
 #include "ui_kit/navigation/navigator.h"
 #include "ui_kit/window_user_interface.h"
 
+#include <QEasingCurve>
+
 namespace veltora {
 namespace {
 
@@ -52,6 +54,12 @@ Route* openExtended(const QObject* context, const View& view) {
     return isMobile(context) ? openPage(context, view) : openSheet(context, view, defaultSheetWidth);
 }
 
+Route* openSidePanel(const QObject* context, const View& view) {
+    constexpr int duration = 220;
+    return rootNavigator(context).showSheet(scoped(context, view), defaultSheetWidth, false,
+                                            {{"enterDuration", duration}, {"exitDuration", duration}});
+}
+
 /// An exception must not cross the QML engine, so it becomes an error of the calling script.
 Route* forScript(const QObject* context, const std::function<Route*()>& open) {
     try {
@@ -82,8 +90,23 @@ Task<QVariant> showExtend(const QObject* context, const View& view) {
     return openExtended(context, view)->result();
 }
 
+Task<QVariant> showSidePanel(const QObject* context, const View& view) {
+    return openSidePanel(context, view)->result();
+}
+
 Task<QVariant> showAppDialog(const QObject* context, const View& view) {
     return rootNavigator(context).showDialog(scoped(context, view))->result();
+}
+
+Task<QVariant> showRisingDialog(const QObject* context, const View& view) {
+    constexpr int duration = 320;
+    // It grows from 94 % and rises by 3.5 % of its height; going, it speeds up instead of slowing down.
+    const QVariantMap motion{{"enterDuration", duration},
+                             {"exitDuration", duration},
+                             {"startScale", 0.94},
+                             {"rise", 0.035},
+                             {"exitEasing", int(QEasingCurve::InCubic)}};
+    return rootNavigator(context).showDialog(scoped(context, view), motion)->result();
 }
 
 void closeRoute(const QObject* context, const QVariant& result) {
@@ -118,6 +141,10 @@ Route* NavigationAttached::showSheet(QQmlComponent* page, const QVariantMap& pro
 
 Route* NavigationAttached::showExtend(QQmlComponent* page, const QVariantMap& properties) {
     return forScript(parent(), [&] { return openExtended(parent(), {page, properties}); });
+}
+
+Route* NavigationAttached::showSidePanel(QQmlComponent* page, const QVariantMap& properties) {
+    return forScript(parent(), [&] { return openSidePanel(parent(), {page, properties}); });
 }
 
 Route* NavigationAttached::showAppDialog(QQmlComponent* dialog, const QVariantMap& properties) {

@@ -23,7 +23,14 @@ Task<QVariant> showBottomSheet(const QObject* context, const View& view, double 
 /// A page in the mobile layout, else a side sheet.
 Task<QVariant> showExtend(const QObject* context, const View& view);
 
+/// A panel as wide as a side sheet at the window's right edge in every layout, which slides in briskly: how the home
+/// page opens the views beside it.
+Task<QVariant> showSidePanel(const QObject* context, const View& view);
+
 Task<QVariant> showAppDialog(const QObject* context, const View& view);
+
+/// A dialog that grows and rises into place, and leaves gathering speed: for a whole page over the home page.
+Task<QVariant> showRisingDialog(const QObject* context, const View& view);
 
 /// Closes the page or dialog that `context` is in, without asking its guards.
 void closeRoute(const QObject* context, const QVariant& result = {});
@@ -49,6 +56,7 @@ public:
     Q_INVOKABLE veltora::Route* showSheet(QQmlComponent* page, const QVariantMap& properties = {},
                                           double maxWidth = defaultSheetWidth);
     Q_INVOKABLE veltora::Route* showExtend(QQmlComponent* page, const QVariantMap& properties = {});
+    Q_INVOKABLE veltora::Route* showSidePanel(QQmlComponent* page, const QVariantMap& properties = {});
     Q_INVOKABLE veltora::Route* showAppDialog(QQmlComponent* dialog, const QVariantMap& properties = {});
 
     Q_INVOKABLE void close(const QVariant& result = {});

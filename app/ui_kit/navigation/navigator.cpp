@@ -50,22 +50,24 @@ Route* Navigator::pushPage(const View& view) {
                 [&](Route& route, QQuickItem* host) { createContent(route, host, view); });
 }
 
-Route* Navigator::showDialog(const View& view) {
-    return open(Route::Kind::dialog, view, "DialogFrame.qml", {},
+Route* Navigator::showDialog(const View& view, const QVariantMap& motion) {
+    return open(Route::Kind::dialog, view, "DialogFrame.qml", motion,
                 [&](Route& route, QQuickItem* host) { createContent(route, host, view); });
 }
 
-Route* Navigator::showSheet(const View& view, double maxWidth, bool isBottomSheet) {
-    return open(Route::Kind::sheet, view, "SheetFrame.qml", {{"maxWidth", maxWidth}, {"isBottomSheet", isBottomSheet}},
-                [&](Route& route, QQuickItem* host) {
-                    auto& pages = dynamic_cast<Navigator&>(*host);
-                    route.m_pages = &pages;
-                    pages.m_sheet = &route;
-                    pages.m_isInBottomSheet = isBottomSheet;
-                    View first = view;
-                    first.scope = route.scope();
-                    pages.pushPage(first);
-                });
+Route* Navigator::showSheet(const View& view, double maxWidth, bool isBottomSheet, const QVariantMap& motion) {
+    QVariantMap properties = motion;
+    properties.insert("maxWidth", maxWidth);
+    properties.insert("isBottomSheet", isBottomSheet);
+    return open(Route::Kind::sheet, view, "SheetFrame.qml", properties, [&](Route& route, QQuickItem* host) {
+        auto& pages = dynamic_cast<Navigator&>(*host);
+        route.m_pages = &pages;
+        pages.m_sheet = &route;
+        pages.m_isInBottomSheet = isBottomSheet;
+        View first = view;
+        first.scope = route.scope();
+        pages.pushPage(first);
+    });
 }
 
 bool Navigator::back() {

@@ -24,9 +24,10 @@ public:
     ~Navigator() override;
 
     /// Each raises an error when the view cannot be created. A view without a scope has that of the navigator.
+    /// `motion` sets properties of the frame, such as its durations, in place of the kit's usual ones.
     Route* pushPage(const View& view);
-    Route* showDialog(const View& view);
-    Route* showSheet(const View& view, double maxWidth, bool isBottomSheet);
+    Route* showDialog(const View& view, const QVariantMap& motion = {});
+    Route* showSheet(const View& view, double maxWidth, bool isBottomSheet, const QVariantMap& motion = {});
 
     /// Passes a back request to the top route. False when there is nowhere to go.
     Q_INVOKABLE bool back();

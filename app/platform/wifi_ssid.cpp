@@ -4,10 +4,11 @@ namespace veltora {
 
 namespace {
 
-Task<WifiSsidPermission> permissionFrom(Task<QVariant> call) {
+/// The state at the position of the answer's code; `unanswered` when the host gives none.
+Task<WifiSsidPermission> permissionFrom(Task<QVariant> call, WifiSsidPermission unanswered) {
     const QVariant code = co_await call;
-    co_return valuesOf<WifiSsidPermission>().value(code.isNull() ? -1 : code.toInt(),
-                                                   WifiSsidPermission::permanentlyDenied);
+    co_return code.isNull() ? unanswered
+                            : valuesOf<WifiSsidPermission>().value(code.toInt(), WifiSsidPermission::permanentlyDenied);
 }
 
 } // namespace
@@ -18,11 +19,12 @@ Task<std::optional<QString>> WifiSsid::readWifiSsid() const {
 }
 
 Task<WifiSsidPermission> WifiSsid::checkWifiPermission() const {
-    return permissionFrom(m_channel.invoke("checkPermission"));
+    return permissionFrom(m_channel.invoke("checkPermission"), WifiSsidPermission::permanentlyDenied);
 }
 
 Task<WifiSsidPermission> WifiSsid::requestWifiPermission() const {
-    return permissionFrom(m_channel.invoke("requestPermission"));
+    // A request that went unanswered has not been refused for good, so it may be asked again.
+    return permissionFrom(m_channel.invoke("requestPermission"), WifiSsidPermission::denied);
 }
 
 } // namespace veltora

@@ -284,7 +284,13 @@ TEST_F(AppSettingsPages, ThePermissionIsAskedForOnlyWhileTheSystemMayStillGiveIt
     screen->click("Confirm");
     EXPECT_FALSE(wifiHost.methods().contains("requestPermission"));
 
+    // A request that the system leaves unanswered is a refusal for now, not for good: the next press asks again.
     container().set(locationPermissionsProvider, WifiSsidPermission::denied);
+    screen->click("Tap to authorize");
+    ASSERT_TRUE(comesToShow(messages::locationPermissionDeniedMessage()));
+    EXPECT_EQ(read(locationPermissionsProvider), WifiSsidPermission::denied);
+    screen->click("Cancel");
+
     wifiHost.answers = {{"requestPermission", 1}};
     screen->click("Tap to authorize");
     ASSERT_TRUE(comesToShow(messages::locationPermissionDeniedMessage()));

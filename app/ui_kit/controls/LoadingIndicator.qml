@@ -48,8 +48,14 @@ Item {
             running: indicator.isOnScreen && indicator.value < 0
             loops: Animation.Infinite
 
-            NumberAnimation { from: 3; to: 9; duration: 1000; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 9; to: 3; duration: 1000; easing.type: Easing.InOutSine }
+            NumberAnimation {
+                from: 3; to: 9; duration: 1000
+                easing { type: Easing.BezierSpline; bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+            }
+            NumberAnimation {
+                from: 9; to: 3; duration: 1000
+                easing { type: Easing.BezierSpline; bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+            }
         }
     }
 }

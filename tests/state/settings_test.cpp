@@ -47,7 +47,8 @@ TEST(Logs, ALineOfTheCoreIsMaskedBeforeItIsKept) {
 TEST(UpdateDialog, OffersTheDownloadAndOnlyAnAutomaticCheckCanBeToldNotToRemindAgain) {
     const Subscription trust = trustTestCertificate();
     TestServer resolver{Tls::on};
-    resolver.on("/", txtResolver({R"({"version": "v9.1", "body": "Fixes\n- One\n- Two", "url": "https://a.test/get"})"}));
+    resolver.on("/",
+                txtResolver({R"({"version": "v9.1", "body": "Fixes\n- One\n- Two", "url": "https://a.test/get"})"}));
     resolver.on("/unsafe", txtResolver({R"({"version": "v9.1", "url": "file:///bin/sh"})"}));
     struct Case {
         QString announcement;

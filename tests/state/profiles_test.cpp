@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "l10n/messages.h"
 #include "state/actions/profiles_action.h"
 #include "state/actions/setup_action.h"
 #include "state/actions/store_action.h"
@@ -104,6 +105,10 @@ TEST_F(ProfilesTest, ALinkAddsAProfileOnlyFromTheWebAndAfterAsking) {
         await(action().onAppLink("pelorin://INSTALL-CONFIG?name=x&url=" + QUrl::toPercentEncoding(url() + "?a=b%26c")));
         EXPECT_EQ(read(profilesProvider).size(), agrees ? 1 : 0);
     }
+    ASSERT_EQ(user.confirmations.size(), 2);
+    EXPECT_EQ(user.confirmations[0].title, messages::addProfile());
+    EXPECT_EQ(user.confirmations[0].text,
+              messages::doYouWantToPass() + ' ' + url() + "?a=b%26c " + messages::createProfile());
     const Profile profile = read(currentProfileProvider).value();
     EXPECT_EQ(server.requests.at(0).target, "/sub?a=b%26c");
     EXPECT_EQ(server.requests.at(0).headers.value("user-agent"), "veltonet");

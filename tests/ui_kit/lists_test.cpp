@@ -112,9 +112,11 @@ TEST_F(ListsTest, TheKeyboardWalksALongListInOrderAndKeepsTheRowInView) {
 TEST_F(ListsTest, AFollowingListStaysAtItsEndUntilTheUserScrolls) {
     showList("ScrollToEndView", 100);
     evaluate("cancelled.connect(() => following = false)");
+    const QSignalSpy moves(&page(), SIGNAL(contentYChanged()));
     rows.setRows(numberedRows(50, 100));
     user->settle();
     EXPECT_TRUE(isInView("Row 149"));
+    EXPECT_GE(moves.count(), 5) << "The list jumped to its end instead of gliding there";
 
     user->wheel("list", 2);
     rows.setRows(numberedRows(50, 150));

@@ -1,7 +1,6 @@
 // The in-app log, following its newest entry, with filters by level and text and an export to a file.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Veltora.Dashboard
 import Veltora.Kit
 import Veltora.L10n
@@ -26,16 +25,10 @@ CommonScaffold {
             query: page.query
             keywords: page.keywords
             shown: page.visible && page.Window.visibility !== Window.Hidden && page.Window.visibility !== Window.Minimized
-            onAutoScrollToEndChanged: list.follow()
         }
 
-        CommonListView {
+        ScrollToEndView {
             id: list
-
-            function follow() {
-                if (logs.autoScrollToEnd)
-                    positionViewAtEnd()
-            }
 
             anchors.fill: parent
             model: logs.rows
@@ -43,21 +36,17 @@ CommonScaffold {
             // A burst replaces every row; the delegates that leave take the new rows in.
             reuseItems: true
             cacheBuffer: 0
-            onMovementStarted: logs.autoScrollToEnd = false
-            T.ScrollBar.vertical: CommonScrollbar { onPressedChanged: if (pressed) logs.autoScrollToEnd = false }
-            Component.onCompleted: Later.call(follow)
+            following: logs.autoScrollToEnd
+            onCancelled: logs.autoScrollToEnd = false
 
             delegate: LogItem {
                 required property int index
 
                 dividerAbove: index > 0
                 onKeywordPicked: keyword => page.addKeyword(keyword)
-            }
-
-            // At once, so that the rows at the start are never laid out only to be scrolled away.
-            Connections {
-                target: logs.rows
-                function onRowsInserted() { list.follow() }
+                // A row waiting to be used again still holds the entry that left, which nobody must find.
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
             }
         }
 

@@ -112,12 +112,14 @@ Task<> CommonAction::showUpdateDialog(std::optional<UpdateInfo> update, UpdateCh
         co_return;
     }
 
+    // Without a web address to go to, the dialog only tells of the version, and its button promises nothing.
+    const bool offersDownload = !update->downloadUrl.isEmpty();
     const auto answer =
         co_await user.showConfirmDialog({.text = (QStringList{update->version} + releaseNotesOf(*update)).join("\n- "),
                                          .title = messages::discoverNewVersion(),
-                                         .confirmText = messages::goDownload(),
+                                         .confirmText = offersDownload ? messages::goDownload() : QString(),
                                          .cancelText = isManual ? QString() : messages::noLongerRemind()});
-    if (answer == true) {
+    if (answer == true && offersDownload) {
         user.openLinkExternally(update->downloadUrl);
     } else if (answer == false && !isManual) {
         m_container.update(appSettingProvider, [](AppSettingProps& settings) { settings.autoCheckUpdate = false; });

@@ -26,7 +26,9 @@ CommonListView {
     }
 
     function cancel() {
+        glide.cancelling = true
         glide.stop()
+        glide.cancelling = false
         if (following)
             cancelled()
     }
@@ -42,5 +44,14 @@ CommonListView {
         function onRowsInserted() { Later.call(list.follow) }
     }
 
-    Motion { id: glide; target: list; property: "contentY" }
+    Motion {
+        id: glide
+        target: list
+        property: "contentY"
+        property bool cancelling
+
+        easing { type: Easing.BezierSpline; bezierCurve: [0, 0, 0.58, 1, 1, 1] }
+        // The rows passed on the way have their real heights now, which moves the end.
+        onFinished: if (list.following && !cancelling) list.positionViewAtEnd()
+    }
 }

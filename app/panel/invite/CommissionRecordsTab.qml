@@ -102,30 +102,36 @@ Item {
             }
         }
 
-        RowLayout {
-            readonly property bool isShown: tab.model.recordsPage > 1 || tab.model.hasNextPage
+        // 18 below the list: the column's spacing and 8 more.
+        Item {
+            visible: tab.model.recordsPage > 1 || tab.model.hasNextPage
+            width: parent.width - 2 * parent.padding
+            height: pager.implicitHeight + 8
 
-            visible: isShown
-            anchors.right: parent.right
-            anchors.rightMargin: parent.padding
-            spacing: 10
+            RowLayout {
+                id: pager
 
-            TonalIconButton {
-                objectName: "commission-page-previous"
-                text: Messages.previousPage
-                iconName: "chevron_left"
-                enabled: tab.model.recordsPage > 1
-                onClicked: tab.model.showPage(tab.model.recordsPage - 1)
-            }
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                spacing: 10
 
-            Label { text: Messages.pageIndicator(tab.model.recordsPage, tab.model.pageCount); color: Theme.onSurfaceVariant }
+                TonalIconButton {
+                    objectName: "commission-page-previous"
+                    text: Messages.previousPage
+                    iconName: "chevron_left"
+                    enabled: tab.model.recordsPage > 1
+                    onClicked: tab.model.showPage(tab.model.recordsPage - 1)
+                }
 
-            TonalIconButton {
-                objectName: "commission-page-next"
-                text: Messages.nextPage
-                iconName: "chevron_right"
-                enabled: tab.model.hasNextPage
-                onClicked: tab.model.showPage(tab.model.recordsPage + 1)
+                Label { text: Messages.pageIndicator(tab.model.recordsPage, tab.model.pageCount); color: Theme.onSurfaceVariant }
+
+                TonalIconButton {
+                    objectName: "commission-page-next"
+                    text: Messages.nextPage
+                    iconName: "chevron_right"
+                    enabled: tab.model.hasNextPage
+                    onClicked: tab.model.showPage(tab.model.recordsPage + 1)
+                }
             }
         }
     }

@@ -125,6 +125,16 @@ TEST_F(InvitePage, ACodeAskedForBeforeThePageClosedIsStillReported) {
     EXPECT_TRUE(waitUntil([&] { return user.messages.contains("Invitation code created"); }));
 }
 
+TEST_F(InvitePage, ACodeOfAnyLengthTakesAtMostTwoLines) {
+    const QString longCode = QString("LONGCODE").repeated(60);
+    panel.demoAccount().inviteCodes.push_back(json::object{{"code", toJson(longCode)}});
+    showPage();
+    ASSERT_TRUE(comesToShow(longCode));
+    const auto shownHeight = [&](const QString& code) { return screen->get(code).parentItem()->height(); };
+    EXPECT_GT(shownHeight(longCode), shownHeight("FRIEND01") * 1.5);
+    EXPECT_LT(shownHeight(longCode), shownHeight("FRIEND01") * 2.5);
+}
+
 TEST_F(InvitePage, PagesThroughTheCommissionRecords) {
     showPage();
     screen->click("Commission records");

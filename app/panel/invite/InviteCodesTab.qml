@@ -75,19 +75,28 @@ Column {
                     Layout.fillWidth: true
                     spacing: 2
 
-                    TextEdit {
+                    // At most two lines of a code, however long the panel made it.
+                    Item {
                         width: parent.width
-                        text: row.code
-                        readOnly: true
-                        selectByMouse: true
-                        textFormat: TextEdit.PlainText
-                        wrapMode: TextEdit.Wrap
-                        font: Theme.titleSmall
-                        color: Theme.onSurface
-                        selectionColor: Theme.primaryContainer
-                        selectedTextColor: Theme.onPrimaryContainer
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
+                        height: codeText.lineCount > 2 ? codeText.contentHeight / codeText.lineCount * 2 : codeText.implicitHeight
+                        clip: true
+
+                        TextEdit {
+                            id: codeText
+
+                            width: parent.width
+                            text: row.code
+                            readOnly: true
+                            selectByMouse: true
+                            textFormat: TextEdit.PlainText
+                            wrapMode: TextEdit.Wrap
+                            font: Theme.titleSmall
+                            color: Theme.onSurface
+                            selectionColor: Theme.primaryContainer
+                            selectedTextColor: Theme.onPrimaryContainer
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
                     }
 
                     RowLayout {

@@ -47,19 +47,29 @@ GlassCard {
             }
         }
 
-        TextEdit {
+        // At most two lines of the code, however long the panel made it.
+        Item {
             Layout.topMargin: 16
             Layout.fillWidth: true
-            text: dialog.code
-            readOnly: true
-            selectByMouse: true
-            textFormat: TextEdit.PlainText
-            wrapMode: TextEdit.Wrap
-            horizontalAlignment: TextEdit.AlignHCenter
-            font: Theme.titleMedium
-            color: Theme.onSurface
-            selectionColor: Theme.primaryContainer
-            selectedTextColor: Theme.onPrimaryContainer
+            Layout.preferredHeight: codeText.lineCount > 2 ? codeText.contentHeight / codeText.lineCount * 2
+                                                           : codeText.implicitHeight
+            clip: true
+
+            TextEdit {
+                id: codeText
+
+                width: parent.width
+                text: dialog.code
+                readOnly: true
+                selectByMouse: true
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
+                horizontalAlignment: TextEdit.AlignHCenter
+                font: Theme.titleMedium
+                color: Theme.onSurface
+                selectionColor: Theme.primaryContainer
+                selectedTextColor: Theme.onPrimaryContainer
+            }
         }
 
         Button {

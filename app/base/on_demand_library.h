@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace veltora {
 
 class OnDemandLibrary {
@@ -29,5 +31,13 @@ private:
 
     void* m_handle;
 };
+
+/// The functions that `Table::load()` takes from a library, taken once for the whole run; null when the library or
+/// one of them is missing.
+template <typename Table>
+const Table* boundOnce() {
+    static const std::optional<Table> table = Table::load();
+    return table ? &*table : nullptr;
+}
 
 } // namespace veltora

@@ -19,18 +19,6 @@
 namespace veltora::test {
 namespace {
 
-/// The last of that type in the tree of items, which is the one on top.
-template <class T>
-T* findItem(QQuickItem* item) {
-    T* last = qobject_cast<T*>(item);
-    for (QQuickItem* child : item->childItems()) {
-        if (T* found = findItem<T>(child)) {
-            last = found;
-        }
-    }
-    return last;
-}
-
 using std::chrono::minutes;
 
 const QByteArray directYaml = "rules: ['MATCH,DIRECT']\n";
@@ -151,7 +139,7 @@ protected:
         CodeEditor* shown = nullptr;
         if (!waitUntil([&] {
                 screen->settle();
-                shown = findItem<CodeEditor>(window->contentItem());
+                shown = topmostOf<CodeEditor>(window->contentItem());
                 return (shown != nullptr && !shown->text().isEmpty()) || !user.messages.isEmpty();
             })) {
             return std::nullopt;
@@ -401,7 +389,7 @@ TEST_F(ProfilesJourney, ThePreviewIsTheGeneratedConfigurationAndNeverAProtectedF
     CodeEditor* shown = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         screen->settle();
-        shown = findItem<CodeEditor>(window->contentItem());
+        shown = topmostOf<CodeEditor>(window->contentItem());
         return shown != nullptr && shown->text().contains("MATCH,REJECT");
     })) << screen->visibleNames().join(" | ").toStdString();
     EXPECT_TRUE(shown->isReadOnly());
@@ -513,7 +501,7 @@ TEST_F(ProtectedProfiles, AreNeitherPreviewedNorOpenedAsText) {
     openMenuEntry("Plain", messages::preview());
     EXPECT_THAT(editorText().value_or("(none)"), HasText("MATCH,DIRECT"));
     screen->click("Back");
-    ASSERT_TRUE(waitUntil([&] { return screen->settle(), findItem<CodeEditor>(window->contentItem()) == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), topmostOf<CodeEditor>(window->contentItem()) == nullptr; }));
 
     openMenuEntry("Sealed", messages::preview());
     EXPECT_EQ(editorText(), std::nullopt);

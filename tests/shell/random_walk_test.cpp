@@ -256,25 +256,25 @@ private:
         if (HasFatalFailure()) {
             return;
         }
-        const int roll = draw(1000);
-        if (roll < 470) {
-            click();
-        } else if (roll < 640) {
-            pressKeys();
-        } else if (roll < 700) {
-            goBack();
-        } else if (roll < 760) {
-            resize();
-        } else if (roll < 880) {
-            moveClock();
-        } else if (roll < 910) {
-            signInWhereAsked();
-        } else if (roll < 940) {
-            chooseInTray();
-        } else if (roll < 970) {
-            changePanel();
-        } else {
-            troubleCore();
+        // Each kind of step with its share of a thousand.
+        static constexpr std::array<std::pair<int, void (RandomWalk::*)()>, 9> steps{{
+            {470, &RandomWalk::click},
+            {170, &RandomWalk::pressKeys},
+            {60, &RandomWalk::goBack},
+            {60, &RandomWalk::resize},
+            {120, &RandomWalk::moveClock},
+            {30, &RandomWalk::signInWhereAsked},
+            {30, &RandomWalk::chooseInTray},
+            {30, &RandomWalk::changePanel},
+            {30, &RandomWalk::troubleCore},
+        }};
+        int roll = draw(1000);
+        for (const auto& [share, step] : steps) {
+            if (roll < share) {
+                (this->*step)();
+                break;
+            }
+            roll -= share;
         }
         if (endCount > 0) {
             startAgain();

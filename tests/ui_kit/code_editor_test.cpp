@@ -49,6 +49,28 @@ TEST_F(CodeEditorTest, TypingMakesOneUndoStepUntilTheCursorMovesAway) {
     EXPECT_EQ(editor->text(), "abname: x\nport: 1");
 }
 
+TEST_F(CodeEditorTest, WordAndPageKeysMoveSelectAndDeleteByTheirUnit) {
+    QStringList lines;
+    for (int row = 0; row < 100; ++row) {
+        lines << QString("key%1: value").arg(row);
+    }
+    open(lines.join('\n'));
+    user->press(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editor->selectedText(), "key0");
+    user->press(Qt::Key_End);
+    user->press(Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_TRUE(editor->text().startsWith("key0: \nkey1")) << qPrintable(editor->text().left(20));
+
+    user->press(Qt::Key_PageDown);
+    const int pageRow = editor->text().left(editor->cursorPosition()).count('\n');
+    EXPECT_GT(pageRow, 1);
+    EXPECT_LT(pageRow, 99);
+    user->press(Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(editor->selectedText().count('\n'), pageRow);
+    user->press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(editor->cursorPosition(), editor->text().size());
+}
+
 TEST_F(CodeEditorTest, KeysMoveSelectAndEditLikeAnyTextField) {
     open("root:\n  child: 1");
     user->press(Qt::Key_Down);

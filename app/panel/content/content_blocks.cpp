@@ -35,13 +35,7 @@ struct Cmark {
     decltype(&cmark_node_get_list_type) nodeGetListType = nullptr;
     decltype(&cmark_node_get_list_start) nodeGetListStart = nullptr;
 
-    /// Null when a library or one of its functions is missing.
-    static const Cmark* get() {
-        static const std::optional<Cmark> cmark = load();
-        return cmark ? &*cmark : nullptr;
-    }
-
-private:
+    /// None when a library or one of its parts is missing. Taken once, by `boundOnce`.
     static std::optional<Cmark> load() {
         const OnDemandLibrary core = OnDemandLibrary::ofSystem(VELTORA_CMARK_LIBRARY);
         const OnDemandLibrary extensions = OnDemandLibrary::ofSystem(VELTORA_CMARK_EXTENSIONS_LIBRARY);
@@ -295,7 +289,7 @@ RenderedContent asPlainText(const QString& markdown) {
 } // namespace
 
 RenderedContent renderMarkdown(const QString& markdown, const PictureResolver& resolvePicture) {
-    const Cmark* cmark = Cmark::get();
+    const Cmark* cmark = boundOnce<Cmark>();
     if (cmark == nullptr) {
         return asPlainText(markdown);
     }

@@ -27,13 +27,7 @@ struct Gumbo {
     decltype(&gumbo_get_attribute) getAttribute = nullptr;
     const GumboOptions* defaultOptions = nullptr;
 
-    /// Null when the library or one of its parts is missing.
-    static const Gumbo* get() {
-        static const std::optional<Gumbo> gumbo = load();
-        return gumbo ? &*gumbo : nullptr;
-    }
-
-private:
+    /// None when a library or one of its parts is missing. Taken once, by `boundOnce`.
     static std::optional<Gumbo> load() {
         const OnDemandLibrary library = OnDemandLibrary::ofSystem(VELTORA_GUMBO_LIBRARY);
         Gumbo gumbo;
@@ -92,7 +86,7 @@ bool endsLine(GumboTag tag) {
 }
 
 QString attribute(const GumboElement& element, const char* name) {
-    const GumboAttribute* found = Gumbo::get()->getAttribute(&element.attributes, name);
+    const GumboAttribute* found = boundOnce<Gumbo>()->getAttribute(&element.attributes, name);
     return found != nullptr ? QString::fromUtf8(found->value).trimmed() : QString();
 }
 
@@ -331,7 +325,7 @@ QString htmlToMarkdown(const QString& text) {
     if (!looksLikeHtml(trimmed)) {
         return trimmed;
     }
-    const Gumbo* gumbo = Gumbo::get();
+    const Gumbo* gumbo = boundOnce<Gumbo>();
     if (gumbo == nullptr || nestingOf(trimmed) > maxHtmlDepth) {
         return htmlToPlainText(trimmed);
     }

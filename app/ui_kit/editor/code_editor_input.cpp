@@ -6,7 +6,50 @@
 #include <QInputMethod>
 #include <QTextBlock>
 
+#include <array>
+
 namespace veltora {
+namespace {
+
+/// A key that moves the cursor, and its form with Shift that selects on the way.
+struct CursorKey {
+    QKeySequence::StandardKey move;
+    QKeySequence::StandardKey select;
+};
+
+/// The keys that move by a unit of the text.
+constexpr std::array<std::pair<CursorKey, QTextCursor::MoveOperation>, 8> textMoves{{
+    {{QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar}, QTextCursor::NextCharacter},
+    {{QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar}, QTextCursor::PreviousCharacter},
+    {{QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord}, QTextCursor::NextWord},
+    {{QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord}, QTextCursor::PreviousWord},
+    {{QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine}, QTextCursor::StartOfLine},
+    {{QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine}, QTextCursor::EndOfLine},
+    {{QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument}, QTextCursor::Start},
+    {{QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument}, QTextCursor::End},
+}};
+
+/// The keys that move by rows: one, or a page of them.
+struct RowMove {
+    int direction;
+    bool isPage;
+};
+constexpr std::array<std::pair<CursorKey, RowMove>, 4> rowMoves{{
+    {{QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine}, {1, false}},
+    {{QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine}, {-1, false}},
+    {{QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage}, {1, true}},
+    {{QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage}, {-1, true}},
+}};
+
+/// The entry of `table` whose key the event is, or null.
+template <typename Table>
+const typename Table::value_type* matching(const Table& table, const QKeyEvent& event) {
+    const auto found = std::ranges::find_if(
+        table, [&](const auto& entry) { return event.matches(entry.first.move) || event.matches(entry.first.select); });
+    return found != table.end() ? &*found : nullptr;
+}
+
+} // namespace
 
 void CodeEditor::keyPressEvent(QKeyEvent* event) {
     const bool selects = event->modifiers() & Qt::ShiftModifier;
@@ -16,6 +59,15 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
             change(m_cursor);
             placeCursor(m_cursor);
         }
+    };
+    // The selection, or else the word on that side of the cursor.
+    const auto removeWordOrSelection = [&](QTextCursor::MoveOperation toWord) {
+        edit([toWord](QTextCursor& cursor) {
+            if (!cursor.hasSelection()) {
+                cursor.movePosition(toWord, QTextCursor::KeepAnchor);
+            }
+            cursor.removeSelectedText();
+        });
     };
     if (is(QKeySequence::Copy)) {
         copy();
@@ -31,44 +83,15 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
         redo();
     } else if (is(QKeySequence::Find)) {
         emit findRequested();
-    } else if (is(QKeySequence::MoveToNextChar) || is(QKeySequence::SelectNextChar)) {
-        moveCursor(QTextCursor::NextCharacter, selects);
-    } else if (is(QKeySequence::MoveToPreviousChar) || is(QKeySequence::SelectPreviousChar)) {
-        moveCursor(QTextCursor::PreviousCharacter, selects);
-    } else if (is(QKeySequence::MoveToNextWord) || is(QKeySequence::SelectNextWord)) {
-        moveCursor(QTextCursor::NextWord, selects);
-    } else if (is(QKeySequence::MoveToPreviousWord) || is(QKeySequence::SelectPreviousWord)) {
-        moveCursor(QTextCursor::PreviousWord, selects);
-    } else if (is(QKeySequence::MoveToStartOfLine) || is(QKeySequence::SelectStartOfLine)) {
-        moveCursor(QTextCursor::StartOfLine, selects);
-    } else if (is(QKeySequence::MoveToEndOfLine) || is(QKeySequence::SelectEndOfLine)) {
-        moveCursor(QTextCursor::EndOfLine, selects);
-    } else if (is(QKeySequence::MoveToStartOfDocument) || is(QKeySequence::SelectStartOfDocument)) {
-        moveCursor(QTextCursor::Start, selects);
-    } else if (is(QKeySequence::MoveToEndOfDocument) || is(QKeySequence::SelectEndOfDocument)) {
-        moveCursor(QTextCursor::End, selects);
-    } else if (is(QKeySequence::MoveToNextLine) || is(QKeySequence::SelectNextLine)) {
-        moveRows(1, selects);
-    } else if (is(QKeySequence::MoveToPreviousLine) || is(QKeySequence::SelectPreviousLine)) {
-        moveRows(-1, selects);
-    } else if (is(QKeySequence::MoveToNextPage) || is(QKeySequence::SelectNextPage)) {
-        moveRows(std::max(1, int(viewHeight() / m_lineHeight) - 1), selects);
-    } else if (is(QKeySequence::MoveToPreviousPage) || is(QKeySequence::SelectPreviousPage)) {
-        moveRows(-std::max(1, int(viewHeight() / m_lineHeight) - 1), selects);
+    } else if (const auto* textMove = matching(textMoves, *event)) {
+        moveCursor(textMove->second, selects);
+    } else if (const auto* rowMove = matching(rowMoves, *event)) {
+        const int page = std::max(1, int(viewHeight() / m_lineHeight) - 1);
+        moveRows(rowMove->second.direction * (rowMove->second.isPage ? page : 1), selects);
     } else if (is(QKeySequence::DeleteStartOfWord)) {
-        edit([](QTextCursor& cursor) {
-            if (!cursor.hasSelection()) {
-                cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
-            }
-            cursor.removeSelectedText();
-        });
+        removeWordOrSelection(QTextCursor::PreviousWord);
     } else if (is(QKeySequence::DeleteEndOfWord)) {
-        edit([](QTextCursor& cursor) {
-            if (!cursor.hasSelection()) {
-                cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
-            }
-            cursor.removeSelectedText();
-        });
+        removeWordOrSelection(QTextCursor::NextWord);
     } else if (event->key() == Qt::Key_Backspace) {
         edit([](QTextCursor& cursor) { cursor.deletePreviousChar(); });
     } else if (is(QKeySequence::Delete)) {

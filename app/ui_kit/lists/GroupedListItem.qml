@@ -5,8 +5,7 @@ import Veltora.Kit
 ListItem {
     id: row
 
-    property int rowIndex: 0
-    property int rowCount: 1
+    rowCount: 1
     /// Adds the check box.
     property bool selectable: false
     /// While the list is selecting, a press selects instead of activating.
@@ -15,8 +14,6 @@ ListItem {
     signal activated()
     signal selectionToggled()
 
-    position: rowCount === 1 ? ListItem.StartAndEnd : rowIndex === 0 ? ListItem.Start
-            : rowIndex === rowCount - 1 ? ListItem.End : ListItem.Middle
     hasLeading: selectable || leading.length > 1
     leftPadding: selectable ? 10 : 16
     spacing: selectable ? 10 : 16

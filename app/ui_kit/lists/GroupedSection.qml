@@ -11,9 +11,8 @@ Column {
     function placeRows() {
         const shown = Array.from(column.visibleChildren).filter(child => child instanceof ListItem)
         shown.forEach((row, index) => {
-            const isLast = index === shown.length - 1
-            row.position = index === 0 ? (isLast ? ListItem.StartAndEnd : ListItem.Start)
-                                       : (isLast ? ListItem.End : ListItem.Middle)
+            row.rowIndex = index
+            row.rowCount = shown.length
         })
     }
 

@@ -17,7 +17,13 @@ Pressable {
     /// Right after the title, such as a small button that explains it.
     property alias titleAccessory: titleAccessory.data
     property bool hasLeading: leadingSlot.children.length > 0
-    property int position: ListItem.Alone
+    /// Its place in a run of `rowCount` rows, from which `position` follows; without a run, it stands alone.
+    property int rowIndex: 0
+    property int rowCount: 0
+    property int position: rowCount <= 0 ? ListItem.Alone
+                         : rowCount === 1 ? ListItem.StartAndEnd
+                         : rowIndex === 0 ? ListItem.Start
+                         : rowIndex === rowCount - 1 ? ListItem.End : ListItem.Middle
     property bool selected: false
     property bool isError: false
     /// Off for a row that only informs.

@@ -47,13 +47,7 @@ struct Avif {
     decltype(&avifRGBImageSetDefaults) rgbImageSetDefaults = nullptr;
     decltype(&avifImageYUVToRGB) imageYUVToRGB = nullptr;
 
-    /// Null when the library or one of its functions is missing.
-    static const Avif* get() {
-        static const std::optional<Avif> avif = load();
-        return avif ? &*avif : nullptr;
-    }
-
-private:
+    /// None when a library or one of its parts is missing. Taken once, by `boundOnce`.
     static std::optional<Avif> load() {
         const OnDemandLibrary library = OnDemandLibrary::ofSystem(VELTORA_AVIF_LIBRARY);
         Avif avif;
@@ -173,7 +167,7 @@ Picture decodePicture(const QByteArray& bytes, int maxSide, bool takesVector) {
         return decodeSvg(bytes, maxSide);
     }
     const avifROData data{reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())};
-    const Avif* avif = isIsoMediaFile(bytes) ? Avif::get() : nullptr;
+    const Avif* avif = isIsoMediaFile(bytes) ? boundOnce<Avif>() : nullptr;
     const QImage image =
         avif != nullptr && avif->peekCompatibleFileType(&data) != 0 ? decodeAvif(*avif, data) : decodeRaster(bytes);
     require(!image.isNull());

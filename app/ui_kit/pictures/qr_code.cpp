@@ -13,13 +13,7 @@ struct QrModule {
     qr::Encode encode = nullptr;
     qr::Decode decode = nullptr;
 
-    /// Null when the module is missing or incomplete.
-    static const QrModule* get() {
-        static const std::optional<QrModule> module = load();
-        return module ? &*module : nullptr;
-    }
-
-private:
+    /// None when a library or one of its parts is missing. Taken once, by `boundOnce`.
     static std::optional<QrModule> load() {
         const OnDemandLibrary library = OnDemandLibrary::ofProgram(qr::moduleFile);
         QrModule module;
@@ -32,7 +26,7 @@ private:
 } // namespace
 
 QImage qrCodeImage(const QString& text, int size, int margin) {
-    const QrModule* module = QrModule::get();
+    const QrModule* module = boundOnce<QrModule>();
     std::vector<std::uint8_t> modules;
     int count = 0;
     if (text.isEmpty() || size <= 2 * margin || module == nullptr ||
@@ -56,7 +50,7 @@ QImage qrCodeImage(const QString& text, int size, int margin) {
 }
 
 std::optional<QString> readQrCode(const QImage& image) {
-    const QrModule* module = QrModule::get();
+    const QrModule* module = boundOnce<QrModule>();
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     std::wstring text;
     if (module == nullptr || grey.isNull() ||

@@ -29,8 +29,8 @@ CommonPage {
             // The rule as a configuration writes it.
             titleFont: Qt.font({ family: Theme.monospace.family, pixelSize: Theme.bodyMedium.pixelSize })
             value: isEnabled
-            position: list.count === 1 ? ListItem.StartAndEnd : index === 0 ? ListItem.Start
-                    : index === list.count - 1 ? ListItem.End : ListItem.Middle
+            rowIndex: index
+            rowCount: list.count
             onSwitched: wanted => switches.setEnabled(row.key, wanted)
         }
 

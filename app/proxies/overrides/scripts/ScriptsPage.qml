@@ -31,8 +31,8 @@ CommonPage {
             title: label
             subtitle: updated
             selected: isChosen
-            position: list.count === 1 ? ListItem.StartAndEnd : index === 0 ? ListItem.Start
-                    : index === list.count - 1 ? ListItem.End : ListItem.Middle
+            rowIndex: index
+            rowCount: list.count
             onClicked: page.profileId !== "" ? scripts.choose(key) : scripts.edit(key)
             trailing: [
                 IconButton { text: Messages.edit; iconName: "edit"; onClicked: scripts.edit(row.key) },

@@ -47,7 +47,8 @@ CommonDialog {
             required property string modelData
             required property int index
 
-            width: parent.width
+            // Its parent may go first when the dialog closes as the program ends.
+            width: parent?.width ?? 0
             visible: index === 0 || dialog.expanded
             focus: index === 0
             label: modelData

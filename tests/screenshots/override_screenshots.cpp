@@ -165,6 +165,7 @@ TEST_F(OverrideScreens, RuleEditorSheetAndItsPickers) {
         openCustom();
         openRow("DOMAIN example.com");
         tap(messages::content(), messages::proxyType());
+        screen->press(Qt::Key_End); // A tap leaves the cursor where it landed.
         screen->type(".org");
         screen->press(Qt::Key_Escape);
     });

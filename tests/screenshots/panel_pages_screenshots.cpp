@@ -21,7 +21,7 @@ TEST_F(PanelPages, TrafficDetails) {
 }
 
 TEST_F(PanelPages, AccountSettings) {
-    shoot("account-settings", "AccountSettingsPage {}", messages::expirationReminder());
+    shoot("account-settings", "AccountSettingsPage {}", messages::lastLogin()); // Shown once the account has come.
 }
 
 TEST_F(PanelPages, NoticesAndKnowledge) {

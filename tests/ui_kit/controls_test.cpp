@@ -51,7 +51,9 @@ TEST_F(ControlsTest, AMenuEntersSubMenusAndSkipsWhatIsDisabled) {
             }
         }
     })");
-    const auto hasTooltip = [&] { return evaluate("Array.prototype.some.call(children[0].resources, hint => hint.count === 1)").toBool(); };
+    const auto hasTooltip = [&] {
+        return evaluate("Array.prototype.some.call(children[0].resources, hint => hint.count === 1)").toBool();
+    };
     user->hover("More");
     EXPECT_TRUE(hasTooltip());
     user->click("More");

@@ -52,7 +52,7 @@ TEST_F(ControlsTest, AMenuEntersSubMenusAndSkipsWhatIsDisabled) {
         }
     })");
     const auto hasTooltip = [&] {
-        return evaluate("Array.prototype.some.call(children[0].resources, hint => hint.count === 1)").toBool();
+        return evaluate("Array.from(children[0].resources).some(hint => hint.count === 1)").toBool();
     };
     user->hover("More");
     EXPECT_TRUE(hasTooltip());

@@ -25,7 +25,7 @@ Pressable {
     contentItem: Icon { name: control.iconName; size: control.iconSize; color: control.contentColor }
 
     // A menu that the button opens stands where its tooltip would.
-    readonly property bool hasOpenMenu: Array.prototype.some.call(children, child => (child as CommonPopupMenu)?.isOpen ?? false)
+    readonly property bool hasOpenMenu: Array.from(children).some(child => (child as CommonPopupMenu)?.isOpen ?? false)
 
     Tooltip {
         target: control

@@ -51,7 +51,13 @@ TEST_F(ControlsTest, AMenuEntersSubMenusAndSkipsWhatIsDisabled) {
             }
         }
     })");
+    const auto hasTooltip = [&] {
+        return evaluate("Array.from(children[0].resources).some(hint => hint.count === 1)").toBool();
+    };
+    user->hover("More");
+    EXPECT_TRUE(hasTooltip());
     user->click("More");
+    EXPECT_FALSE(hasTooltip()) << "The menu stands where the tooltip would.";
     user->click("Off");
     user->click("Export");
     EXPECT_FALSE(user->shows("Delete"));

@@ -28,6 +28,7 @@ protected:
                         Button { text: "Deeper"; onClicked: root.note(Navigation.pushPage(detail)) }
                         Button { text: "Done"; onClicked: Navigation.close("done") }
                         Button { text: "Close all"; onClicked: SheetScope.close("all") }
+                        Button { text: "Over"; onClicked: Navigation.showExtend(detail) }
                         GuardedPopScope { enabled: root.isGuarded; onLeaveRequested: root.leaveRequests++ }
                     }
                 }
@@ -108,6 +109,21 @@ TEST_F(NavigationTest, ASheetHasItsOwnPagesAndSuitsTheLayout) {
     EXPECT_FALSE(user->shows("Sheet 1"));
     user->click("Extend");
     EXPECT_TRUE(user->shows("Detail"));
+}
+
+TEST_F(NavigationTest, AButtonThatASecondSheetCoversLetsGoOfTheHoverUntilThePointerComesBack) {
+    showTabs();
+    user->click("Sheet");
+    QQuickItem& opener = user->get("Over");
+    user->hover("Over");
+    ASSERT_TRUE(opener.property("hovered").toBool());
+    user->click("Over");
+    EXPECT_FALSE(opener.property("hovered").toBool());
+    user->press(Qt::Key_Escape);
+    user->hover("Done");
+    EXPECT_FALSE(opener.property("hovered").toBool());
+    user->hover("Over");
+    EXPECT_TRUE(opener.property("hovered").toBool());
 }
 
 TEST_F(NavigationTest, AGuardTakesEveryWayOfGoingBack) {

@@ -24,5 +24,12 @@ Pressable {
 
     contentItem: Icon { name: control.iconName; size: control.iconSize; color: control.contentColor }
 
-    Tooltip { target: control; text: control.text; shown: (control.hovered || control.visualFocus) && !control.down }
+    // A menu that the button opens stands where its tooltip would.
+    readonly property bool hasOpenMenu: Array.from(children).some(child => (child as CommonPopupMenu)?.isOpen ?? false)
+
+    Tooltip {
+        target: control
+        text: control.text
+        shown: (control.hovered || control.visualFocus) && !control.down && !control.hasOpenMenu
+    }
 }

@@ -24,7 +24,10 @@ T.Popup {
     dim: false
     focus: true
     closePolicy: T.Popup.NoAutoClose
-    onAboutToShow: previousFocus = parent.Window.activeFocusItem
+    onAboutToShow: {
+        previousFocus = parent.Window.activeFocusItem
+        hoverRelease.releaseBeside(contentItem.parent)
+    }
     // Unless another frame above this one has the focus.
     onAboutToHide: if (parent.Window.activeFocusItem === parent.Window.contentItem) ((previousFocus ?? parent) as Item).forceActiveFocus()
     onClosed: route.dispose()
@@ -41,4 +44,5 @@ T.Popup {
     }
 
     InputBlocker { onClicked: frame.route.tapBeside() }
+    HoverRelease { id: hoverRelease }
 }

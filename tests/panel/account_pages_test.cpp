@@ -108,6 +108,36 @@ TEST_F(AccountPages, AFailedReplyKeepsItsTextAndAnEmptyListStillOffersANewTicket
     EXPECT_TRUE(screen->get("Submit").isEnabled());
 }
 
+TEST_F(AccountPages, AMessageWrapsOnlyWhereItsBubbleIsFull) {
+    const QString longLine = QString("Every node times out. ").repeated(12).trimmed();
+    showPage("SupportTicketsPage {}");
+    ASSERT_TRUE(comesToShow("Slow in the evening"));
+    screen->click("Create ticket");
+    fill("Subject", "Timeouts");
+    fill("Message", "Hello, the nodes time out.");
+    for (const QString& line : {"Second line", "Third"}) {
+        screen->press(Qt::Key_Return);
+        screen->type(line);
+    }
+    screen->click("Submit");
+    ASSERT_TRUE(comesToShow("Timeouts"));
+    screen->click("Timeouts");
+    ASSERT_TRUE(comesToShow("Hello, the nodes time out.\nSecond line\nThird"));
+    for (const QString& reply : {QString("Any news?"), QString("Ok"), longLine}) {
+        screen->click(messages::replyToTicket());
+        screen->type(reply);
+        screen->press(Qt::Key_Return);
+        ASSERT_TRUE(comesToShow(reply));
+    }
+    screen->settle();
+
+    const auto lines = [&](const QString& message) { return screen->get(message).property("lineCount").toInt(); };
+    EXPECT_EQ(lines("Hello, the nodes time out.\nSecond line\nThird"), 3);
+    EXPECT_EQ(lines("Any news?"), 1);
+    EXPECT_EQ(lines("Ok"), 1);
+    EXPECT_GT(lines(longLine), 1);
+}
+
 TEST_F(AccountPages, ChangingThePasswordChecksTheFieldsAndSignsInWithTheNewOne) {
     showPage("AccountSettingsPage {}");
     ASSERT_TRUE(comesToShow("Change password"));

@@ -5,6 +5,7 @@
 #include "state/navigation.h"
 #include "state/profiles/profiles.h"
 #include "support/account/account_test.h"
+#include "support/l10n/scoped_locale.h"
 
 #include <QQuickItem>
 
@@ -136,6 +137,24 @@ TEST_F(AccountPages, AMessageWrapsOnlyWhereItsBubbleIsFull) {
     EXPECT_EQ(lines("Any news?"), 1);
     EXPECT_EQ(lines("Ok"), 1);
     EXPECT_GT(lines(longLine), 1);
+}
+
+TEST_F(AccountPages, TheTextsOfTheRowsFollowALanguageChosenWhileTheyAreShown) {
+    const struct {
+        const char* page;
+        QString (*rowText)();
+    } pages[] = {{"SupportTicketsPage {}", messages::ticketOpen},
+                 {"OrdersPage {}", messages::orderCompleted},
+                 {"TrafficDetailsPage {}", messages::trafficMultiplier},
+                 {"PlansPage {}", messages::quarterly}};
+    for (const auto& [page, rowText] : pages) {
+        SCOPED_TRACE(page);
+        showPage(page);
+        const auto shows = [&] { return waitUntil([&] { return screen->settle(), screen->visibleNames().join('\n').contains(rowText()); }); };
+        ASSERT_TRUE(shows());
+        const ScopedLocale russian("ru");
+        EXPECT_TRUE(shows()) << qPrintable(rowText());
+    }
 }
 
 TEST_F(AccountPages, ChangingThePasswordChecksTheFieldsAndSignsInWithTheNewOne) {

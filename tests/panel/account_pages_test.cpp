@@ -7,6 +7,7 @@
 #include "support/account/account_test.h"
 #include "support/l10n/scoped_locale.h"
 
+#include <QFont>
 #include <QQuickItem>
 
 namespace veltora::test {
@@ -155,6 +156,14 @@ TEST_F(AccountPages, TheTextsOfTheRowsFollowALanguageChosenWhileTheyAreShown) {
         const ScopedLocale russian("ru");
         EXPECT_TRUE(shows()) << qPrintable(rowText());
     }
+}
+
+TEST_F(AccountPages, APlansPriceIsSetInTheTypefaceOfItsName) {
+    showPage("PlansPage {}");
+    ASSERT_TRUE(comesToShow("¥9.90"));
+    const auto fontOf = [&](const QString& text) { return screen->get(text).property("font").value<QFont>(); };
+    EXPECT_EQ(fontOf("¥9.90").family(), fontOf("Lite").family());
+    EXPECT_EQ(fontOf("¥9.90").weight(), QFont::Bold);
 }
 
 TEST_F(AccountPages, ChangingThePasswordChecksTheFieldsAndSignsInWithTheNewOne) {

@@ -151,7 +151,9 @@ TEST_F(AccountPages, TheTextsOfTheRowsFollowALanguageChosenWhileTheyAreShown) {
     for (const auto& [page, rowText] : pages) {
         SCOPED_TRACE(page);
         showPage(page);
-        const auto shows = [&] { return waitUntil([&] { return screen->settle(), screen->visibleNames().join('\n').contains(rowText()); }); };
+        const auto shows = [&] {
+            return waitUntil([&] { return screen->settle(), screen->visibleNames().join('\n').contains(rowText()); });
+        };
         ASSERT_TRUE(shows());
         const ScopedLocale russian("ru");
         EXPECT_TRUE(shows()) << qPrintable(rowText());

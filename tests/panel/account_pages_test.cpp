@@ -5,7 +5,9 @@
 #include "state/navigation.h"
 #include "state/profiles/profiles.h"
 #include "support/account/account_test.h"
+#include "support/l10n/scoped_locale.h"
 
+#include <QFont>
 #include <QQuickItem>
 
 namespace veltora::test {
@@ -106,6 +108,64 @@ TEST_F(AccountPages, AFailedReplyKeepsItsTextAndAnEmptyListStillOffersANewTicket
     ASSERT_TRUE(comesToSay("The ticket is closed"));
     EXPECT_EQ(screen->get(messages::replyToTicket()).property("text").toString(), "Again");
     EXPECT_TRUE(screen->get("Submit").isEnabled());
+}
+
+TEST_F(AccountPages, AMessageWrapsOnlyWhereItsBubbleIsFull) {
+    const QString longLine = QString("Every node times out. ").repeated(12).trimmed();
+    showPage("SupportTicketsPage {}");
+    ASSERT_TRUE(comesToShow("Slow in the evening"));
+    screen->click("Create ticket");
+    fill("Subject", "Timeouts");
+    fill("Message", "Hello, the nodes time out.");
+    for (const QString& line : {"Second line", "Third"}) {
+        screen->press(Qt::Key_Return);
+        screen->type(line);
+    }
+    screen->click("Submit");
+    ASSERT_TRUE(comesToShow("Timeouts"));
+    screen->click("Timeouts");
+    ASSERT_TRUE(comesToShow("Hello, the nodes time out.\nSecond line\nThird"));
+    for (const QString& reply : {QString("Any news?"), QString("Ok"), longLine}) {
+        screen->click(messages::replyToTicket());
+        screen->type(reply);
+        screen->press(Qt::Key_Return);
+        ASSERT_TRUE(comesToShow(reply));
+    }
+    screen->settle();
+
+    const auto lines = [&](const QString& message) { return screen->get(message).property("lineCount").toInt(); };
+    EXPECT_EQ(lines("Hello, the nodes time out.\nSecond line\nThird"), 3);
+    EXPECT_EQ(lines("Any news?"), 1);
+    EXPECT_EQ(lines("Ok"), 1);
+    EXPECT_GT(lines(longLine), 1);
+}
+
+TEST_F(AccountPages, TheTextsOfTheRowsFollowALanguageChosenWhileTheyAreShown) {
+    const struct {
+        const char* page;
+        QString (*rowText)();
+    } pages[] = {{"SupportTicketsPage {}", messages::ticketOpen},
+                 {"OrdersPage {}", messages::orderCompleted},
+                 {"TrafficDetailsPage {}", messages::trafficMultiplier},
+                 {"PlansPage {}", messages::quarterly}};
+    for (const auto& [page, rowText] : pages) {
+        SCOPED_TRACE(page);
+        showPage(page);
+        const auto shows = [&] {
+            return waitUntil([&] { return screen->settle(), screen->visibleNames().join('\n').contains(rowText()); });
+        };
+        ASSERT_TRUE(shows());
+        const ScopedLocale russian("ru");
+        EXPECT_TRUE(shows()) << qPrintable(rowText());
+    }
+}
+
+TEST_F(AccountPages, APlansPriceIsSetInTheTypefaceOfItsName) {
+    showPage("PlansPage {}");
+    ASSERT_TRUE(comesToShow("¥9.90"));
+    const auto fontOf = [&](const QString& text) { return screen->get(text).property("font").value<QFont>(); };
+    EXPECT_EQ(fontOf("¥9.90").family(), fontOf("Lite").family());
+    EXPECT_EQ(fontOf("¥9.90").weight(), QFont::Bold);
 }
 
 TEST_F(AccountPages, ChangingThePasswordChecksTheFieldsAndSignsInWithTheNewOne) {

@@ -2,6 +2,7 @@
 #include "panel/site/site_bootstrap.h"
 #include "support/account/account_test.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 namespace veltora::test {
@@ -64,6 +65,24 @@ TEST_F(Gate, SignsInByKeyboardWithOneRequestHoweverOftenEnterIsPressed) {
     await(account().signOut());
     ASSERT_TRUE(comesToShow("Welcome back"));
     EXPECT_EQ(textIn("Password"), "");
+}
+
+TEST_F(Gate, ARefreshOfTheAccountKeepsTheHomeThatAFileGivesAndASignOutDropsIt) {
+    storeAuthorisation();
+    show("Veltora.Panel", R"(AccountGate { home: "Panel/account/AccountTabPage.qml" })", {680, 820});
+    ASSERT_TRUE(comesToShow(messages::quickAccess()));
+    const QPointer<QQuickItem> home = &screen->get(messages::quickAccess());
+
+    // As after a payment: whatever the pages of the home had open stays.
+    panel.demoAccount().download += sandbox::gibibyte;
+    await(account().refreshAccountSession());
+    screen->settle();
+    EXPECT_TRUE(home && screen->shows(messages::quickAccess()));
+
+    await(account().signOut());
+    ASSERT_TRUE(comesToShow("Welcome back"));
+    screen->settle();
+    EXPECT_FALSE(home);
 }
 
 TEST_F(Gate, RegistersWithAnAllowedDomainACodeAndAnInvitation) {

@@ -11,8 +11,11 @@ FocusScope {
 
     /// A component, or a QML file below the "Veltora" modules, compiled only when the user is first signed in.
     required property var home
+    readonly property bool isSignedIn: model.face === GateModel.SignedIn
+    // Made once for each signing in: every new component would build the home again, and close all that its pages had
+    // opened, whenever the account is refreshed.
     readonly property Component homeView: typeof home !== "string" ? home
-                                        : model.face === GateModel.SignedIn ? Qt.createComponent("qrc:/qt/qml/Veltora/" + home)
+                                        : isSignedIn ? Qt.createComponent("qrc:/qt/qml/Veltora/" + home)
                                         : null
 
     GateModel { id: model }

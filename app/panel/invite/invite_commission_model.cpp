@@ -1,6 +1,7 @@
 #include "panel/invite/invite_commission_model.h"
 
 #include "base/log.h"
+#include "l10n/message_locale.h"
 #include "l10n/messages.h"
 #include "panel/data/panel_amounts.h"
 #include "panel/data/panel_providers.h"
@@ -56,6 +57,7 @@ void InviteCommissionModel::start() {
     m_overview.follow(container(), inviteOverviewProvider(),
                       [this] { inviteOverviewProvider.invalidate(container()); });
     listen(inviteOverviewProvider(), [this] { updateRows(); });
+    keep(onMessageLocaleChanged([this] { updateRows(); }));
     watch(commissionConfigProvider());
     watch(accountSessionProvider);
     watch(panelSiteConfigProvider);

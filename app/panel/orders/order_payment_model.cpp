@@ -1,5 +1,6 @@
 #include "panel/orders/order_payment_model.h"
 
+#include "l10n/message_locale.h"
 #include "l10n/messages.h"
 #include "panel/data/panel_amounts.h"
 #include "panel/data/panel_providers.h"
@@ -55,6 +56,7 @@ void OrderPaymentModel::start() {
         &QList<PaymentMethod>::isEmpty);
     listen(paymentMethodsProvider(), [this] { updateMethods(); });
     listen(panelSiteConfigProvider, [this] { updateMethods(); });
+    keep(onMessageLocaleChanged([this] { updateMethods(); }));
     updateMethods();
 }
 

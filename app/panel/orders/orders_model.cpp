@@ -1,5 +1,6 @@
 #include "panel/orders/orders_model.h"
 
+#include "l10n/message_locale.h"
 #include "l10n/messages.h"
 #include "panel/data/panel_amounts.h"
 #include "panel/data/panel_providers.h"
@@ -44,6 +45,7 @@ void OrdersModel::start() {
     // An empty list is content too: the page tells under its heading that there are no orders yet.
     m_ordersState.follow(container(), panelOrdersProvider(), [this] { panelOrdersProvider.invalidate(container()); });
     listen(panelOrdersProvider(), [this] { updateOrders(); });
+    keep(onMessageLocaleChanged([this] { updateOrders(); }));
     updateOrders();
 }
 

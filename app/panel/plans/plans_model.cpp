@@ -1,5 +1,6 @@
 #include "panel/plans/plans_model.h"
 
+#include "l10n/message_locale.h"
 #include "panel/data/panel_amounts.h"
 #include "panel/plans/plan_purchase.h"
 #include "panel/session/account_session.h"
@@ -45,6 +46,7 @@ void PlansModel::refresh() {
 void PlansModel::start() {
     listen(accountSessionProvider, [this] { updatePlans(); });
     listen(panelSiteConfigProvider, [this] { updatePlans(); });
+    keep(onMessageLocaleChanged([this] { updatePlans(); }));
     updatePlans();
 }
 

@@ -19,11 +19,24 @@ CommonScaffold {
         bottomPadding: 20
         spacing: 16
 
-        Label {
+        Column {
             width: parent.width
-            text: Messages.accountSettingsDescription
-            color: Theme.onSurfaceVariant
-            wrapMode: Text.Wrap
+            spacing: 4
+
+            Label {
+                width: parent.width
+                text: Messages.accountSettings
+                font: Theme.titleLarge
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+            }
+
+            Label {
+                width: parent.width
+                text: Messages.accountSettingsDescription
+                color: Theme.onSurfaceVariant
+                wrapMode: Text.Wrap
+            }
         }
 
         CommonCard {

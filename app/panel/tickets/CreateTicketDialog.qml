@@ -28,7 +28,8 @@ CommonDialog {
         width: parent.width
         spacing: 6
 
-        Label { text: Messages.ticketPriority; font: Theme.labelLarge; color: Theme.onSurfaceVariant }
+        // As the labels of the text fields above and below it.
+        Label { leftPadding: 2; text: Messages.ticketPriority; font: Theme.labelMedium; color: Theme.onSurfaceVariant }
 
         SegmentedControl {
             id: priority

@@ -37,7 +37,8 @@ Item {
             }
             TextEdit {
                 Layout.fillWidth: true
-                Layout.preferredWidth: implicitWidth
+                // In whole pixels, as the bubble is laid out: a line given less than its own width wraps its last word.
+                Layout.preferredWidth: Math.ceil(implicitWidth)
                 text: row.text
                 textFormat: TextEdit.PlainText
                 readOnly: true

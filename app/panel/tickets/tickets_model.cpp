@@ -1,5 +1,6 @@
 #include "panel/tickets/tickets_model.h"
 
+#include "l10n/message_locale.h"
 #include "l10n/messages.h"
 #include "panel/data/panel_providers.h"
 #include "ui_kit/navigation/navigation.h"
@@ -37,6 +38,7 @@ void SupportTicketsModel::start() {
         }));
     };
     listen(supportTicketsProvider(), update);
+    keep(onMessageLocaleChanged(update));
     update();
 }
 

@@ -1,5 +1,6 @@
 #include "panel/traffic/traffic_details_model.h"
 
+#include "l10n/message_locale.h"
 #include "l10n/messages.h"
 #include "panel/data/panel_providers.h"
 #include "storage/records/traffic.h"
@@ -33,6 +34,7 @@ void TrafficDetailsModel::refresh() {
 void TrafficDetailsModel::start() {
     m_state.follow(container(), trafficLogProvider(), [this] { refresh(); });
     listen(trafficLogProvider(), [this] { update(); });
+    keep(onMessageLocaleChanged([this] { update(); }));
     update();
 }
 

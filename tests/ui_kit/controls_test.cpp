@@ -4,6 +4,7 @@
 #include "ui_kit/theme/theme_data.h"
 
 #include <QAccessible>
+#include <QFont>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,6 +34,18 @@ TEST_F(ControlsTest, EveryButtonAnswersThePointerTheKeyboardAndAssistiveTechnolo
         user->click("It");
         pressAccessibly();
         EXPECT_EQ(evaluate("presses"), 4) << type;
+    }
+}
+
+TEST_F(ControlsTest, ATextThatChangesTheSizeOrWeightOfItsStyleKeepsItsTypeface) {
+    show(R"(Item {
+        Label { text: "Sized"; font.pixelSize: 31 }
+        Label { text: "Weighed"; font { pixelSize: 31; weight: Font.Bold } }
+    })");
+    for (const int index : {0, 1}) {
+        const QFont font = evaluate(QString("children[%1].font").arg(index)).value<QFont>();
+        EXPECT_EQ(font.pixelSize(), 31) << index;
+        EXPECT_EQ(font.families(), evaluate("Theme.bodyMedium").value<QFont>().families()) << index;
     }
 }
 

@@ -45,7 +45,7 @@ CommonCard {
         Label {
             visible: card.selectedIndex >= 0
             text: card.periodPrices[card.selectedIndex] ?? ""
-            font { family: Theme.headlineSmall.family; pixelSize: Theme.headlineSmall.pixelSize; weight: Font.Bold }
+            font { pixelSize: Theme.headlineSmall.pixelSize; weight: Font.Bold }
             color: Theme.primary
         }
 

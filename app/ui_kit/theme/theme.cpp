@@ -3,6 +3,8 @@
 #include "l10n/message_locale.h"
 #include "ui_kit/kit_engine.h"
 
+#include <QGuiApplication>
+
 namespace veltora {
 
 Theme::Theme(Container& container)
@@ -84,6 +86,9 @@ void Theme::showTransition(double progress) {
 
 void Theme::updateText() {
     static_cast<TextTheme&>(*this) = textThemeFor(m_data.textScale, localeText(messageLocale()));
+    // A text that changes one trait of its style, such as its size, starts again from the application's font: Qt Quick
+    // drops the rest of the style. With the theme's own font there, such a text keeps its typeface and fallbacks.
+    QGuiApplication::setFont(bodyMedium);
     m_metrics = TextMetrics(*this, m_data.textScale);
     emit textChanged();
 }

@@ -95,21 +95,35 @@ CommonScaffold {
             spacing: 0
 
             ListItem {
+                id: created
+
                 Layout.fillWidth: true
                 visible: settings.createdAt !== ""
                 pressable: false
                 title: Messages.accountCreated
                 iconName: "person_add"
-                trailing: Label { text: settings.createdAt; color: Theme.onSurfaceVariant }
+                trailing: Moment { row: created; text: settings.createdAt }
             }
             ListItem {
+                id: lastLogin
+
                 Layout.fillWidth: true
                 visible: settings.lastLoginAt !== ""
                 pressable: false
                 title: Messages.lastLogin
                 iconName: "login"
-                trailing: Label { text: settings.lastLoginAt; color: Theme.onSurfaceVariant }
+                trailing: Moment { row: lastLogin; text: settings.lastLoginAt }
             }
         }
+    }
+
+    // In a narrow row the time goes under its date, so that the row's name keeps its words whole.
+    component Moment: Label {
+        required property ListItem row
+
+        Layout.maximumWidth: Math.ceil(row.availableWidth * 0.4)
+        color: Theme.onSurfaceVariant
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignRight
     }
 }

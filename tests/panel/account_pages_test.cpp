@@ -261,7 +261,7 @@ TEST_F(AccountPages, OnlyTheDatesThePanelGivesAreShownAndAnEmptyNewAddressIsAFai
     EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Last login"); }));
 }
 
-TEST_F(AccountPages, TheNamesOfTheDatesKeepTheirWordsWholeInANarrowWindowAtALargeTextSize) {
+TEST_F(AccountPages, InANarrowWindowAtALargeTextSizeTheDatesKeepTheirNamesWholeAndTheWarningIsReadToItsEnd) {
     const ScopedLocale russian("ru");
     storeAuthorisation();
     show("Veltora.Panel", "AccountSettingsPage {}", {380, 400});
@@ -290,6 +290,10 @@ TEST_F(AccountPages, TheNamesOfTheDatesKeepTheirWordsWholeInANarrowWindowAtALarg
             EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << qPrintable(word);
         }
     }
+    const QQuickItem* warning =
+        labelOf(screen->get(messages::resetSubscriptionUrl()), messages::resetSubscriptionDescription());
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->property("truncated"), false);
 }
 
 TEST_F(AccountPages, SwitchesFlippedBeforeThePageClosedAreAllSavedAndTold) {

@@ -81,6 +81,8 @@ CommonScaffold {
                 Layout.fillWidth: true
                 title: Messages.resetSubscriptionUrl
                 subtitle: Messages.resetSubscriptionDescription
+                // A warning is read to its end, however narrow the row.
+                subtitleLines: 6
                 iconName: "link_off"
                 trailing: Icon { name: "warning_amber"; color: Theme.error }
                 onClicked: settings.confirmSubscriptionUrlReset()

@@ -4,10 +4,12 @@
 #include "panel/traffic/traffic_details_model.h"
 #include "state/navigation.h"
 #include "state/profiles/profiles.h"
+#include "state/settings.h"
 #include "support/account/account_test.h"
 #include "support/l10n/scoped_locale.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 
 namespace veltora::test {
@@ -257,6 +259,41 @@ TEST_F(AccountPages, OnlyTheDatesThePanelGivesAreShownAndAnEmptyNewAddressIsAFai
     panel.demoAccount().lastLoginAt = 0;
     await(account().refreshAccountSession());
     EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Last login"); }));
+}
+
+TEST_F(AccountPages, InANarrowWindowAtALargeTextSizeTheDatesKeepTheirNamesWholeAndTheWarningIsReadToItsEnd) {
+    const ScopedLocale russian("ru");
+    storeAuthorisation();
+    show("Veltora.Panel", "AccountSettingsPage {}", {380, 400});
+    container().update(themeSettingProvider,
+                       [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
+    session();
+    const auto labelOf = [](QQuickItem& row, const QString& text) -> QQuickItem* {
+        QList<QQuickItem*> items{&row};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            if (item != &row && item->property("text") == text && item->property("truncated").isValid()) {
+                return item;
+            }
+            items.append(item->childItems());
+        }
+        return nullptr;
+    };
+    for (const QString& name : {messages::accountCreated(), messages::lastLogin()}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(comesToShow(name));
+        const QQuickItem* label = labelOf(screen->get(name), name);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->property("truncated"), false);
+        const QFontMetricsF metrics(label->property("font").value<QFont>());
+        for (const QString& word : name.split(' ')) {
+            EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << qPrintable(word);
+        }
+    }
+    const QQuickItem* warning =
+        labelOf(screen->get(messages::resetSubscriptionUrl()), messages::resetSubscriptionDescription());
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->property("truncated"), false);
 }
 
 TEST_F(AccountPages, SwitchesFlippedBeforeThePageClosedAreAllSavedAndTold) {

@@ -4,7 +4,9 @@
 #include "panel/session/account_session.h"
 #include "panel/site/site_bootstrap.h"
 #include "state/navigation.h"
+#include "state/settings.h"
 #include "support/account/account_test.h"
+#include "support/l10n/scoped_locale.h"
 #include "support/link_recorder.h"
 
 #include <QDesktopServices>
@@ -58,6 +60,20 @@ TEST_F(AccountTab, TheCardTellsThePlanTheMoneyAndTheTraffic) {
     screen->click("Refresh");
     ASSERT_TRUE(comesToShow(messages::resetTraffic()));
     EXPECT_TRUE(screen->shows("190 GB / 200 GB"));
+}
+
+TEST_F(AccountTab, TheNamesOfTheAmountsFitANarrowWindowInLongerLanguagesAtALargeTextSize) {
+    const ScopedLocale russian("ru");
+    storeAuthorisation();
+    show("Veltora.Panel", "AccountTabPage {}", {380, 700});
+    container().update(themeSettingProvider,
+                       [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
+    session();
+    container().set(currentPageLabelProvider, PageLabel::account);
+    ASSERT_TRUE(comesToShow(messages::quickAccess()));
+    for (const QString& name : {messages::balance(), messages::commission()}) {
+        EXPECT_EQ(screen->get(name).property("truncated"), false) << qPrintable(name);
+    }
 }
 
 TEST_F(AccountTab, EachEntryOpensItsPageAndComesBack) {

@@ -102,6 +102,23 @@ TEST_F(ControlsTest, TheScaffoldSearchesAndKeepsKeywords) {
     EXPECT_EQ(evaluate("keywords.join()"), "udp");
 }
 
+TEST_F(ControlsTest, AnEmptyPageKeepsItsTextClearOfItsFloatingButtonInALowWindow) {
+    show(R"(CommonScaffold {
+        id: page
+        title: "Profiles"
+        floatingButton: ExtendedActionButton { text: "Add profile"; iconName: "add" }
+        EmptyStateView {
+            bottomInset: page.floatingInset
+            text: "No profiles yet. Add one from a file, an address or a picture of one"
+        }
+    })",
+         {380, 400});
+    const auto rectOf = [](const QQuickItem& item) { return item.mapRectToScene({0, 0, item.width(), item.height()}); };
+    const QRectF text = rectOf(user->get("No profiles yet. Add one from a file, an address or a picture of one"));
+    EXPECT_GT(text.top(), 56);
+    EXPECT_LE(text.bottom(), rectOf(user->get("Add profile")).top());
+}
+
 TEST_F(ControlsTest, APasswordIsHiddenFromViewAndFromCopyingUntilRevealed) {
     show(R"(Item { TextField { label: "Password"; isPassword: true } })");
     user->click("Password");

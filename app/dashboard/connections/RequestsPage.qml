@@ -61,6 +61,7 @@ CommonScaffold {
 
         EmptyStateView {
             anchors.fill: parent
+            bottomInset: page.floatingInset
             visible: list.count === 0
             illustration: EmptyIllustration.Data
             text: Messages.nullTip(Messages.requests)

@@ -52,6 +52,7 @@ CommonScaffold {
 
         EmptyStateView {
             anchors.fill: parent
+            bottomInset: page.floatingInset
             visible: list.count === 0
             illustration: EmptyIllustration.Log
             text: Messages.nullTip(Messages.logs)

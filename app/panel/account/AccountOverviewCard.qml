@@ -208,6 +208,9 @@ Rectangle {
             text: amount.label
             font: Theme.labelMedium
             color: Theme.onSurfaceVariant
+            // A long name at a large text size shrinks before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             elide: Text.ElideRight
         }
         Label {

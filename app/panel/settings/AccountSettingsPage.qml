@@ -81,6 +81,8 @@ CommonScaffold {
                 Layout.fillWidth: true
                 title: Messages.resetSubscriptionUrl
                 subtitle: Messages.resetSubscriptionDescription
+                // A warning is read to its end, however narrow the row.
+                subtitleLines: 6
                 iconName: "link_off"
                 trailing: Icon { name: "warning_amber"; color: Theme.error }
                 onClicked: settings.confirmSubscriptionUrlReset()
@@ -95,21 +97,35 @@ CommonScaffold {
             spacing: 0
 
             ListItem {
+                id: created
+
                 Layout.fillWidth: true
                 visible: settings.createdAt !== ""
                 pressable: false
                 title: Messages.accountCreated
                 iconName: "person_add"
-                trailing: Label { text: settings.createdAt; color: Theme.onSurfaceVariant }
+                trailing: Moment { row: created; text: settings.createdAt }
             }
             ListItem {
+                id: lastLogin
+
                 Layout.fillWidth: true
                 visible: settings.lastLoginAt !== ""
                 pressable: false
                 title: Messages.lastLogin
                 iconName: "login"
-                trailing: Label { text: settings.lastLoginAt; color: Theme.onSurfaceVariant }
+                trailing: Moment { row: lastLogin; text: settings.lastLoginAt }
             }
         }
+    }
+
+    // In a narrow row the time goes under its date, so that the row's name keeps its words whole.
+    component Moment: Label {
+        required property ListItem row
+
+        Layout.maximumWidth: Math.ceil(row.availableWidth * 0.4)
+        color: Theme.onSurfaceVariant
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignRight
     }
 }

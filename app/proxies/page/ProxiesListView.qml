@@ -11,6 +11,8 @@ Item {
     id: view
 
     property real animatedPosition: 0
+    /// Room that the empty view keeps free at the foot.
+    property real bottomInset: 0
 
     /// The scroll position in the model's terms, taken from a row that exists: the view only estimates the others.
     function currentPosition(): real {
@@ -155,6 +157,7 @@ Item {
 
     EmptyStateView {
         anchors.fill: parent
+        bottomInset: view.bottomInset
         visible: list.isEmpty
         illustration: EmptyIllustration.Proxy
         text: Messages.nullTip(Messages.proxies)

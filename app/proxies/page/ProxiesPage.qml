@@ -56,7 +56,7 @@ CommonScaffold {
             content: proxies.isTabLayout ? tabLayout : listLayout
         }
 
-        Component { id: tabLayout; ProxiesTabView {} }
-        Component { id: listLayout; ProxiesListView {} }
+        Component { id: tabLayout; ProxiesTabView { bottomInset: page.floatingInset } }
+        Component { id: listLayout; ProxiesListView { bottomInset: page.floatingInset } }
     }
 }

@@ -8,6 +8,9 @@ import Veltora.Proxies
 Item {
     id: view
 
+    /// Room that the empty view keeps free at the foot.
+    property real bottomInset: 0
+
     /// Scrolls the tab on show to the node that its group uses.
     function locate() {
         (pages.currentItem as ProxyGroupNodesPage)?.locate()
@@ -119,6 +122,7 @@ Item {
 
     EmptyStateView {
         anchors.fill: parent
+        bottomInset: view.bottomInset
         visible: tabs.currentIndex < 0
         illustration: EmptyIllustration.Proxy
         text: Messages.nullTip(Messages.proxies)

@@ -39,6 +39,7 @@ CommonScaffold {
     Item {
         EmptyStateView {
             anchors.fill: parent
+            bottomInset: page.floatingInset
             visible: profiles.isEmpty
             illustration: EmptyIllustration.Profile
             text: Messages.nullProfileDesc

@@ -14,6 +14,8 @@ CommonPage {
     property list<string> keywords
     property bool loading: false
     property alias floatingButton: floating.data
+    /// What the floating button keeps covered at the foot of the body, with a gap above it.
+    readonly property real floatingInset: floating.height > 0 ? floating.height + 32 : 0
 
     function addKeyword(keyword: string) {
         if (!Array.from(keywords).includes(keyword))

@@ -7,16 +7,19 @@ Item {
 
     property alias illustration: picture.kind
     property alias text: label.text
+    /// Room kept free at the foot, such as for a floating button.
+    property real bottomInset: 0
+    readonly property real room: Math.max(0, height - bottomInset)
 
     Column {
-        y: Math.max(0, Math.round(0.42 * (view.height - height)))
+        y: Math.max(0, Math.round(0.42 * (view.room - height)))
         width: view.width
         spacing: 16
 
         EmptyIllustration {
             id: picture
             anchors.horizontalCenter: parent.horizontalCenter
-            size: Math.max(0, Math.min(200, view.height - label.height - 48))
+            size: Math.max(0, Math.min(200, view.room - label.height - 48))
         }
 
         Label {

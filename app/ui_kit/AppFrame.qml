@@ -31,7 +31,7 @@ FocusScope {
 
         anchors.fill: parent
         active: MessageManager.text !== ""
-        sourceComponent: MessageOverlay {}
+        source: active ? "messages/MessageOverlay.qml" : ""
 
         // Then it stays, to fade out.
         Connections {

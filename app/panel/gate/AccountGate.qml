@@ -17,27 +17,34 @@ FocusScope {
     readonly property Component homeView: typeof home !== "string" ? home
                                         : isSignedIn ? Qt.createComponent("qrc:/qt/qml/Veltora/" + home)
                                         : null
+    /// The faces that a start seldom shows first are files, each compiled when first shown; a start shows the loading
+    /// one while the session is read.
+    property var faceFiles: ({})
+
+    function faceFile(name) {
+        if (!faceFiles[name])
+            faceFiles[name] = Qt.createComponent("qrc:/qt/qml/Veltora/Panel/gate/" + name)
+        return faceFiles[name]
+    }
+
+    function faceView(face) {
+        switch (face) {
+        case GateModel.Loading: return loading
+        case GateModel.Failed: return faceFile("GateFailedPage.qml")
+        case GateModel.NotConfigured: return notConfigured
+        case GateModel.SignedOut: return faceFile("SignedOutPage.qml")
+        }
+        return gate.homeView
+    }
 
     GateModel { id: model }
 
     FadeSwitcher {
         anchors.fill: parent
-        content: [loading, failed, notConfigured, signedOut, gate.homeView][model.face]
+        content: gate.faceView(model.face)
     }
 
     Component { id: loading; Item { LoadingIndicator { anchors.centerIn: parent; size: 44 } } }
-    Component { id: signedOut; AuthPage { focus: true } }
-
-    Component {
-        id: failed
-
-        GateMessagePage {
-            title: Messages.unknownNetworkError
-            message: model.error
-
-            Button { text: Messages.retry; iconName: "refresh"; busy: model.isRetrying; onClicked: model.retry() }
-        }
-    }
 
     Component {
         id: notConfigured

@@ -38,6 +38,7 @@ CommonScaffold {
             }
 
             anchors.fill: parent
+            bottomMargin: page.floatingButtonRoom
             model: requests.rows
             spacing: 0
             reuseItems: true

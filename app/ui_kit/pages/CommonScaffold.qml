@@ -14,6 +14,8 @@ CommonPage {
     property list<string> keywords
     property bool loading: false
     property alias floatingButton: floating.data
+    /// What a scrolling body leaves free at its end, so that the floating button never covers its last row.
+    readonly property real floatingButtonRoom: floating.height > 0 ? floating.height + 2 * floating.anchors.bottomMargin : 0
 
     function addKeyword(keyword: string) {
         if (!Array.from(keywords).includes(keyword))

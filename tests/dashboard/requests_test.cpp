@@ -78,8 +78,7 @@ TEST_F(Requests, DraggingTheScrollBarStopsFollowing) {
     screen->drag(TestWindow::centreOf(*handle), {TestWindow::centreOf(*handle).x(), window->height() - 1});
     const QQuickItem* oldest = findItem("key", "1");
     ASSERT_NE(oldest, nullptr);
-    EXPECT_LE(oldest->mapToScene({0, oldest->height()}).y(),
-              screen->get(toolkitMessages::moveUp()).mapToScene({}).y());
+    EXPECT_LE(oldest->mapToScene({0, oldest->height()}).y(), screen->get(toolkitMessages::moveUp()).mapToScene({}).y());
 }
 
 } // namespace

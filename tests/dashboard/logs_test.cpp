@@ -112,10 +112,17 @@ TEST_F(Logs, ScrollingByHandStopsFollowingAndTheFloatingButtonGoesBackToTheEnd) 
         const QQuickItem* row = screen->find(payload);
         return row != nullptr && QRect({}, window->size()).contains(TestWindow::centreOf(*row));
     };
+    // The floating button stands over the end of the list, and must leave the newest row and its time uncovered.
+    const auto endsAboveTheButton = [&](const QString& payload) {
+        const QQuickItem* row = findItem("payload", payload);
+        return row != nullptr &&
+               row->mapToScene({0, row->height()}).y() <= screen->get(messages::stop()).mapToScene({}).y();
+    };
     addLines(0, 40);
     show("LogsPage {}");
     screen->settle();
     ASSERT_TRUE(isInView("line 39"));
+    EXPECT_TRUE(endsAboveTheButton("line 39"));
 
     screen->wheel("line 39", 3);
     EXPECT_TRUE(screen->shows(toolkitMessages::moveDown()));
@@ -126,6 +133,7 @@ TEST_F(Logs, ScrollingByHandStopsFollowingAndTheFloatingButtonGoesBackToTheEnd) 
     screen->click(toolkitMessages::moveDown());
     EXPECT_TRUE(isInView("line 49"));
     EXPECT_TRUE(screen->shows(messages::stop()));
+    EXPECT_TRUE(endsAboveTheButton("line 49"));
     addLines(50, 60);
     refresh();
     EXPECT_TRUE(isInView("line 59"));

@@ -73,6 +73,12 @@ TEST_F(Requests, DraggingTheScrollBarStopsFollowing) {
     const QQuickItem* handle = (*bar)->property("contentItem").value<QQuickItem*>();
     screen->drag(TestWindow::centreOf(*handle), TestWindow::centreOf(*handle) + QPoint(0, 200));
     EXPECT_TRUE(screen->shows(toolkitMessages::moveUp()));
+
+    // At the end, the floating button leaves the oldest row uncovered.
+    screen->drag(TestWindow::centreOf(*handle), {TestWindow::centreOf(*handle).x(), window->height() - 1});
+    const QQuickItem* oldest = findItem("key", "1");
+    ASSERT_NE(oldest, nullptr);
+    EXPECT_LE(oldest->mapToScene({0, oldest->height()}).y(), screen->get(toolkitMessages::moveUp()).mapToScene({}).y());
 }
 
 } // namespace

@@ -38,6 +38,7 @@ CommonScaffold {
             }
 
             anchors.fill: parent
+            bottomMargin: page.floatingInset
             model: requests.rows
             spacing: 0
             reuseItems: true

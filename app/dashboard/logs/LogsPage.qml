@@ -31,6 +31,7 @@ CommonScaffold {
             id: list
 
             anchors.fill: parent
+            bottomMargin: page.floatingInset
             model: logs.rows
             spacing: 0
             // A burst replaces every row; the delegates that leave take the new rows in.

@@ -11,13 +11,19 @@ CommonListView {
     /// The user has scrolled; the owner usually switches `following` off.
     signal cancelled()
 
+    /// The end with the margin below the last row, which the view's own way to the end leaves out.
+    function positionAtEnd() {
+        positionViewAtEnd()
+        contentY = Math.max(contentY, originY + contentHeight + bottomMargin - height)
+    }
+
     function follow() {
         if (!following)
             return
         // The height of rows that do not exist yet is only a guess, so the end is found by going there.
         const from = contentY
         glide.stop()
-        positionViewAtEnd()
+        positionAtEnd()
         if (visible && contentY > from) {
             glide.from = Math.max(from, contentY - height)
             glide.to = contentY
@@ -33,7 +39,7 @@ CommonListView {
             cancelled()
     }
 
-    onFollowingChanged: if (following) positionViewAtEnd()
+    onFollowingChanged: if (following) positionAtEnd()
     onMovementStarted: cancel()
     Component.onCompleted: Later.call(follow)
     T.ScrollBar.vertical: CommonScrollbar { onPressedChanged: if (pressed) list.cancel() }
@@ -52,6 +58,6 @@ CommonListView {
 
         easing { type: Easing.BezierSpline; bezierCurve: [0, 0, 0.58, 1, 1, 1] }
         // The rows passed on the way have their real heights now, which moves the end.
-        onFinished: if (list.following && !cancelling) list.positionViewAtEnd()
+        onFinished: if (list.following && !cancelling) list.positionAtEnd()
     }
 }

@@ -14,8 +14,9 @@ CommonPage {
     property list<string> keywords
     property bool loading: false
     property alias floatingButton: floating.data
-    /// What the floating button keeps covered at the foot of the body, with a gap above it.
-    readonly property real floatingInset: floating.height > 0 ? floating.height + 32 : 0
+    /// What the floating button keeps covered at the foot of the body, with a gap above it: a list leaves it free below
+    /// its last row, an empty view keeps its text above it.
+    readonly property real floatingInset: floating.height > 0 ? floating.height + 2 * floating.anchors.bottomMargin : 0
 
     function addKeyword(keyword: string) {
         if (!Array.from(keywords).includes(keyword))

@@ -6,7 +6,6 @@
 #include "state/profiles/profiles.h"
 #include "state/settings.h"
 #include "support/account/account_test.h"
-#include "support/l10n/scoped_locale.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -262,12 +261,7 @@ TEST_F(AccountPages, OnlyTheDatesThePanelGivesAreShownAndAnEmptyNewAddressIsAFai
 }
 
 TEST_F(AccountPages, InANarrowWindowAtALargeTextSizeTheDatesKeepTheirNamesWholeAndTheWarningIsReadToItsEnd) {
-    const ScopedLocale russian("ru");
-    storeAuthorisation();
-    show("Veltora.Panel", "AccountSettingsPage {}", {380, 400});
-    container().update(themeSettingProvider,
-                       [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
-    session();
+    showCramped("AccountSettingsPage {}", {380, 400});
     const auto labelOf = [](QQuickItem& row, const QString& text) -> QQuickItem* {
         QList<QQuickItem*> items{&row};
         while (!items.isEmpty()) {

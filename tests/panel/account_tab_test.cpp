@@ -4,9 +4,7 @@
 #include "panel/session/account_session.h"
 #include "panel/site/site_bootstrap.h"
 #include "state/navigation.h"
-#include "state/settings.h"
 #include "support/account/account_test.h"
-#include "support/l10n/scoped_locale.h"
 #include "support/link_recorder.h"
 
 #include <QDesktopServices>
@@ -63,12 +61,7 @@ TEST_F(AccountTab, TheCardTellsThePlanTheMoneyAndTheTraffic) {
 }
 
 TEST_F(AccountTab, TheNamesOfTheAmountsFitANarrowWindowInLongerLanguagesAtALargeTextSize) {
-    const ScopedLocale russian("ru");
-    storeAuthorisation();
-    show("Veltora.Panel", "AccountTabPage {}", {380, 700});
-    container().update(themeSettingProvider,
-                       [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
-    session();
+    showCramped("AccountTabPage {}", {380, 700});
     container().set(currentPageLabelProvider, PageLabel::account);
     ASSERT_TRUE(comesToShow(messages::quickAccess()));
     for (const QString& name : {messages::balance(), messages::commission()}) {

@@ -1,6 +1,7 @@
 #include "support/account/account_test.h"
 
 #include "panel/site/site_bootstrap.h"
+#include "state/settings.h"
 
 namespace veltora::test {
 
@@ -25,6 +26,15 @@ void AccountTest::show(const QString& module, const QString& qml, QSize size) {
     window = makeKitWindow(*engine, "import " + module, qml, size, home.root.path());
     screen = std::make_unique<TestWindow>(*window);
     screen->activate();
+}
+
+void AccountTest::showCramped(const QString& qml, QSize size) {
+    locale.emplace("ru");
+    storeAuthorisation();
+    show("Veltora.Panel", qml, size);
+    container().update(themeSettingProvider,
+                       [](ThemeProps& theme) { theme.textScale = {.enable = true, .scale = 1.4}; });
+    session();
 }
 
 testing::AssertionResult AccountTest::comesToShow(const QString& name) {

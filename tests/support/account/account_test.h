@@ -3,8 +3,11 @@
 
 #include "panel/session/account_session.h"
 #include "support/kit/kit_test.h"
+#include "support/l10n/scoped_locale.h"
 #include "support/panel/test_panel.h"
 #include "support/state/test_program.h"
+
+#include <optional>
 
 namespace veltora::test {
 
@@ -25,6 +28,8 @@ protected:
 
     /// Starts the program and shows the QML object as the home page. Its module is imported.
     void show(const QString& module, const QString& qml, QSize size = {680, 580});
+    /// Signed in, the page in Russian at text scale 1.4: its longest texts at their largest, for the rest of the test.
+    void showCramped(const QString& qml, QSize size);
     [[nodiscard]] testing::AssertionResult comesToShow(const QString& name);
     /// For a message of an action, which goes to the recorder rather than to the window.
     [[nodiscard]] testing::AssertionResult comesToSay(const QString& message);
@@ -34,6 +39,7 @@ protected:
     std::unique_ptr<KitEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<TestWindow> screen;
+    std::optional<ScopedLocale> locale;
 };
 
 } // namespace veltora::test

@@ -174,14 +174,14 @@ TEST_F(ProxyGroups, ACustomGroupBuiltInTheEditorReachesTheConfigurationAndTheCor
         << "Each row's mark says which of its switches is on";
 
     screen->click(messages::icon());
-    EXPECT_TRUE(screen->shows("https://icons.test/old.png"));
+    // The records are read from the database in the background.
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), screen->shows("https://icons.test/old.png"); }));
     screen->click("https://icons.test/tv.png");
     EXPECT_EQ(edited().icon, "https://icons.test/tv.png");
     screen->click(messages::icon());
     fill(messages::iconUrl(), "https://icons.test/new.png");
     clock.advance(600ms);
-    screen->settle();
-    EXPECT_TRUE(screen->shows(messages::noRecords()));
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(messages::noRecords()); }));
     screen->click("Back");
     EXPECT_EQ(edited().icon, "https://icons.test/new.png");
     screen->click(messages::icon());

@@ -39,15 +39,13 @@ QList<Rule> rulesOf(const QStringList& lines) {
 TEST_F(Generator, LaysTheSettingsOverTheProfileAndKeepsTheRest) {
     params.settings.hosts = {{"a.test", "1.1.1.1, 2.2.2.2;3.3.3.3"}, {"b.test", "4.4.4.4,"}};
     params.settings.geoXUrl = {{GeoResource::GEOIP, "https://g.test/ip"}, {GeoResource::GEOSITE, ""}};
-    generate(
-        "zebra: {b: '0123', a: [1]}\nmixed-port: 1\nexternal-controller: 0.0.0.0:1\ntun: {mtu: 1400, enable: true}\n"
-        "hosts: {own.test: 9.9.9.9, b.test: 8.8.8.8}\ngeox-url: {geosite: own}");
+    generate("zebra: {b: '0123', a: [1]}\nmixed-port: 1\nipv6: false\ntun: {mtu: 1400, enable: true}\n"
+             "hosts: {own.test: 9.9.9.9, b.test: 8.8.8.8}\ngeox-url: {geosite: own}");
 
     EXPECT_THAT(mapped(config, [](const auto& entry) { return toQString(entry.key()); }).first(4),
-                ElementsAre("zebra", "mixed-port", "external-controller", "tun"));
+                ElementsAre("zebra", "mixed-port", "ipv6", "tun"));
     EXPECT_EQ(at("/zebra"), R"({"b":"0123","a":[1]})");
-    EXPECT_EQ(at("/mixed-port"), QString::number(port));
-    EXPECT_EQ(at("/external-controller"), "");
+    EXPECT_EQ(at("/mixed-port") + at("/ipv6"), QString::number(port) + "true");
     EXPECT_EQ(at("/tun/mtu") + at("/tun/enable") + at("/tun/device"), "1400falseveltora");
     EXPECT_EQ(at("/hosts"), R"({"own.test":"9.9.9.9","b.test":"4.4.4.4","a.test":["1.1.1.1","2.2.2.2","3.3.3.3"]})");
     EXPECT_EQ(at("/geox-url"), R"({"geosite":"own","geoip":"https://g.test/ip"})");
@@ -99,7 +97,7 @@ TEST_F(Generator, AddedRulesGoFirstAndCustomOnesReplace) {
 TEST_F(Generator, NoPathLeavesTheHomeDirectory) {
     generate("proxy-providers: {a: {url: 'http://a.test', path: ./database.sqlite}, b: {url: 'http://b.test'}}\n"
              "rule-providers: {up: {path: x/../../y}, root: {path: /etc/hosts}, own: {path: ./sets/..a.yaml}, i: {}}\n"
-             "external-ui: ../ui\nexternal-ui-name: fine\nexternal-controller-unix: /run/x");
+             "external-controller-unix: /run/x");
     const auto isIn = [this](const QString& folder) {
         return testing::MatchesRegex((params.providersDirectory + '/' + folder + "/[0-9a-f]{32}").toStdString());
     };
@@ -110,7 +108,34 @@ TEST_F(Generator, NoPathLeavesTheHomeDirectory) {
     EXPECT_THAT(at("/rule-providers/root/path").toStdString(), isIn("rules"));
     EXPECT_EQ(at("/rule-providers/own/path"), "./sets/..a.yaml");
     EXPECT_EQ(at("/rule-providers/i"), "{}");
-    EXPECT_EQ(at("/external-ui") + at("/external-ui-name") + at("/external-controller-unix"), "(missing)fine(missing)");
+    EXPECT_EQ(at("/external-controller-unix"), "(missing)");
+}
+
+TEST_F(Generator, OnlyTheUsersSettingOpensAControlListener) {
+    const QString profile =
+        "external-controller: 0.0.0.0:9090\nexternal-controller-tls: 0.0.0.0:9443\nexternal-controller-pipe: x\n"
+        "external-controller-unix: ctl.sock\nexternal-controller-cors: {allow-origins: ['*']}\nsecret: theirs\n"
+        "external-doh-server: /dns-query\ntls: {certificate: /etc/ssl/a.pem, private-key: /etc/ssl/a.key}\n"
+        "external-ui: ui\nexternal-ui-name: xd\nexternal-ui-url: 'http://a.test/ui.zip'\nmode: global";
+    const char* dropped[] = {"external-controller-tls",
+                             "external-controller-pipe",
+                             "external-controller-unix",
+                             "external-controller-cors",
+                             "secret",
+                             "external-doh-server",
+                             "tls",
+                             "external-ui",
+                             "external-ui-name",
+                             "external-ui-url"};
+    for (const ExternalControllerStatus status : {ExternalControllerStatus::close, ExternalControllerStatus::open}) {
+        params.settings.externalController = status;
+        generate(profile);
+        for (const char* key : dropped) {
+            EXPECT_EQ(at(("/" + std::string(key)).c_str()), "(missing)") << key;
+        }
+        EXPECT_EQ(at("/external-controller"), status == ExternalControllerStatus::open ? "127.0.0.1:9090" : "");
+    }
+    EXPECT_EQ(at("/mode"), "rule");
 }
 
 struct ChainedGenerator : Generator {

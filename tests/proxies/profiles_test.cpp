@@ -396,7 +396,7 @@ TEST_F(ProfilesJourney, ThePreviewIsTheGeneratedConfigurationAndNeverAProtectedF
     EXPECT_FALSE(screen->shows(messages::save()));
 
     // A refused or unreadable check keeps the editor open.
-    const CodeEditorRequest editor = profileFileEditorRequest(&container(), "Work", "rules: []");
+    const CodeEditorRequest editor = profileFileEditorRequest(&container(), 1, "Work", "rules: []");
     QObject page;
     await(editor.onSave(&page, "Work", "rules: [unclosed"));
     ASSERT_EQ(user.confirmations.size(), 1);

@@ -6,6 +6,7 @@
 #include "state/navigation.h"
 #include "state/page_state.h"
 #include "state/profiles/mirror_urls.h"
+#include "state/profiles/profile_store.h"
 #include "state/profiles/profiles.h"
 #include "state/profiles/subscription_downloader.h"
 #include "state/settings.h"
@@ -142,6 +143,26 @@ TEST_F(ProfilesTest, ABadDownloadLeavesTheOldProfileAndNoTemporaryFile) {
         EXPECT_FALSE(read(isUpdatingProvider(profileUpdatingKey(profile.id))));
         EXPECT_TRUE(QDir(home.paths.temporary).isEmpty());
     }
+}
+
+TEST_F(ProfilesTest, TheCoreChecksADownloadWithoutOpeningFilesOutsideTheHome) {
+    // A file that the core, which may run as root, would refuse to read as a rule set.
+    const QString outside = home.paths.cache + "/passwd";
+    writeFileCreating(outside, "root:x:0:0:root:/root:/bin/sh\n");
+    const QByteArray hostile = "rule-providers: {a: {type: file, behavior: classical, path: '" + outside.toUtf8() +
+                               "'}, b: {type: http, behavior: classical, url: 'http://a.test/r', path: '" +
+                               outside.toUtf8() + "'}}\nrules: ['RULE-SET,a,DIRECT', 'MATCH,DIRECT']";
+    server.answer("/sub", {.body = hostile});
+
+    await(action().addProfileFromUrl(url()));
+    const Profile profile = read(currentProfileProvider).value();
+    EXPECT_EQ(readFile(home.paths.profileFilePath(profile.id)), hostile);
+    EXPECT_TRUE(QDir(home.paths.temporary).isEmpty());
+
+    // The code editor's check is the same.
+    EXPECT_NO_THROW(await(read(profileStoreProvider).validate(profile.id, hostile)));
+    EXPECT_THAT(errorOf(read(profileStoreProvider).validate(profile.id, "rules: [unclosed")).toLower(),
+                HasText("yaml"));
 }
 
 TEST_F(ProfilesTest, TheNextStartRemovesTheDownloadsThatAKilledRunLeft) {

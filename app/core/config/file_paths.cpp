@@ -35,11 +35,19 @@ void placeProviders(std::span<json::key_value_pair> providers, const QString& di
 void confinePaths(json::object& config, const QString& providersDirectory) {
     placeProviders(entriesAt(config, "proxy-providers"), providersDirectory + "/proxies");
     placeProviders(entriesAt(config, "rule-providers"), providersDirectory + "/rules");
-    for (const char* key : {"external-ui", "external-ui-name", "external-controller-unix"}) {
-        if (leavesHome(scalarText(member(config, key)))) {
-            config.stable_erase(key);
-        }
+}
+
+void dropControlListeners(json::object& config) {
+    for (const char* key : {"external-controller", "external-controller-tls", "external-controller-unix",
+                            "external-controller-pipe", "external-controller-cors", "external-doh-server", "secret",
+                            "tls", "external-ui", "external-ui-name", "external-ui-url"}) {
+        config.stable_erase(key);
     }
+}
+
+void confineProfile(json::object& config, const QString& providersDirectory) {
+    dropControlListeners(config);
+    confinePaths(config, providersDirectory);
 }
 
 } // namespace veltora

@@ -207,7 +207,7 @@ Task<> ProfileEditModel::openFileEditor() {
         m_cachedText = text;
     }
     const QVariant edited =
-        co_await openCodeEditor(this, profileFileEditorRequest(&container, labelOrId(m_opened), text));
+        co_await openCodeEditor(this, profileFileEditorRequest(&container, m_opened.id, labelOrId(m_opened), text));
     if (edited.isValid()) {
         m_cachedText = edited.toString();
         takeContent(m_cachedText->toUtf8());

@@ -27,9 +27,9 @@ Task<QString> generatePreviewText(Container* container, Id profileId) {
 }
 
 /// A refusal, or a check that could not be made, leaves the editor open with the text.
-Task<> closeWhenValid(Container* container, QPointer<const QObject> page, QString text) {
+Task<> closeWhenValid(Container* container, QPointer<const QObject> page, Id profileId, QString text) {
     try {
-        co_await container->read(profileStoreProvider).validate(text.toUtf8());
+        co_await container->read(profileStoreProvider).validate(profileId, text.toUtf8());
     } catch (const std::exception& error) {
         reportFailure(*container, error, {.title = messages::tip(), .asMessage = false});
         co_return;
@@ -39,7 +39,7 @@ Task<> closeWhenValid(Container* container, QPointer<const QObject> page, QStrin
     }
 }
 
-Task<bool> mayCloseEditor(Container* container, QPointer<const QObject> page, QString title, QString text,
+Task<bool> mayCloseEditor(Container* container, QPointer<const QObject> page, Id profileId, QString title, QString text,
                           QString original) {
     if (text == original || !page) {
         co_return true;
@@ -47,7 +47,7 @@ Task<bool> mayCloseEditor(Container* container, QPointer<const QObject> page, QS
     if (co_await showConfirmDialog(page, {.text = messages::hasCacheChange(), .title = title}) != true) {
         co_return true;
     }
-    spawn(closeWhenValid(container, page, text));
+    spawn(closeWhenValid(container, page, profileId, text));
     co_return false;
 }
 
@@ -63,15 +63,16 @@ CodeEditorRequest profilePreviewRequest(Container* container, Profile profile) {
             .languages = {Language::yaml}};
 }
 
-CodeEditorRequest profileFileEditorRequest(Container* container, QString title, QString text) {
+CodeEditorRequest profileFileEditorRequest(Container* container, Id profileId, QString title, QString text) {
     return {.title = std::move(title),
             .content = text,
             .languages = {Language::yaml},
-            .onSave = [container](const QObject* page, const QString&,
-                                  const QString& edited) { return closeWhenValid(container, page, edited); },
+            .onSave = [container,
+                       profileId](const QObject* page, const QString&,
+                                  const QString& edited) { return closeWhenValid(container, page, profileId, edited); },
             .onCloseRequest =
-                [container, text](const QObject* page, const QString& title, const QString& edited) {
-                    return mayCloseEditor(container, page, title, edited, text);
+                [container, profileId, text](const QObject* page, const QString& title, const QString& edited) {
+                    return mayCloseEditor(container, page, profileId, title, edited, text);
                 }};
 }
 

@@ -11,7 +11,7 @@ CodeEditorRequest profilePreviewRequest(Container* container, Profile profile);
 
 /// Closes the editor with the text only once the core has accepted it. Leaving with other text asks whether to keep
 /// it, which is then checked in the same way.
-CodeEditorRequest profileFileEditorRequest(Container* container, QString title, QString text);
+CodeEditorRequest profileFileEditorRequest(Container* container, Id profileId, QString title, QString text);
 
 /// Whether the content is one that only the core may read, which is never shown as text.
 bool isProtectedContent(Container& container, const QByteArray& bytes);

@@ -3,7 +3,9 @@
 #include "base/files.h"
 #include "base/http/http_request_service.h"
 #include "base/text.h"
+#include "core/config/file_paths.h"
 #include "core/config/protected_payload.h"
+#include "core/config/yaml_writer.h"
 #include "core/core_controller.h"
 #include "state/profiles/profiles.h"
 #include "state/profiles/subscription_downloader.h"
@@ -26,8 +28,9 @@ Task<std::optional<Profile>> ProfileStore::updateProfileFromUrl(Profile profile)
         return before && (!listed() || listed()->url != before->url);
     };
 
-    const HttpResponse response = co_await m_container.read(subscriptionDownloaderProvider)
-                                      .fetchSubscription(profile.url, std::bind_front(&ProfileStore::validate, this));
+    const HttpResponse response =
+        co_await m_container.read(subscriptionDownloaderProvider)
+            .fetchSubscription(profile.url, std::bind_front(&ProfileStore::validate, this, profile.id));
     if (isOvertaken()) {
         co_return std::nullopt;
     }
@@ -50,7 +53,7 @@ Task<std::optional<Profile>> ProfileStore::updateProfileFromUrl(Profile profile)
 }
 
 Task<Profile> ProfileStore::storeAndValidateProfile(Profile profile, QByteArray bytes) {
-    co_await validate(bytes);
+    co_await validate(profile.id, bytes);
     co_await write(profile.id, bytes);
     profile.lastUpdateDate = m_container.read(clockProvider).now();
     co_return profile;
@@ -81,8 +84,10 @@ Task<> ProfileStore::deleteFiles(Id profileId) {
     }
 }
 
-Task<> ProfileStore::validate(QByteArray bytes) {
-    const QString path = m_container.read(appPathsProvider).tempDownloadPath();
+Task<> ProfileStore::validate(Id profileId, QByteArray bytes) {
+    const AppPaths& paths = m_container.read(appPathsProvider);
+    const QString path = paths.tempDownloadPath();
+    const QString providers = paths.providersDirectoryPath(profileId);
     const auto removeFile = qScopeGuard([path] { QFile::remove(path); });
     const bool isProtected =
         co_await inBackground([=, prefix = m_container.read(installationProvider).protectedPrefix] {
@@ -91,6 +96,16 @@ Task<> ProfileStore::validate(QByteArray bytes) {
         });
 
     CoreController& core = m_container.read(coreControllerProvider);
+    if (!isProtected) {
+        // The core opens the files that a profile names while it checks it, and may run as root: it checks the
+        // profile as it would run it, with the paths that the generator lets through.
+        const std::shared_ptr<const json::object> parsed = co_await core.getConfig(path);
+        co_await inBackground([path, parsed, providers] {
+            json::object confined = *parsed;
+            confineProfile(confined, providers);
+            writeFileCreating(path, yamlOf(confined));
+        });
+    }
     const QString refusal = co_await (isProtected ? core.validateProtectedConfig(path) : core.validateConfig(path));
     if (!refusal.isEmpty()) {
         throw Error(refusal);

@@ -24,8 +24,9 @@ public:
     /// Deletes the profile's file and has the core delete those of its providers, which may belong to root.
     Task<> deleteFiles(Id profileId);
 
-    /// Has the core check content without storing it. Fails with the core's text when the core refuses it.
-    Task<> validate(QByteArray bytes);
+    /// Has the core check content for the profile without storing it. Fails with the core's text when the core
+    /// refuses it.
+    Task<> validate(Id profileId, QByteArray bytes);
 
 private:
     Task<> write(Id profileId, QByteArray bytes);

@@ -161,11 +161,12 @@ TEST_F(AppSettingsPages, TheFivePortsAreStoredAndReachTheNextConfiguration) {
     fill("Mixed Port", "20000");
     screen->click(toolkitMessages::expand());
     fill("Socks Port", "20001");
-    // Shown, the three ports still at 0 are out of range, so nothing is stored until they are set or hidden again.
+    // A shown port out of range stops Submit; the extra ports left at 0, which the core does not open, do not.
+    fill("Redir Port", "80");
     screen->click("Submit");
     EXPECT_TRUE(screen->shows(messages::portTip(messages::redirPort())));
     EXPECT_NE(read(patchClashConfigProvider).mixedPort, 20000);
-    screen->click(toolkitMessages::collapse());
+    fill("Redir Port", "0");
     screen->click("Submit");
     EXPECT_FALSE(screen->shows("Mixed Port"));
     EXPECT_TRUE(comesToBeStored([](const Config& config) {
@@ -179,7 +180,7 @@ TEST_F(AppSettingsPages, TheFivePortsAreStoredAndReachTheNextConfiguration) {
     EXPECT_TRUE(yaml.contains("socks-port: 20001"));
 }
 
-TEST(PortRule, ChecksAShownPortAsANumberInRangeAndDistinctAndAHiddenOneAsANumber) {
+TEST(PortRule, ChecksAShownPortAsANumberInRangeAndDistinctAndAHiddenOrClosedOneAsANumber) {
     const QString mixed = messages::mixedPort();
     const QString socks = messages::socksPort();
     const struct {
@@ -190,7 +191,9 @@ TEST(PortRule, ChecksAShownPortAsANumberInRangeAndDistinctAndAHiddenOneAsANumber
     } cases[]{
         {{"7892", "0", "0", "0", "0"}, 0, true, ""},
         {{"7892", "0", "0", "0", "0"}, 2, false, ""},
-        {{"7892", "0", "0", "0", "0"}, 2, true, messages::portTip(socks)},
+        {{"7892", "0", "0", "0", "0"}, 2, true, ""},
+        {{"7892", "0", "00", "0", "0"}, 4, true, ""},
+        {{"7892", "0", "80", "0", "0"}, 2, true, messages::portTip(socks)},
         {{"1024", "49151", "0", "0", "0"}, 0, true, ""},
         {{"1024", "49151", "0", "0", "0"}, 1, true, ""},
         {{"1023", "0", "0", "0", "0"}, 0, true, messages::portTip(mixed)},

@@ -38,8 +38,9 @@ QString portError(qsizetype index, const QStringList& texts, bool isShown) {
     if (!number) {
         return messages::numberTip(label);
     }
-    // A port out of sight is only read; whatever the user has not seen is stored as it came.
-    if (!isShown) {
+    // A port out of sight is only read; whatever the user has not seen is stored as it came. An extra port of 0 is
+    // one that the core does not open, so it has no range and shares its 0 with the others.
+    if (!isShown || (index != 0 && *number == 0)) {
         return {};
     }
     if (*number < lowestPort || *number > highestPort) {

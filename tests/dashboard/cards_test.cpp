@@ -190,22 +190,26 @@ protected:
     qint64 shown() { return read(memoryUsageProvider); }
 };
 
-TEST_F(MemoryCard, AddsTheCoresMemoryCountsAnUnreadableOrEmptyReplyAsNothingAndAsksNothingHidden) {
+TEST_F(MemoryCard, AddsTheCoresMemoryCountsAnEmptyReplyAsNothingKeepsItsValueOverAnUnreadableOneAndAsksNothingHidden) {
     constexpr qint64 gibibyte = 1LL << 30;
     core.answer(ActionMethod::getMemory, toJson(QString::number(gibibyte)));
     show("MemoryInfoCard {}");
     ASSERT_TRUE(waitUntil([&] { return shown() > gibibyte; }));
     EXPECT_TRUE(screen->shows("GB"));
 
-    for (const char* reply : {"lots", ""}) {
-        SCOPED_TRACE(reply);
-        core.answer(ActionMethod::getMemory, toJson(QString(reply)));
-        awaitRefresh();
-        ASSERT_TRUE(waitUntil([&] { return shown() < gibibyte; }));
-        core.answer(ActionMethod::getMemory, toJson(QString::number(gibibyte)));
-        awaitRefresh();
-        ASSERT_TRUE(waitUntil([&] { return shown() > gibibyte; }));
-    }
+    // Once a cycle has asked, the one before it has shown what it read.
+    core.answer(ActionMethod::getMemory, toJson(QString("lots")));
+    awaitRefresh();
+    const qint64 before = shown();
+    awaitRefresh();
+    EXPECT_EQ(shown(), before);
+
+    core.answer(ActionMethod::getMemory, toJson(QString()));
+    awaitRefresh();
+    ASSERT_TRUE(waitUntil([&] { return shown() < gibibyte; }));
+    core.answer(ActionMethod::getMemory, toJson(QString::number(gibibyte)));
+    awaitRefresh();
+    ASSERT_TRUE(waitUntil([&] { return shown() > gibibyte; }));
 
     window->hide();
     screen->settle();

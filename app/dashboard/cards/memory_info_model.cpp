@@ -47,14 +47,18 @@ Task<> MemoryInfoModel::refreshOnce() {
         co_await nextFrame(window);
     }
     const qint64 own = residentMemoryBytes();
-    const qint64 core = container().read(coreControllerProvider).isCoreConnected() ? co_await coreMemory() : 0;
-    container().set(memoryUsageProvider, own + core);
+    const std::optional<qint64> core =
+        container().read(coreControllerProvider).isCoreConnected() ? co_await coreMemory() : 0;
+    // A reply that cannot be read tells nothing, so the card keeps what it showed.
+    if (core) {
+        container().set(memoryUsageProvider, own + *core);
+    }
     if (m_shown) {
         m_nextRefresh = container().read(clockProvider).after(memoryRefreshPeriod, [this] { spawn(refreshOnce()); });
     }
 }
 
-Task<qint64> MemoryInfoModel::coreMemory() {
+Task<std::optional<qint64>> MemoryInfoModel::coreMemory() {
     try {
         const QString text = co_await container().read(coreControllerProvider).fetchCoreMemory();
         bool isNumber = false;
@@ -69,7 +73,7 @@ Task<qint64> MemoryInfoModel::coreMemory() {
     } catch (const std::exception& error) {
         writeLog("The core's memory cannot be read: " + errorText(error), LogLevel::warning);
     }
-    co_return 0;
+    co_return std::nullopt;
 }
 
 } // namespace veltora

@@ -31,8 +31,8 @@ public:
 private:
     void start() override;
     Task<> refreshOnce();
-    /// The core's part: 0 when it does not answer, and also, logged, when its answer cannot be read.
-    Task<qint64> coreMemory();
+    /// The core's part: 0 when it does not answer; none, logged, when its answer cannot be read.
+    Task<std::optional<qint64>> coreMemory();
 
     bool m_shown = false;
     bool m_isRefreshing = false;

@@ -26,7 +26,7 @@ Item {
         readonly property bool isOn: button.model.shownConnected
         readonly property color contentColor: isOn ? Theme.onPrimary : enabled ? Theme.onPrimaryContainer : Theme.onSurface
 
-        enabled: button.model.canConnect || isOn
+        enabled: button.model.connectEnabled
         text: button.model.showSpinner ? (isOn ? Messages.connecting : Messages.disconnecting)
                                        : (isOn ? Messages.disconnect : Messages.quickConnect)
         padding: 14

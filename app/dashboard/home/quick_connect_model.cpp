@@ -31,6 +31,10 @@ bool QuickConnectModel::shownConnected() const {
     return m_isBusy ? m_pendingTarget : container().read(proxyStateProvider).isConnected();
 }
 
+bool QuickConnectModel::connectEnabled() const {
+    return (canConnect() || shownConnected()) && !m_isBusy;
+}
+
 QString QuickConnectModel::runningTimeText() const {
     return QString::asprintf("%02lld:%02lld:%02lld", m_elapsedSeconds / 3600, m_elapsedSeconds / 60 % 60,
                              m_elapsedSeconds % 60);

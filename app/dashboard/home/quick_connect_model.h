@@ -13,11 +13,14 @@ class QuickConnectModel : public veltora::ScreenModel {
     /// While a switch runs, what it aims at.
     Q_PROPERTY(bool shownConnected READ shownConnected NOTIFY changed)
     Q_PROPERTY(bool showSpinner MEMBER m_showsSpinner NOTIFY changed)
+    /// Off while a switch runs, which shows its target all the same.
+    Q_PROPERTY(bool connectEnabled READ connectEnabled NOTIFY changed)
     Q_PROPERTY(QString runningTimeText READ runningTimeText NOTIFY ticked)
 
 public:
     bool canConnect() const;
     bool shownConnected() const;
+    bool connectEnabled() const;
     QString runningTimeText() const;
 
     Q_INVOKABLE void toggleQuickConnect();

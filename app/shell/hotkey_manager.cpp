@@ -7,18 +7,25 @@
 #include "state/actions/setting_actions.h"
 #include "state/safe_run.h"
 #include "state/settings.h"
+#include "state/system_state.h"
 
 namespace veltora {
 
 HotkeyManager::HotkeyManager(Container& container, HotKeys& hotKeys, WindowHandler& window)
     : m_container(container), m_hotKeys(hotKeys), m_window(window),
       m_onBindings(container.listen(hotKeyActionsProvider,
-                                    [this](const QList<HotKeyAction>& bindings) { registerHotkeys(bindings); })) {
+                                    [this](const QList<HotKeyAction>& bindings) { registerHotkeys(bindings); })),
+      m_onRecorders(container.listen(
+          hotKeyRecordersProvider, [](int recorders) { return recorders > 0; },
+          [this] { registerHotkeys(m_container.read(hotKeyActionsProvider)); })) {
     registerHotkeys(container.read(hotKeyActionsProvider));
 }
 
 void HotkeyManager::registerHotkeys(const QList<HotKeyAction>& bindings) {
     m_registrations.clear();
+    if (m_container.read(hotKeyRecordersProvider) > 0) {
+        return;
+    }
     for (const auto& [action, key, modifiers] : bindings) {
         if (!key || modifiers.begin() == modifiers.end()) {
             continue;

@@ -1,4 +1,4 @@
-// Keeps the user's global hot keys registered, and runs their actions.
+// Keeps the user's global hot keys registered, except while a key recorder is open, and runs their actions.
 #pragma once
 
 #include "base/provider/container.h"
@@ -23,6 +23,7 @@ private:
     WindowHandler& m_window;
     std::vector<Subscription> m_registrations;
     Subscription m_onBindings;
+    Subscription m_onRecorders;
 };
 
 } // namespace veltora

@@ -83,5 +83,6 @@ const Derived<SystemDnsState> autoSetSystemDnsStateProvider{"autoSetSystemDnsSta
 const Derived<CheckIpState> checkIpProvider{"checkIpProvider", checkIpState};
 const Derived<UpdateParams> updateParamsProvider{"updateParamsProvider", updateParams};
 const Family<Derived<HotKeyAction>, HotAction> getHotKeyActionProvider{"getHotKeyActionProvider", hotKeyOf};
+const State<int> hotKeyRecordersProvider{"hotKeyRecordersProvider", 0};
 
 } // namespace veltora

@@ -71,4 +71,8 @@ extern const Derived<UpdateParams> updateParamsProvider;
 /// The action's binding, which has no key when the user has set none.
 extern const Family<Derived<HotKeyAction>, HotAction> getHotKeyActionProvider;
 
+/// How many key recorders are open. While one is, the global hot keys are let go, so that their keys reach it and start
+/// nothing.
+extern const State<int> hotKeyRecordersProvider;
+
 } // namespace veltora

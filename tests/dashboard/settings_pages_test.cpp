@@ -10,6 +10,7 @@
 #include "state/network_state.h"
 #include "state/settings.h"
 #include "state/shell.h"
+#include "state/system_state.h"
 #include "storage/stored_config.h"
 #include "support/account/account_test.h"
 
@@ -331,8 +332,11 @@ TEST_F(AppSettingsPages, AHotKeyNeedsAModifierAndMayNotClashWithAnyStoredOne) {
         user.confirmations.clear();
         screen->click(action);
         EXPECT_TRUE(screen->shows(messages::pressKeyboard()) || screen->shows("Remove"));
+        // The global hot keys are let go while the recorder is open, and taken again once it has closed.
+        EXPECT_EQ(read(hotKeyRecordersProvider), 1);
         pressKeys(keys);
         screen->click("Confirm");
+        EXPECT_TRUE(waitUntil([&] { return read(hotKeyRecordersProvider) == 0; }));
     };
     const auto refusal = [&] { return comesToShow(messages::tip()) ? screen->visibleNames().join('|') : QString(); };
 

@@ -7,6 +7,7 @@
 #include "state/proxies/groups.h"
 #include "state/run_state.h"
 #include "state/settings.h"
+#include "state/system_state.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -154,6 +155,17 @@ TEST_F(OnTheDesktop, HotKeysFollowTheirBindingsAndOneThatIsTakenStopsNoOther) {
     platform.hotKeys->press(control(5));
     EXPECT_TRUE(waitUntil([this] { return read(isStartProvider); }));
     EXPECT_EQ(read(patchClashConfigProvider).mode, Mode::rule);
+
+    // While a key recorder is open its keys reach it alone, also those of a binding stored meanwhile.
+    container().set(hotKeyRecordersProvider, 1);
+    container().set(hotKeyActionsProvider, {bind(HotAction::start, 5), bind(HotAction::mode, 6)});
+    platform.hotKeys->press(control(6));
+    platform.hotKeys->press(control(5));
+    EXPECT_EQ(read(patchClashConfigProvider).mode, Mode::rule);
+    EXPECT_TRUE(read(isStartProvider));
+    container().set(hotKeyRecordersProvider, 0);
+    platform.hotKeys->press(control(6));
+    EXPECT_EQ(read(patchClashConfigProvider).mode, Mode::global);
 }
 
 TEST_F(OnTheDesktop, TheLoginItemFollowsTheSettingOnceThatHasSettled) {

@@ -48,11 +48,17 @@ Task<> HotkeysModel::recordAndStore(HotKeyAction binding) {
     for (const KeyboardModifier modifier : binding.modifiers) {
         modifiers << nameOf(modifier);
     }
+    // The keys pressed for recording start nothing. The program outlives the page, which may go first.
+    Container* program = &this->program();
+    program->update(hotKeyRecordersProvider, [](int& recorders) { ++recorders; });
+    std::optional recording(
+        qScopeGuard([program] { program->update(hotKeyRecordersProvider, [](int& recorders) { --recorders; }); }));
     const QVariant answer =
         co_await showAppDialog(this, {"Dashboard/settings/hotkeys/HotkeyRecorderDialog.qml",
                                       {{"title", messages::hotkeyActionLabel(nameOf(binding.action))},
                                        {"key", binding.key.value_or(-1)},
                                        {"modifiers", modifiers}}});
+    recording.reset();
     const QVariantMap result =
         answer.userType() == qMetaTypeId<QJSValue>() ? answer.value<QJSValue>().toVariant().toMap() : answer.toMap();
     if (result.isEmpty()) {

@@ -1,4 +1,5 @@
-// Takes the complaints of Qt and QML into the application's log.
+// Takes the complaints of Qt and QML into the application's log: those of our own screens as faults of the program,
+// the rest at their own level.
 #pragma once
 
 #include "base/subscription.h"

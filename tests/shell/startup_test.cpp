@@ -11,6 +11,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 namespace veltora::test {
@@ -101,12 +103,28 @@ TEST_F(StartUp, UnreadablePreferencesAreDeletedOnlyWhenTheUserAgrees) {
     }
 }
 
-TEST(ErrorHook, LogsAWarningOfTheToolkitInALaterTurn) {
+TEST(ErrorHook, LogsAFaultOfOurScreensAsAnExceptionInALaterTurnAndWhatTheToolkitSaysAtItsOwnLevel) {
     LogRecorder log;
     const Subscription hook = installErrorHook();
-    qWarning("boom");
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nQtObject { property int x: undefined.y }",
+                      QUrl("qrc:/qt/qml/Veltora/Kit/Faulty.qml"));
+    const std::unique_ptr<QObject> faulty(component.create());
+    // As a page in the web view, and the toolkit itself, say what they find.
+    QMessageLogger("https://panel.test/app.js", 7, nullptr, "js").warning("Uncaught ReferenceError: x");
+    QMessageLogger(nullptr, 0, nullptr, "qt.webenginecontext").critical("No GPU");
     EXPECT_EQ(log.text(), "");
-    EXPECT_TRUE(waitUntil([&] { return log.text().contains("exception: boom stack: "); }));
+
+    ASSERT_TRUE(waitUntil([&] { return log.entries.size() == 3; })) << log.text().toStdString();
+    EXPECT_THAT(
+        log.entries[0].payload.toStdString(),
+        testing::MatchesRegex(R"(\[APP\] exception: .*TypeError.* stack: qrc:/qt/qml/Veltora/Kit/Faulty.qml:2)"));
+    EXPECT_EQ(log.entries[0].logLevel, LogLevel::warning);
+    EXPECT_EQ(log.entries[1].payload, "[APP] Qt js: Uncaught ReferenceError: x");
+    EXPECT_EQ(log.entries[1].logLevel, LogLevel::warning);
+    EXPECT_EQ(log.entries[2].payload, "[APP] Qt qt.webenginecontext: No GPU");
+    EXPECT_EQ(log.entries[2].logLevel, LogLevel::error);
 }
 
 } // namespace

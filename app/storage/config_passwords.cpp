@@ -16,7 +16,10 @@ std::optional<QString> chainProxyPasswordOf(const Config& config) {
 
 } // namespace
 
-Task<Config> ConfigPasswords::load(Config config) {
+Task<Config> ConfigPasswords::load(Config config, QStringList held) {
+    for (Entry* entry : {&m_dav, &m_chainProxy}) {
+        entry->mayHoldOurs = entry->mayHoldOurs || held.contains(entry->key);
+    }
     const auto turn = co_await m_turns.wait();
     // Both at once, so that a store which does not answer is waited for only once.
     auto dav = loadEntry(&m_dav, davPasswordOf(config));
@@ -27,6 +30,18 @@ Task<Config> ConfigPasswords::load(Config config) {
     co_return config;
 }
 
+QStringList ConfigPasswords::held(const Config& config) {
+    QStringList keys;
+    for (const auto& [entry, password] :
+         {std::pair(&m_dav, davPasswordOf(config)), std::pair(&m_chainProxy, chainProxyPasswordOf(config))}) {
+        entry->mayHoldOurs = entry->mayHoldOurs || !password.value_or(QString()).isEmpty();
+        if (entry->mayHoldOurs) {
+            keys << entry->key;
+        }
+    }
+    return keys;
+}
+
 Task<> ConfigPasswords::save(Config config) {
     const auto turn = co_await m_turns.wait();
     auto dav = saveEntry(&m_dav, davPasswordOf(config));
@@ -35,32 +50,39 @@ Task<> ConfigPasswords::save(Config config) {
 }
 
 Task<QString> ConfigPasswords::loadEntry(Entry* entry, std::optional<QString> password) {
-    if (!password) {
+    if (!password && !entry->mayHoldOurs) {
         co_return QString();
     }
-    if (!password->isEmpty()) {
+    if (password && !password->isEmpty()) {
         co_await saveEntry(entry, password);
         co_return *password;
     }
+    co_await readEntry(entry);
+    co_return entry->stored.value_or(QString());
+}
+
+Task<> ConfigPasswords::readEntry(Entry* entry) {
     try {
         entry->stored = (co_await m_store.read(entry->key)).value_or(QString());
+        entry->mayHoldOurs = !entry->stored->isEmpty();
     } catch (const Error& error) {
         entry->isUnreadable = true;
         writeLog(QString("Cannot read %1: %2").arg(entry->key, errorText(error)), LogLevel::warning);
     }
-    co_return entry->stored.value_or(QString());
 }
 
 Task<> ConfigPasswords::saveEntry(Entry* entry, std::optional<QString> password) {
     const QString wanted = password.value_or(QString());
-    const bool wasNeverNeeded = !password && !entry->stored;
+    // An entry that we neither read nor wrote belongs to settings that were cleared; it is not brought back.
+    const bool wasNeverNeeded = !password && !entry->stored && !entry->mayHoldOurs;
     if (entry->stored == wanted || wasNeverNeeded || (entry->isUnreadable && wanted.isEmpty())) {
         co_return;
     }
     try {
         entry->stored.reset(); // An operation that timed out may still take effect.
+        entry->mayHoldOurs = true;
         co_await (wanted.isEmpty() ? m_store.remove(entry->key) : m_store.write(entry->key, wanted));
-        *entry = {.key = entry->key, .stored = wanted};
+        *entry = {.key = entry->key, .stored = wanted, .mayHoldOurs = !wanted.isEmpty()};
     } catch (const Error& error) {
         // Every later save tries again.
         if (!std::exchange(entry->hasWarned, true)) {

@@ -13,9 +13,12 @@ class ConfigPasswords : public QObject {
 public:
     explicit ConfigPasswords(SecureStore& store) : m_store(store) {}
 
-    /// Fills the passwords in. One that `config` already carries goes to the store instead.
-    Task<Config> load(Config config);
+    /// Fills the passwords in. One that `config` already carries goes to the store instead. `held` names the entries
+    /// that the last saved settings said the store may hold; a record that is otherwise default cannot tell.
+    Task<Config> load(Config config, QStringList held);
     Task<> save(Config config);
+    /// The entries that the store may hold once the saves asked for so far, `config`'s included, are done.
+    QStringList held(const Config& config);
 
 private:
     struct Entry {
@@ -25,11 +28,14 @@ private:
         /// An empty password then stands for one that we could not read, and must not replace it.
         bool isUnreadable = false;
         bool hasWarned = false;
+        /// Whether the store may hold a password that we wrote, which must then be read or removed.
+        bool mayHoldOurs = false;
     };
 
     /// The password is none when the settings have no use for it.
     Task<QString> loadEntry(Entry* entry, std::optional<QString> password);
     Task<> saveEntry(Entry* entry, std::optional<QString> password);
+    Task<> readEntry(Entry* entry);
 
     SecureStore& m_store;
     Entry m_dav{.key = "dav_password"};

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* versionKey = "version";
 constexpr const char* configKey = "config";
 constexpr const char* legacyClashConfigKey = "clash_config";
+constexpr const char* heldPasswordsKey = "stored_passwords";
 
 std::optional<json::object> readValues(const QString& path) {
     try {
@@ -59,14 +60,25 @@ Task<std::optional<json::object>> PreferencesStore::readLegacyClashConfig() {
     return readObjectText(legacyClashConfigKey);
 }
 
+Task<Config> PreferencesStore::loadPasswords(Config config) {
+    const QStringList held = (co_await read<QStringList>(heldPasswordsKey)).value_or(QStringList());
+    co_return co_await m_passwords.load(std::move(config), held);
+}
+
+json::object PreferencesStore::storedChangesOf(const Config& config) {
+    const QStringList held = m_passwords.held(config);
+    return {{configKey, storedFormOf(config)}, {heldPasswordsKey, held.isEmpty() ? json::value() : toJson(held)}};
+}
+
 Task<bool> PreferencesStore::saveConfigToPreferences(Config config) {
     if (!co_await isLoaded()) {
         co_return false;
     }
+    json::object changes = storedChangesOf(config);
     auto passwords = m_passwords.save(config);
     bool isSaved = true;
     try {
-        co_await write(configKey, storedFormOf(config));
+        co_await writeAll(std::move(changes));
     } catch (const Error& error) {
         isSaved = false;
         writeLog("Cannot save the settings: " + errorText(error), LogLevel::warning);
@@ -77,11 +89,15 @@ Task<bool> PreferencesStore::saveConfigToPreferences(Config config) {
 
 Task<> PreferencesStore::saveMigratedConfig(Config config) {
     json::object changes{{versionKey, currentVersion}};
-    if (co_await readConfigMap()) {
+    const bool hasConfigMap = (co_await readConfigMap()).has_value();
+    const bool hasConfigText = (co_await read<json::value>(configKey)).has_value();
+    if (hasConfigMap) {
         changes[legacyClashConfigKey] = nullptr;
-        changes[configKey] = storedFormOf(config);
-    } else if (!co_await read<json::value>(configKey)) {
-        changes[configKey] = storedFormOf(config);
+    }
+    if (hasConfigMap || !hasConfigText) {
+        for (const auto& [key, value] : storedChangesOf(config)) {
+            changes[key] = value;
+        }
     }
     co_await writeAll(std::move(changes));
 }

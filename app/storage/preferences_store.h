@@ -36,7 +36,7 @@ public:
     Task<std::optional<json::object>> readLegacyClashConfig();
 
     /// `config` with its passwords from the secure store.
-    Task<Config> loadPasswords(const Config& config) { return m_passwords.load(config); }
+    Task<Config> loadPasswords(Config config);
 
     /// Yields whether the file was written. The file does not wait for the secure store, which takes the passwords.
     Task<bool> saveConfigToPreferences(Config config);
@@ -51,6 +51,8 @@ private:
     Task<> change(std::function<void(json::object&)> edit);
     Task<> load();
     Task<std::optional<json::object>> readObjectText(QString key);
+    /// The settings with the names of the secure-store entries that they may have left, in one write.
+    json::object storedChangesOf(const Config& config);
 
     QString m_path;
     ConfigPasswords m_passwords;

@@ -142,6 +142,40 @@ TEST_F(NodeSelection, AnotherGroupClearsTheSearchAndKeepsTheOrderWhichFollowsNew
     EXPECT_EQ(screen->get("31ms").property("truncated"), false);
 }
 
+TEST_F(NodeSelection, TheSheetOfAllGroupsRisesAsFarAsItsListNeedsUpTo520) {
+    startWithScriptedCore();
+    const auto sheetHeight = [&] {
+        // The outermost of the title's frames that leaves the top of the window free.
+        const QQuickItem* sheet = nullptr;
+        for (const QQuickItem* item = &screen->get("All proxy groups"); item != nullptr; item = item->parentItem()) {
+            if (item->mapToScene({0, 0}).y() > 0.5) {
+                sheet = item;
+            }
+        }
+        return sheet != nullptr ? sheet->height() : -1;
+    };
+    // A few groups take what they need, the handle and the title besides; many fill it to the top.
+    const struct {
+        int count;
+        double lowest;
+        double highest;
+    } cases[] = {{3, 20 + 56 + 3 * 52, 300}, {40, 520, 520}};
+    for (const auto& [count, lowest, highest] : cases) {
+        QList<Group> groups;
+        for (int number = 0; number < count; ++number) {
+            groups << groupOf("G" + QString::number(number), {"n" + QString::number(number)});
+        }
+        container().set(groupsProvider, groups);
+        open(openNodeSelection, {420, 1000});
+        screen->click("All proxy groups");
+        const double height = sheetHeight();
+        EXPECT_GE(height, lowest) << count;
+        EXPECT_LE(height, highest) << count;
+        screen.reset();
+        window.reset();
+    }
+}
+
 TEST_F(NodeSelection, ItWaitsForGroupsAndReturnsToTheChosenOne) {
     openWith({});
     EXPECT_TRUE(screen->shows("No available nodes. Update nodes first."));

@@ -453,6 +453,40 @@ TEST_F(OverrideScreens, GlobalRulesAreEditedInTheDialogAndSwitchedOffForOneProfi
     EXPECT_TRUE(configComesTo(true, "DOMAIN,global.example,REJECT"));
 }
 
+TEST_F(OverrideScreens, TheDialogKeepsTheRuleSetAndSubRuleOfAStoredRule) {
+    const RuleList list = RuleList::global();
+    for (const QString line : {"RULE-SET,ads,REJECT", "SUB-RULE,(NETWORK,tcp),streaming"}) {
+        await(putRule(&container(), list, parseRuleLine(line)));
+    }
+    const QList<Rule> before = stored(list);
+    open(openAddedRules);
+
+    screen->clickAt(endOf("RULE_SET ads") - QPoint(200, 0));
+    ASSERT_TRUE(screen->shows("Edit rule"));
+    EXPECT_EQ(screen->get("Content").property("text").toString(), "ads") << "The rule set stands in the content";
+    screen->click("No resolve IP");
+    confirm();
+    EXPECT_TRUE(waitUntil([&] { return storedLines(list).contains("RULE-SET,ads,REJECT,no-resolve"); }));
+
+    screen->clickAt(endOf("SUB_RULE (NETWORK,tcp)") - QPoint(200, 0));
+    ASSERT_TRUE(screen->shows("Edit rule"));
+    EXPECT_EQ(screen->get("Rule target").property("text").toString(), "streaming");
+    screen->click("Content");
+    screen->press(Qt::Key_A, Qt::ControlModifier);
+    screen->type("(NETWORK,udp)");
+    confirm();
+    EXPECT_TRUE(waitUntil([&] { return storedLines(list).contains("SUB-RULE,(NETWORK,udp),streaming"); }));
+
+    const QList<Rule> after = stored(list);
+    ASSERT_EQ(after.size(), 2);
+    for (qsizetype index = 0; index < 2; ++index) {
+        EXPECT_EQ(after[index].id, before[index].id);
+        EXPECT_EQ(after[index].order, before[index].order) << "Each keeps its place";
+        EXPECT_EQ(after[index].ruleProvider, before[index].ruleProvider);
+        EXPECT_EQ(after[index].subRule, before[index].subRule);
+    }
+}
+
 TEST_F(OverrideScreens, AProfilesAddedRulesGoInFrontOfItsOwn) {
     openOverride();
     screen->click("Add");

@@ -182,12 +182,16 @@ TEST_F(ProfilesJourney, AProfileComesFromAFileAnAddressOrAPictureOfOne) {
 
     addThrough(messages::url());
     screen->type("http://");
-    EXPECT_FALSE(screen->shows(messages::urlTip(QString()))) << "The address is checked once it is left";
+    EXPECT_FALSE(screen->shows("URL must be a url")) << "The address is checked once it is left";
     screen->click(messages::submit());
-    EXPECT_TRUE(screen->shows(messages::urlTip(QString())));
+    EXPECT_TRUE(screen->shows("URL must be a url")) << "The message names its field";
     EXPECT_TRUE(screen->shows(messages::importFromURL()));
     screen->click(messages::url());
     screen->press(Qt::Key_A, Qt::ControlModifier);
+    screen->press(Qt::Key_Backspace);
+    screen->click(messages::submit());
+    EXPECT_TRUE(screen->shows("URL cannot be empty"));
+    screen->click(messages::url());
     screen->type(url());
     screen->click(messages::submit());
     ASSERT_TRUE(comesToShow("Provider"));

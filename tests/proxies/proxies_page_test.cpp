@@ -343,6 +343,26 @@ TEST_F(ProxiesList, FoldingTheGroupOfThePinnedHeaderJumpsBackToItsHeader) {
     EXPECT_TRUE(isInView(toolkitMessages::expand() + " Main"));
 }
 
+TEST_F(ProxiesList, TheListIsFoundWhereItWasLeftAfterTheLayoutOrThePageWasBuiltAnew) {
+    container().set(groupsProvider, {groupOf("Main", numbered("m", 200)), groupOf("Video", {"Seoul"})});
+    read(proxiesActionProvider).selectProxyInGroup(read(groupsProvider)[0], "m140");
+    unfold({"Main"});
+    show();
+    screen->click(messages::selected() + " Main");
+    ASSERT_TRUE(isInView("m140"));
+
+    setStyle([](ProxiesStyleProps& style) { style.type = ProxiesType::tab; });
+    EXPECT_FALSE(screen->shows("m140"));
+    setStyle([](ProxiesStyleProps& style) { style.type = ProxiesType::list; });
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), isInView("m140"); }));
+    EXPECT_EQ(pinnedGroup(), "Main");
+
+    screen.reset();
+    window.reset();
+    show();
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), isInView("m140"); }));
+}
+
 TEST_F(ProxiesList, OnlyTheRowsInViewExist) {
     container().set(groupsProvider, {groupOf("Main", numbered("m", 5000))});
     unfold({"Main"});

@@ -20,6 +20,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 Id shownProfile = 0;
 
@@ -96,6 +97,20 @@ rules: ['MATCH,Main']
         screen->click(field);
         screen->press(Qt::Key_A, Qt::ControlModifier);
         screen->type(text);
+    }
+
+    /// The width of the icon page's preview, which is 0 while it holds no icon; -1 without the page.
+    qreal previewWidth() {
+        screen->settle();
+        const std::function<const QQuickItem*(const QQuickItem*)> previewIn = [&](const QQuickItem* item) {
+            const QQuickItem* found = item->objectName() == "iconPreview" ? item : nullptr;
+            for (const QQuickItem* child : item->childItems()) {
+                found = found != nullptr ? found : previewIn(child);
+            }
+            return found;
+        };
+        const QQuickItem* preview = previewIn(window->contentItem());
+        return preview != nullptr ? preview->width() : -1;
     }
 
     /// Holds the row by its handle, at its end, and drags it onto the other row.
@@ -374,18 +389,6 @@ TEST_F(ProxyGroups, TheIconPageOpensThePreviewForAnIconThatArrivesAndClosesItFor
     open(openShownGroups);
     screen->click("Main");
     screen->click(messages::icon());
-    const std::function<const QQuickItem*(const QQuickItem*)> previewIn = [&](const QQuickItem* item) {
-        const QQuickItem* found = item->objectName() == "iconPreview" ? item : nullptr;
-        for (const QQuickItem* child : item->childItems()) {
-            found = found != nullptr ? found : previewIn(child);
-        }
-        return found;
-    };
-    const auto previewWidth = [&] {
-        screen->settle();
-        const QQuickItem* preview = previewIn(window->contentItem());
-        return preview != nullptr ? preview->width() : -1;
-    };
     EXPECT_TRUE(waitUntil([&] { return previewWidth() > 40; })) << previewWidth();
 
     for (const QString text : {"file:///tmp/tv.png", "https://", ""}) {
@@ -399,6 +402,28 @@ TEST_F(ProxyGroups, TheIconPageOpensThePreviewForAnIconThatArrivesAndClosesItFor
         clock.advance(600ms);
         EXPECT_TRUE(waitUntil([&] { return previewWidth() > 40; })) << text.toStdString();
     }
+}
+
+TEST_F(ProxyGroups, TheIconPagesPreviewRecordsNothingOfAnAddressThatIsLeft) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    TestServer server;
+    server.answer("/typed.png", {.headers = {{"Content-Type", "image/png"}}, .body = png});
+    putGroup({.id = 1, .name = "Main"});
+    open(openShownGroups);
+    screen->click("Main");
+    screen->click(messages::icon());
+    fill(messages::iconUrl(), server.url("/typed.png").toString());
+    clock.advance(600ms);
+    EXPECT_TRUE(waitUntil([&] { return previewWidth() > 40; })) << "The icon was downloaded and shown";
+    screen->press(Qt::Key_Escape);
+    EXPECT_TRUE(screen->shows(messages::editProxyGroup()));
+
+    // The database takes its writes in turn, so a record noted on the download would be found by now.
+    EXPECT_THAT(await(database.iconRecordsDao.searchIconRecords("typed")), IsEmpty());
 }
 
 TEST_F(ProxyGroups, EachSectionOfThePickerPutsItsNamesInOnItsOwn) {

@@ -197,6 +197,11 @@ TEST_F(OverrideScreens, GlobalRules) {
         openOverride();
         tap(messages::controlGlobalAddedRules());
     });
+    addRules(RuleList::global(), {"RULE-SET,ads,REJECT"});
+    shoot("rule-edit-dialog-rule-set", [&] {
+        open(openAddedRules(window.get()));
+        openRow("RULE_SET ads");
+    });
 }
 
 TEST_F(OverrideScreens, Scripts) {

@@ -61,6 +61,11 @@ TEST_F(ProfilesScreens, Sheets) {
         user->click(messages::url());
         user->type("https://subscriptions.example.com/api/v1/client/subscribe?token=4f1c2a9be07d4c55");
     });
+    shoot("profiles-add-url-invalid", "AddProfileScene {}", [&] {
+        user->click(messages::url());
+        user->type("subscriptions.example.com");
+        user->click(messages::submit());
+    });
     shoot("profiles-sort", "ProfilesSortScene {}");
     container.set(profileIdScope, Id(1));
     const Subscription keepsScope = container.listen(profileIdScope, [] {});

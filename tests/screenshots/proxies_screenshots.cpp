@@ -80,15 +80,17 @@ TEST_F(ProxiesScreens, ProxiesPage) {
     }
     style(ProxiesType::list, ProxyCardType::expand);
     shoot("proxies-list", "ProxiesPageScene {}");
-    shoot("proxies-list-scrolled", "ProxiesPageScene {}", [&] {
-        // The unfolded groups' nodes come once the list has laid them out.
-        ASSERT_TRUE(waitUntil([&] { return user->settle(), user->shows("Tokyo 02 IPLC"); }));
-        user->wheel("Tokyo 02 IPLC", -3);
-    });
     shoot("proxies-menu", "ProxiesPageScene {}", [&] { user->click(messages::more()); });
     shoot("proxies-settings", "ProxiesPageScene {}", [&] {
         user->click(messages::more());
         user->click(messages::settings());
+    });
+    shoot("proxies-list-scrolled", "ProxiesPageScene {}", [&] {
+        // The list comes back where the look before left it, so each look scrolls from the top.
+        user->wheel("pinnedHeader", 100);
+        // The unfolded groups' nodes come once the list has laid them out.
+        ASSERT_TRUE(waitUntil([&] { return user->settle(), user->shows("Tokyo 02 IPLC"); }));
+        user->wheel("Tokyo 02 IPLC", -3);
     });
     style(ProxiesType::tab, ProxyCardType::expand);
     shoot("proxies-groups-sheet", "ProxiesPageScene {}", [&] {

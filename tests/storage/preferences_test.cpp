@@ -167,6 +167,23 @@ TEST_F(Passwords, OneInTheStoredSettingsMovesToTheStore) {
     EXPECT_THAT(file(), Not(HasText("plain")));
 }
 
+TEST_F(Passwords, OneOfAnOtherwiseEmptyChainProxySurvivesARestartAndGoesWithIt) {
+    Config onlyPassword;
+    onlyPassword.networkProps.chainProxy.password = "lonely";
+    save(onlyPassword);
+    EXPECT_THAT(file(), Not(HasText("lonely")));
+    EXPECT_EQ(await(start()), onlyPassword);
+    EXPECT_EQ(await(start()), onlyPassword) << "Also when the last run saved nothing";
+
+    save({});
+    EXPECT_THAT(secrets.entries, IsEmpty()) << "No entry is left behind";
+    EXPECT_EQ(await(start()), Config());
+    secrets.operationCount = 0;
+    save({});
+    EXPECT_EQ(await(start()), Config());
+    EXPECT_EQ(secrets.operationCount, 0) << "Once it is gone, the store is not asked again";
+}
+
 TEST_F(Passwords, ThoseLeftByClearedSettingsDoNotComeBack) {
     await(store->clearPreferences());
     EXPECT_EQ(await(start()), Config());

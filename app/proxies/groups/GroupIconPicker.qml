@@ -91,6 +91,8 @@ CommonPage {
                         Layout.fillHeight: true
                         url: slot.shownUrl
                         fallbackIcon: ""
+                        // The page only reads the records: a typed address is noted when its group is saved.
+                        recordsIcon: false
                     }
                 }
             }

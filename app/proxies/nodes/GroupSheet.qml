@@ -13,7 +13,9 @@ CommonPage {
     title: Messages.allProxyGroups
 
     CommonListView {
-        implicitHeight: Math.min(440, count * (Theme.metrics.textScaledValue(52) + spacing) + topMargin + bottomMargin)
+        // The whole sheet is at most 520 high: its frame's handle of 20 and the app bar above the list included.
+        implicitHeight: Math.min(520 - 20 - (parent?.y ?? 0),
+                                 count * (Theme.metrics.textScaledValue(52) + spacing) + topMargin + bottomMargin)
         sidePadding: 8
         model: sheet.groupNames
 

@@ -48,8 +48,25 @@ Item {
         onLayoutChanged: afterLayout.restart()
     }
 
-    // The rows that a change makes are placed once this turn of the event loop is over.
-    Timer { id: afterLayout; interval: 0; onTriggered: list.updateStickyHeader(view.currentPosition()) }
+    // The rows that a change makes are placed once this turn of the event loop is over. The first layout goes back
+    // to where the list was left, also by a list of the other layout.
+    Timer {
+        id: afterLayout
+
+        property bool isRestored: false
+
+        interval: 0
+        onTriggered: {
+            if (!isRestored) {
+                isRestored = true
+                const saved = list.savedPosition(rows.height)
+                if (saved > 0)
+                    view.jumpTo(saved)
+            }
+            list.updateStickyHeader(view.currentPosition())
+        }
+    }
+    Component.onDestruction: if (afterLayout.isRestored) list.savePosition()
 
     Motion {
         id: scrolling

@@ -2,6 +2,8 @@
 
 namespace veltora {
 
+const State<QHash<QString, double>> scrollPositionsProvider{"scrollPositionsProvider", {}};
+
 double proxyCardHeight(const TextMetrics& metrics, ProxyCardType type) {
     const double base = 2 * metrics.bodyMediumHeight + metrics.bodySmallHeight + 28;
     switch (type) {

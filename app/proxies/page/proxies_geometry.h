@@ -6,6 +6,10 @@
 
 namespace veltora {
 
+/// Where each list of the proxies page was left, by its storage key, for the whole run: a list finds its place again
+/// after it has been built anew, as when the layout switches.
+extern const State<QHash<QString, double>> scrollPositionsProvider;
+
 /// What a node card of that type takes, which is what the card lays itself out in.
 double proxyCardHeight(const TextMetrics& metrics, ProxyCardType type);
 double groupHeaderHeight(const TextMetrics& metrics);

@@ -8,6 +8,11 @@
 #include "state/settings.h"
 
 namespace veltora {
+namespace {
+
+constexpr QLatin1StringView positionKey("proxies_list");
+
+} // namespace
 
 void ProxiesListModel::setMetrics(const TextMetrics& metrics) {
     m_metrics = metrics;
@@ -43,6 +48,16 @@ void ProxiesListModel::updateStickyHeader(double position) {
     if (std::exchange(m_pinned, pinned) != pinned) {
         emit pinnedChanged();
     }
+}
+
+double ProxiesListModel::savedPosition(double viewportHeight) const {
+    const double saved = container().read(scrollPositionsProvider).value(positionKey);
+    return std::clamp(saved, 0.0, std::max(0.0, maximumPosition(viewportHeight)));
+}
+
+void ProxiesListModel::savePosition() {
+    container().update(scrollPositionsProvider,
+                       [this](QHash<QString, double>& positions) { positions.insert(positionKey, m_position); });
 }
 
 void ProxiesListModel::toggleFold(const QString& groupName, double position, double viewportHeight) {

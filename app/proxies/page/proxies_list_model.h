@@ -66,6 +66,9 @@ public:
 
     /// Follows the scroll position with the pinned header.
     Q_INVOKABLE void updateStickyHeader(double position);
+    /// Where the list was left the last time that it was shown, within its range.
+    Q_INVOKABLE double savedPosition(double viewportHeight) const;
+    Q_INVOKABLE void savePosition();
     /// Keeps the group's header in view, and stores it folded or unfolded.
     Q_INVOKABLE void toggleFold(const QString& groupName, double position, double viewportHeight);
     /// Moves the group's node in use into view.

@@ -11,9 +11,6 @@
 namespace veltora {
 namespace {
 
-/// By profile and group, for the whole run: a tab finds its place again after it has been built anew.
-const State<QHash<QString, double>> tabPositionsProvider{"tabPositionsProvider", {}};
-
 Group shownGroup(Container& container, const QString& name) {
     return findBy(container.read(proxiesTabStateProvider).groups, &Group::name, name).value_or(Group());
 }
@@ -101,7 +98,7 @@ Task<> ProxiesTabModel::askForGroup() {
 }
 
 double ProxyGroupNodesModel::savedPosition() const {
-    return container().read(tabPositionsProvider).value(positionKey());
+    return container().read(scrollPositionsProvider).value(positionKey());
 }
 
 int ProxyGroupNodesModel::selectedIndex() const {
@@ -120,7 +117,7 @@ double ProxyGroupNodesModel::selectedPosition(const TextMetrics& metrics, int ca
 }
 
 void ProxyGroupNodesModel::savePosition(double position) {
-    container().update(tabPositionsProvider,
+    container().update(scrollPositionsProvider,
                        [&](QHash<QString, double>& positions) { positions.insert(positionKey(), position); });
 }
 

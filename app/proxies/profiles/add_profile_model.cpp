@@ -10,8 +10,8 @@
 namespace veltora {
 
 QString profileUrlError(const QString& text) {
-    return text.isEmpty()          ? messages::emptyTip(QString())
-           : !isHttpOrFtpUrl(text) ? messages::urlTip(QString())
+    return text.isEmpty()          ? messages::emptyTip(messages::url())
+           : !isHttpOrFtpUrl(text) ? messages::urlTip(messages::url())
                                    : QString();
 }
 

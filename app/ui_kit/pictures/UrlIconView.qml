@@ -8,6 +8,9 @@ Item {
     property alias url: picture.source
     property alias fallbackIcon: fallback.name
     readonly property alias status: picture.status
+    /// Whether a first download notes the address among the icon records; a preview of a text still being typed
+    /// does not.
+    property alias recordsIcon: picture.recordsIcon
 
     implicitWidth: 32
     implicitHeight: 32

@@ -17,11 +17,21 @@ QStringList RuleEditDialogModel::targetChoices() {
     return mapped(valuesOf<RuleTarget>(), nameOf<RuleTarget>) << nameOf(RuleAction::MATCH);
 }
 
+// A stored rule set or sub rule rule keeps its type, and its two fields then stand for what its line holds in
+// their place: the rule set after the type, the sub rule at the end.
+std::optional<QString>& RuleEditDialogModel::contentOf(Rule& rule) const {
+    return m_type == RuleAction::RULE_SET ? rule.ruleProvider : rule.content;
+}
+
+std::optional<QString>& RuleEditDialogModel::targetOf(Rule& rule) const {
+    return m_type == RuleAction::SUB_RULE ? rule.subRule : rule.ruleTarget;
+}
+
 void RuleEditDialogModel::start() {
     m_rule = container().read(ruleProvider);
     m_type = m_rule.ruleAction;
-    m_content = m_rule.content.value_or(QString());
-    m_target = m_rule.ruleTarget.value_or(QString());
+    m_content = contentOf(m_rule).value_or(QString());
+    m_target = targetOf(m_rule).value_or(QString());
     m_src = m_rule.src;
     m_noResolve = m_rule.noResolve;
     emit changed();
@@ -44,13 +54,17 @@ void RuleEditDialogModel::submit() {
     if (!m_contentError.isEmpty() || !m_targetError.isEmpty()) {
         return;
     }
-    const Rule rule{.id = isNew() ? nextSnowflakeId() : m_rule.id,
-                    .ruleAction = m_type,
-                    .content = m_content,
-                    .ruleTarget = m_target,
-                    .noResolve = m_noResolve,
-                    .src = m_src,
-                    .order = isNew() ? std::nullopt : m_rule.order};
+    // What the dialog does not edit stays as the rule had it.
+    Rule rule = m_rule;
+    if (isNew()) {
+        rule.id = nextSnowflakeId();
+        rule.order.reset();
+    }
+    rule.ruleAction = m_type;
+    contentOf(rule) = m_content;
+    targetOf(rule) = m_target;
+    rule.noResolve = m_noResolve;
+    rule.src = m_src;
     closeRoute(this, QVariant::fromValue(rule));
 }
 

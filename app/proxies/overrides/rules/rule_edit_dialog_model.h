@@ -37,6 +37,8 @@ public:
 private:
     void start() override;
     Task<> askForType();
+    std::optional<QString>& contentOf(Rule& rule) const;
+    std::optional<QString>& targetOf(Rule& rule) const;
 
     Rule m_rule;
     RuleAction m_type = RuleAction::DOMAIN;

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace veltora::test {
 namespace {
 
@@ -43,6 +45,23 @@ TEST_F(Gate, AnErrorStaysUntilARetryEndsAndAnUnconfiguredSiteHasNoRetry) {
     EXPECT_FALSE(screen->shows("Retry"));
 }
 
+TEST_F(Gate, ALongErrorIsShownWholeAndScrollsToItsRetry) {
+    const QString path = "/api/v1/guest/comm/config";
+    QStringList lines;
+    for (int line = 1; line <= 40; ++line) {
+        lines << QString("Line %1 of what the panel said").arg(line);
+    }
+    const QString error = lines.join('\n');
+    panel.fail(path, 500, error);
+    showGate();
+    ASSERT_TRUE(comesToShow(error));
+    EXPECT_FALSE(screen->get(error).property("truncated").toBool());
+
+    screen->scrollIntoView("Retry");
+    screen->click("Retry");
+    EXPECT_TRUE(waitUntil([&] { return requestCount(path) == 2; }));
+}
+
 TEST_F(Gate, SignsInByKeyboardWithOneRequestHoweverOftenEnterIsPressed) {
     showGate();
     ASSERT_TRUE(comesToShow("Welcome back"));
@@ -65,6 +84,41 @@ TEST_F(Gate, SignsInByKeyboardWithOneRequestHoweverOftenEnterIsPressed) {
     await(account().signOut());
     ASSERT_TRUE(comesToShow("Welcome back"));
     EXPECT_EQ(textIn("Password"), "");
+}
+
+TEST_F(Gate, AfterAWalkWithTabEnterInTheAddressStillLeadsToThePasswordAndEveryStopShowsTheFocus) {
+    showGate();
+    ASSERT_TRUE(comesToShow("Welcome back"));
+    screen->resize({380, 400}); // The page scrolls, so that its view takes the focus too.
+    // A field shows its focus by its box; every other stop by its ring.
+    const auto showsFocus = [](QQuickItem* focused) {
+        if (focused->inherits("QQuickTextField")) {
+            return true;
+        }
+        const auto shows = [](const auto& self, QQuickItem* item) -> bool {
+            if (QString(item->metaObject()->className()).startsWith("FocusRing") && item->isVisible()) {
+                return true;
+            }
+            return std::ranges::any_of(item->childItems(), [&](QQuickItem* child) { return self(self, child); });
+        };
+        return shows(shows, focused);
+    };
+    QStringList walked{screen->focusedName()};
+    for (int stop = 0; stop < 12 && (stop == 0 || screen->focusedName() != "Email"); ++stop) {
+        screen->press(Qt::Key_Tab);
+        walked << screen->focusedName();
+        EXPECT_TRUE(showsFocus(screen->window().activeFocusItem())) << walked.join(" > ").toStdString();
+    }
+    ASSERT_TRUE(walked.contains("Show password")) << walked.join(" > ").toStdString();
+    ASSERT_EQ(screen->focusedName(), "Email") << walked.join(" > ").toStdString();
+
+    screen->type(sandbox::demoEmail);
+    screen->press(Qt::Key_Return);
+    EXPECT_EQ(screen->focusedName(), "Password");
+    screen->type(sandbox::demoPassword);
+    EXPECT_EQ(textIn("Password"), sandbox::demoPassword);
+    screen->press(Qt::Key_Return);
+    EXPECT_TRUE(comesToShow("Inside"));
 }
 
 TEST_F(Gate, ARefreshOfTheAccountKeepsTheHomeThatAFileGivesAndASignOutDropsIt) {
@@ -129,6 +183,31 @@ TEST_F(Gate, RegistrationStartsWithTheFirstAllowedDomainAndCarriesTheWholeAddres
     screen->press(Qt::Key_Return);
     ASSERT_TRUE(comesToShow("Inside"));
     EXPECT_EQ(session().user->email.toLower(), "local@one.test");
+}
+
+TEST_F(Gate, AWholeAddressTypedForRegistrationPicksItsListedDomainAndIsNeverGivenASecond) {
+    panel.state.guestConfig["email_whitelist_suffix"] = json::array{"one.test", "two.test"};
+    showGate();
+    ASSERT_TRUE(comesToShow("Welcome back"));
+    screen->click("Create account");
+    ASSERT_TRUE(screen->shows("@one.test"));
+    fill("Password", "long enough");
+    fill("Confirm password", "long enough");
+
+    // Off the list it is refused here, and what was typed stays.
+    const auto sent = panel.requests.size();
+    fill("Email", "Whole@elsewhere.test");
+    fill("Confirm password", "long enough");
+    screen->press(Qt::Key_Return);
+    EXPECT_TRUE(screen->shows(messages::emailRequired()));
+    EXPECT_EQ(textIn("Email"), "Whole@elsewhere.test");
+    EXPECT_EQ(panel.requests.size(), sent);
+
+    fill("Email", "Whole@Two.test");
+    fill("Confirm password", "long enough");
+    screen->press(Qt::Key_Return);
+    ASSERT_TRUE(comesToShow("Inside"));
+    EXPECT_EQ(session().user->email.toLower(), "whole@two.test");
 }
 
 TEST_F(Gate, AResetReturnsToSigningInWithTheAddressAndWithoutThePassword) {

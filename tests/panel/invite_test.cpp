@@ -1,3 +1,4 @@
+#include "l10n/messages.h"
 #include "panel/invite/invite_operations.h"
 #include "support/account/account_test.h"
 #include "ui_kit/pictures/qr_code.h"
@@ -152,6 +153,22 @@ TEST_F(InvitePage, PagesThroughTheCommissionRecords) {
     screen->drag(top, top + QPoint(0, 300));
     ASSERT_TRUE(waitUntil([&] { return requestCount("/api/v1/user/info") > infoRequests; }));
     EXPECT_TRUE(comesToShow("Page 1 of 2"));
+}
+
+TEST_F(InvitePage, ARefreshSaysThatTheDataReloadsWhileTheOldStaysInView) {
+    showPage();
+    const QString fetchPath = "/api/v1/user/invite/fetch";
+    const auto fetches = requestCount(fetchPath);
+    panel.stall(fetchPath);
+    screen->click("Refresh");
+    ASSERT_TRUE(waitUntil([&] { return requestCount(fetchPath) > fetches; }));
+    screen->settle();
+    EXPECT_TRUE(screen->shows(messages::loadingPanelData()));
+    EXPECT_TRUE(screen->shows("Invitation statistics"));
+
+    panel.respond(panel.requestsTo(fetchPath).last());
+    EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows(messages::loadingPanelData()); }));
+    EXPECT_TRUE(screen->shows("Invitation statistics"));
 }
 
 TEST_F(InvitePage, TransfersTheTypedAmountOnceAndReportsItThoughTheRefreshFails) {

@@ -220,3 +220,48 @@ TEST_F(ThemeTest, AnIllustrationIsRecolouredWithTheAccent) {
 
 } // namespace
 } // namespace veltora::test
+
+namespace veltora::test {
+namespace {
+
+TEST_F(ControlsTest, AssistiveTechnologyReadsWhatIsSwitchedOnOrChosenFromTheStart) {
+    // As a screen reader turns it on: before the page is made, or while it is shown.
+    for (const bool isOnEarly : {true, false}) {
+        QAccessible::setActive(isOnEarly);
+        show(R"(Column {
+            Toggle { text: "Switch"; value: true }
+            SwitchListItem { title: "Row"; value: true }
+            SwitchListItem { title: "Off row" }
+            SegmentedControl { options: ["Smart", "Global"]; currentIndex: 1 }
+            CommonCard { Accessible.name: "Dark"; pressable: true; isChoice: true; selected: true; width: 99; height: 40 }
+            CommonCard { Accessible.name: "Light"; pressable: true; isChoice: true; width: 99; height: 40 }
+        })");
+        QAccessible::setActive(true);
+        const auto read = [&](const QString& name) { return QAccessible::queryAccessibleInterface(&user->get(name)); };
+        for (const auto& [name, isChecked] : {std::pair{"Switch", true},
+                                              {"Row", true},
+                                              {"Off row", false},
+                                              {"Smart", false},
+                                              {"Global", true},
+                                              {"Dark", true},
+                                              {"Light", false}}) {
+            const QAccessibleInterface* control = read(name);
+            // A plain button's check state is not read out.
+            EXPECT_EQ(control->role(), QAccessible::CheckBox) << name << ' ' << isOnEarly;
+            EXPECT_TRUE(control->state().checkable) << name << ' ' << isOnEarly;
+            EXPECT_EQ(control->state().checked, isChecked) << name << ' ' << isOnEarly;
+        }
+
+        // A click only asks: what is reported follows the owner, who here keeps the switch and the segment.
+        user->click("Switch");
+        user->click("Smart");
+        EXPECT_TRUE(read("Switch")->state().checked);
+        EXPECT_FALSE(read("Smart")->state().checked);
+        evaluate("children[3].currentIndex = 0");
+        EXPECT_TRUE(read("Smart")->state().checked);
+        QAccessible::setActive(false);
+    }
+}
+
+} // namespace
+} // namespace veltora::test

@@ -19,17 +19,18 @@ void AuthModel::switchAuthMode(Mode target) {
     m_password = m_confirmation = m_emailCode = m_inviteCode = QString();
     m_errors.clear();
     m_mode = target;
-    if (usesSuffixPicker() && m_email.contains('@')) {
-        const QString domain = m_email.section('@', 1).toLower();
-        const bool isAllowed = m_guest.emailWhitelistSuffixes.contains(domain);
-        m_suffix = isAllowed ? domain : m_suffix;
-        m_email = isAllowed ? m_email.section('@', 0, 0) : QString();
+    if (!takeAllowedDomain() && usesSuffixPicker() && m_email.contains('@')) {
+        m_email.clear();
     }
     emit changed();
 }
 
 void AuthModel::submitAuthForm() {
-    if (!m_isBusy && !m_notConfigured && checkFields()) {
+    if (m_isBusy || m_notConfigured) {
+        return;
+    }
+    takeAllowedDomain();
+    if (checkFields()) {
         runExclusively(m_isBusy, [this] { return submit(); });
     }
 }
@@ -38,6 +39,7 @@ void AuthModel::requestEmailCode() {
     if (m_notConfigured) {
         return;
     }
+    takeAllowedDomain();
     if (hasValidEmail()) {
         runExclusively(m_isSendingCode, [this] { return sendCode(); });
     } else {
@@ -85,14 +87,30 @@ void AuthModel::updateGuestConfig() {
     }
 }
 
+bool AuthModel::takeAllowedDomain() {
+    const QString typed = m_email.trimmed();
+    const QString domain = typed.section('@', 1).toLower();
+    if (!usesSuffixPicker() || !typed.contains('@') || !m_guest.emailWhitelistSuffixes.contains(domain)) {
+        return false;
+    }
+    m_suffix = domain;
+    m_email = typed.section('@', 0, 0);
+    emit changed();
+    return true;
+}
+
 QString AuthModel::composedEmail() const {
     const QString typed = m_email.trimmed();
-    return usesSuffixPicker() && !typed.isEmpty() ? typed + '@' + m_suffix : typed;
+    // Only a local part gets the chosen domain: a whole address would get a second one.
+    const bool takesSuffix = usesSuffixPicker() && !typed.isEmpty() && !typed.contains('@') && !m_suffix.isEmpty();
+    return takesSuffix ? typed + '@' + m_suffix : typed;
 }
 
 bool AuthModel::hasValidEmail() const {
     static const QRegularExpression pattern(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)");
-    return pattern.match(composedEmail()).hasMatch();
+    // With the domains listed, a whole address that is left here has a domain off the list.
+    const bool isOffTheList = usesSuffixPicker() && m_email.contains('@');
+    return !isOffTheList && pattern.match(composedEmail()).hasMatch();
 }
 
 bool AuthModel::checkFields() {

@@ -55,6 +55,8 @@ public:
 private:
     void start() override;
     void updateGuestConfig();
+    /// A whole address typed with a listed domain selects that domain and leaves its local part in the field.
+    bool takeAllowedDomain();
     QString composedEmail() const;
     bool hasValidEmail() const;
     bool checkFields();

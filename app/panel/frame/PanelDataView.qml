@@ -4,6 +4,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Veltora.Kit
+import Veltora.L10n
 import Veltora.Panel
 
 FadeSwitcher {
@@ -18,6 +19,16 @@ FadeSwitcher {
     property Component emptyView: empty
 
     content: [loading, failed, view.emptyView, view.contentView][state.face]
+
+    // A reload keeps what is shown, scrolled and opened where it was, and says above it that newer data is coming.
+    ProgressBar {
+        z: 2
+        width: view.width
+        height: 3
+        visible: view.state.isReloading
+        indeterminate: true
+        Accessible.name: Messages.loadingPanelData
+    }
 
     Component { id: loading; PanelLoadingView {} }
     Component { id: failed; PanelErrorView { state: view.state } }

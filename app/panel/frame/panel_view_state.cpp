@@ -9,10 +9,12 @@ void PanelViewState::show(const std::exception_ptr& error, bool isLoading, bool 
     const Face face = error ? Failed : !hasData ? Loading : isEmpty ? Empty : Content;
     const QString text = error ? htmlToPlainText(errorText(error)) : QString();
     const bool isRetrying = error && isLoading;
-    if (face != m_face || text != m_error || isRetrying != m_isRetrying) {
+    const bool isReloading = !error && hasData && isLoading;
+    if (face != m_face || text != m_error || isRetrying != m_isRetrying || isReloading != m_isReloading) {
         m_face = face;
         m_error = text;
         m_isRetrying = isRetrying;
+        m_isReloading = isReloading;
         emit changed();
     }
 }

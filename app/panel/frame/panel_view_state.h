@@ -23,6 +23,8 @@ class PanelViewState : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY changed)
     /// Another attempt runs while the failure stays on screen.
     Q_PROPERTY(bool isRetrying READ isRetrying NOTIFY changed)
+    /// Newer data is on its way while the content, or the empty view, stays on screen.
+    Q_PROPERTY(bool isReloading READ isReloading NOTIFY changed)
 
 public:
     enum Face { Loading, Failed, Empty, Content };
@@ -33,6 +35,7 @@ public:
     Face face() const { return m_face; }
     QString error() const { return m_error; }
     bool isRetrying() const { return m_isRetrying; }
+    bool isReloading() const { return m_isReloading; }
 
     /// Shows each state of `provider` from now on. `isEmpty` tells when the data calls for the empty view.
     template <class T>
@@ -62,6 +65,7 @@ private:
     Face m_face = Loading;
     QString m_error;
     bool m_isRetrying = false;
+    bool m_isReloading = false;
     std::function<void()> m_retry;
     Subscription m_subscription;
 };

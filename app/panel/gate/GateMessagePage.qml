@@ -10,33 +10,40 @@ Item {
     property alias title: title.text
     property alias message: message.text
 
-    data: Column {
-        x: Math.round((page.width - width) / 2)
-        y: Math.max(0, Math.round(0.45 * (page.height - height)))
-        width: Math.min(460, page.width - 48)
-        spacing: 12
+    // The error is shown whole, however long, so the page scrolls when it does not fit.
+    data: ScrollColumn {
+        anchors.fill: parent
+        sidePadding: 24
+        maximumContentWidth: 460
+        topPadding: Math.max(24, Math.round(0.45 * (height - body.height)))
+        bottomPadding: 24
 
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "cloud_off"; size: 52 }
-
-        Label {
-            id: title
+        Column {
+            id: body
             width: parent.width
-            topPadding: 4
-            font: Theme.titleLarge
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
-        }
+            spacing: 12
 
-        Label {
-            id: message
-            width: parent.width
-            color: Theme.onSurfaceVariant
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            maximumLineCount: 6
-        }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "cloud_off"; size: 52 }
 
-        Row { id: actions; anchors.horizontalCenter: parent.horizontalCenter; topPadding: 8 }
+            Label {
+                id: title
+                width: parent.width
+                topPadding: 4
+                font: Theme.titleLarge
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+            }
+
+            Label {
+                id: message
+                width: parent.width
+                color: Theme.onSurfaceVariant
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+
+            Row { id: actions; anchors.horizontalCenter: parent.horizontalCenter; topPadding: 8 }
+        }
     }
 }

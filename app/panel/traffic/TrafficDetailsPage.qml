@@ -10,7 +10,6 @@ CommonScaffold {
     id: page
 
     title: Messages.trafficDetails
-    loading: traffic.isRefreshing
 
     readonly property TrafficDetailsModel model: TrafficDetailsModel { id: traffic }
 

@@ -12,6 +12,7 @@ CommonCard {
     implicitWidth: row.implicitWidth + 2 * padding
     padding: 12
     pressable: true
+    isChoice: true
     Accessible.name: label
 
     RowLayout {

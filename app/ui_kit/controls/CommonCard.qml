@@ -16,6 +16,8 @@ Item {
     property bool isError: false
     /// Makes the whole card a button, which is named by `Accessible.name` or else by the title.
     property bool pressable: false
+    /// One of a few cards to choose from: it tells assistive technology whether it is the chosen one, `selected`.
+    property bool isChoice: false
     property real radius: Theme.radiusLarge
     property real padding: 16
     property alias spacing: column.spacing
@@ -42,7 +44,13 @@ Item {
             visible: card.pressable
             text: card.Accessible.name || card.title
             background: StateLayer { control: button; radius: card.radius }
-            onClicked: card.clicked()
+            // Checkable for assistive technology, as a `Toggle` is.
+            checkable: card.isChoice
+            checked: card.isChoice && card.selected
+            onClicked: {
+                card.clicked()
+                checked = Qt.binding(() => card.isChoice && card.selected)
+            }
             Accessible.selected: card.selected
         },
         ColumnLayout {

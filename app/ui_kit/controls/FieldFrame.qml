@@ -13,6 +13,8 @@ FocusScope {
     property string helperText
     /// Not empty marks the field as refused.
     property string errorText
+    /// Draws the box as focused: while its text is edited, not while a button beside the text has the focus.
+    property bool isEditing: activeFocus
 
     implicitWidth: 240
     implicitHeight: column.implicitHeight
@@ -29,7 +31,7 @@ FocusScope {
             leftPadding: 2
             text: frame.label
             font: Theme.labelMedium
-            color: frame.errorText !== "" ? Theme.error : frame.activeFocus ? Theme.primary : Theme.onSurfaceVariant
+            color: frame.errorText !== "" ? Theme.error : frame.isEditing ? Theme.primary : Theme.onSurfaceVariant
             Accessible.ignored: true
         }
 
@@ -38,8 +40,8 @@ FocusScope {
             implicitHeight: box.implicitHeight
             radius: Theme.radiusMedium
             color: Theme.surfaceContainerLowest
-            border.width: frame.activeFocus ? 2 : 1
-            border.color: frame.errorText !== "" ? Theme.error : frame.activeFocus ? Theme.primary
+            border.width: frame.isEditing ? 2 : 1
+            border.color: frame.errorText !== "" ? Theme.error : frame.isEditing ? Theme.primary
                         : hover.hovered ? Theme.outline : Theme.outlineVariant
 
             HoverHandler { id: hover; enabled: frame.enabled }

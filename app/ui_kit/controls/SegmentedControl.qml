@@ -48,10 +48,14 @@ Rectangle {
                 text: modelData
                 horizontalPadding: 12
                 verticalPadding: 8
-                onClicked: control.picked(index)
-                Accessible.role: Accessible.RadioButton
-                Accessible.checkable: true
-                Accessible.checked: isCurrent
+                // Assistive technology reads which segment is chosen from the check state, which a click would
+                // turn over by itself.
+                checkable: true
+                checked: segment.isCurrent
+                onClicked: {
+                    control.picked(index)
+                    checked = Qt.binding(() => segment.isCurrent)
+                }
 
                 background: Rectangle {
                     radius: Theme.radiusSmall

@@ -26,8 +26,13 @@ FieldFrame {
     Accessible.role: Accessible.Grouping
     Accessible.name: isPassword ? accessibleName : ""
 
+    isEditing: input.activeFocus
+
     // The next password is hidden again.
     onTextChanged: if (text === "") reveal.isOn = false
+    // Focus that comes back later, as from Enter in the field before, goes to the text, not to a button beside it
+    // that Tab reached last.
+    onActiveFocusChanged: if (!activeFocus) input.focus = true
 
     Icon { Layout.leftMargin: 12; visible: name !== ""; name: field.iconName; size: 20 }
 

@@ -10,10 +10,14 @@ Pressable {
 
     signal switched(bool wanted)
 
-    onClicked: switched(!value)
-    Accessible.role: Accessible.CheckBox
-    Accessible.checkable: true
-    Accessible.checked: value
+    // Qt reports only its own check state to assistive technology, and a checkable control as a check box. A click
+    // turns that state over by itself, so it is bound to the value again.
+    checkable: true
+    checked: control.value
+    onClicked: {
+        control.switched(!control.value)
+        checked = Qt.binding(() => control.value)
+    }
     Accessible.onToggleAction: press()
 
     background: Rectangle {

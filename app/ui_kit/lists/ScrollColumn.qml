@@ -40,6 +40,8 @@ Flickable {
     }
 
     flickableData: [
+        // Over the view, not on its content, as the focus is the view's own.
+        FocusRing { parent: view; z: 2; visible: view.activeFocus; offset: -2; innerRadius: Theme.radiusMedium },
         Instantiator {
             active: view.refreshable
 

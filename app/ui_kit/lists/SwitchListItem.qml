@@ -9,10 +9,13 @@ ListItem {
 
     signal switched(bool wanted)
 
-    onClicked: switched(!value)
-    Accessible.role: Accessible.CheckBox
-    Accessible.checkable: true
-    Accessible.checked: value
+    // Checkable for assistive technology, as a `Toggle` is.
+    checkable: true
+    checked: row.value
+    onClicked: {
+        row.switched(!row.value)
+        checked = Qt.binding(() => row.value)
+    }
     Accessible.onToggleAction: press()
 
     trailing: Toggle {

@@ -43,6 +43,7 @@ CommonPage {
                         padding: 8
                         pressable: true
                         selected: theme.themeMode === modelData.value
+                        isChoice: true
                         Accessible.name: modelData.text
                         onClicked: theme.setThemeMode(modelData.value)
 

@@ -218,11 +218,6 @@ TEST_F(ThemeTest, AnIllustrationIsRecolouredWithTheAccent) {
     EXPECT_EQ(window->grabWindow().pixelColor(125, 100), evaluate("Theme.primary").value<QColor>());
 }
 
-} // namespace
-} // namespace veltora::test
-
-namespace veltora::test {
-namespace {
 
 TEST_F(ControlsTest, AssistiveTechnologyReadsWhatIsSwitchedOnOrChosenFromTheStart) {
     // As a screen reader turns it on: before the page is made, or while it is shown.

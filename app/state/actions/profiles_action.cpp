@@ -1,5 +1,6 @@
 #include "state/actions/profiles_action.h"
 
+#include "base/text.h"
 #include "core/core_controller.h"
 #include "l10n/messages.h"
 #include "state/actions/core_action.h"
@@ -21,6 +22,9 @@
 namespace veltora {
 namespace {
 
+/// Enough for the host and the end of any subscription address, which is what tells two of them apart.
+constexpr qsizetype shownAddressLength = 240;
+
 bool isDue(const Profile& profile, const QDateTime& now) {
     const auto interval = std::chrono::duration_cast<Milliseconds>(profile.autoUpdateDuration);
     return profile.autoUpdate && !profile.url.isEmpty() &&
@@ -28,6 +32,12 @@ bool isDue(const Profile& profile, const QDateTime& now) {
 }
 
 } // namespace
+
+Confirmation addProfileFromLinkQuestion(const QString& url) {
+    return {.text = messages::doYouWantToPass() + ' ' + elidedInMiddle(url, shownAddressLength) + ' ' +
+                    messages::createProfile(),
+            .title = messages::addProfile()};
+}
 
 const Service<ProfilesAction> profilesActionProvider{"profilesActionProvider", makeService<ProfilesAction>};
 
@@ -64,9 +74,7 @@ Task<> ProfilesAction::onAppLink(QString link) {
 }
 
 Task<> ProfilesAction::confirmAddProfileFromLink(QString url) {
-    const Confirmation question{.text = messages::doYouWantToPass() + ' ' + url + ' ' + messages::createProfile(),
-                                .title = messages::addProfile()};
-    if (co_await m_container.read(userInterfaceProvider).showConfirmDialog(question) == true) {
+    if (co_await m_container.read(userInterfaceProvider).showConfirmDialog(addProfileFromLinkQuestion(url)) == true) {
         co_await addProfileFromUrl(url);
     }
 }

@@ -21,6 +21,9 @@ QString cutToLength(const QString& text, qsizetype limit);
 /// laying out all of it.
 QString elidedInMiddle(const QString& text, qsizetype limit);
 
+/// Enough of an address in a question for its host and the end that tells two of a provider's apart.
+inline constexpr qsizetype shownAddressLength = 240;
+
 /// "2025-03-01", in the time's own zone.
 QString dateTextOf(const QDateTime& time);
 

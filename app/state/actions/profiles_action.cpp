@@ -22,9 +22,6 @@
 namespace veltora {
 namespace {
 
-/// Enough for the host and the end of any subscription address, which is what tells two of them apart.
-constexpr qsizetype shownAddressLength = 240;
-
 bool isDue(const Profile& profile, const QDateTime& now) {
     const auto interval = std::chrono::duration_cast<Milliseconds>(profile.autoUpdateDuration);
     return profile.autoUpdate && !profile.url.isEmpty() &&

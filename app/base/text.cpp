@@ -99,6 +99,26 @@ QString firstNonBlank(const std::optional<QString>& value, const QList<std::opti
     return {};
 }
 
+QString cutToLength(const QString& text, qsizetype limit) {
+    if (text.size() <= limit) {
+        return text;
+    }
+    const qsizetype length = limit > 0 && text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
+    return text.first(std::max<qsizetype>(length, 0));
+}
+
+QString elidedInMiddle(const QString& text, qsizetype limit) {
+    if (text.size() <= limit || limit < 1) {
+        return cutToLength(text, limit);
+    }
+    // The end of an address is what tells two of a provider apart; its start says where it goes.
+    QStringView end = QStringView(text).last((limit - 1) / 3);
+    if (!end.isEmpty() && end.front().isLowSurrogate()) {
+        end = end.sliced(1);
+    }
+    return cutToLength(text, limit - 1 - end.size()) + u'…' + end.toString();
+}
+
 QString dateTextOf(const QDateTime& time) {
     return time.date().toString(Qt::ISODate);
 }

@@ -14,6 +14,16 @@ namespace veltora {
 /// The first of `value` and `candidates` that is not blank, trimmed; else the empty text.
 QString firstNonBlank(const std::optional<QString>& value, const QList<std::optional<QString>>& candidates);
 
+/// At most `limit` characters of `text`, never half of a character that takes two.
+QString cutToLength(const QString& text, qsizetype limit);
+
+/// A text longer than `limit` as its start, "…" and its end, so that a dialog shows where an address goes without
+/// laying out all of it.
+QString elidedInMiddle(const QString& text, qsizetype limit);
+
+/// Enough of an address in a question for its host and the end that tells two of a provider's apart.
+inline constexpr qsizetype shownAddressLength = 240;
+
 /// "2025-03-01", in the time's own zone.
 QString dateTextOf(const QDateTime& time);
 

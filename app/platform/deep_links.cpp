@@ -11,7 +11,10 @@ namespace veltora {
 
 namespace {
 
-constexpr qint64 longestLine = 256 * 1024;
+/// A copy writes its line as soon as it is connected.
+constexpr Milliseconds idleLimit = 5s;
+/// Copies that start together are few; more connections than these are somebody else's.
+constexpr std::size_t mostConnections = 8;
 constexpr int forwardAttempts = 20;
 constexpr Milliseconds forwardPause = 100ms;
 constexpr Milliseconds forwardLimit = 5s;
@@ -31,6 +34,11 @@ Task<bool> sendLine(QObject* owner, QString socketPath, QByteArray line) {
     return sent.task();
 }
 
+void end(QLocalSocket* copy) {
+    copy->abort();
+    copy->deleteLater();
+}
+
 } // namespace
 
 const QStringList& deepLinkSchemes() {
@@ -38,15 +46,15 @@ const QStringList& deepLinkSchemes() {
     return schemes;
 }
 
-DeepLinks::DeepLinks(const AppPaths& paths, const QStringList& arguments) : m_socketPath(paths.socketPath("links")) {
-    if (arguments.size() == 1) {
+DeepLinks::DeepLinks(const AppPaths& paths, Clock& clock, const QStringList& arguments)
+    : m_socketPath(paths.socketPath("links")), m_clock(clock) {
+    if (arguments.size() == 1 && arguments.first().size() <= longestDeepLink) {
         receive(QUrl(arguments.first()));
     }
     QCoreApplication::instance()->installEventFilter(this);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* copy = m_server.nextPendingConnection()) {
-            connect(copy, &QLocalSocket::readyRead, this, [this, copy] { readFrom(copy); });
-            connect(copy, &QLocalSocket::disconnected, copy, &QObject::deleteLater);
+            accept(copy);
         }
     });
 }
@@ -84,17 +92,35 @@ bool DeepLinks::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void DeepLinks::readFrom(QLocalSocket* copy) {
-    while (copy->canReadLine()) {
-        receive(QUrl::fromEncoded(copy->readLine().trimmed()));
+void DeepLinks::accept(QLocalSocket* copy) {
+    if (m_connections.size() >= mostConnections) {
+        end(copy);
+        return;
     }
-    if (copy->bytesAvailable() > longestLine) {
-        copy->abort();
+    // The buffer stops at one line of the longest link, so a longer one is refused unread.
+    copy->setReadBufferSize(longestDeepLink + 2);
+    m_connections[copy] = m_clock.after(idleLimit, [copy] { end(copy); });
+    connect(copy, &QObject::destroyed, this, [this, copy] { m_connections.erase(copy); });
+    connect(copy, &QLocalSocket::disconnected, copy, &QObject::deleteLater);
+    connect(copy, &QLocalSocket::readyRead, this, [this, copy] { readFrom(copy); });
+}
+
+void DeepLinks::readFrom(QLocalSocket* copy) {
+    if (copy->canReadLine()) {
+        const QByteArray line = copy->readLine().trimmed();
+        end(copy);
+        receive(QUrl::fromEncoded(line));
+    } else if (copy->bytesAvailable() > longestDeepLink + 1) {
+        end(copy);
     }
 }
 
 void DeepLinks::receive(const QUrl& link) {
     if (!link.isValid() || !deepLinkSchemes().contains(link.scheme())) {
+        return;
+    }
+    if (link.toEncoded().size() > longestDeepLink) {
+        writeLog("A link too long for a subscription address was refused", LogLevel::warning);
         return;
     }
     if (m_listeners.isEmpty()) {

@@ -129,5 +129,16 @@ TEST(Text, SmallPicks) {
     EXPECT_EQ(decodeDataUrlBytes("data:image/png;base64,"), none);
 }
 
+TEST(Text, CutsAndElisionsKeepWholeCharacters) {
+    const QString face = "😀";
+    EXPECT_EQ(cutToLength("abc", 3), "abc");
+    EXPECT_EQ(cutToLength("ab" + face, 3), "ab");
+    EXPECT_EQ(cutToLength("ab" + face, 4), "ab" + face);
+    EXPECT_EQ(elidedInMiddle("abcdefgh", 8), "abcdefgh");
+    EXPECT_EQ(elidedInMiddle("abcdefghij", 7), "abcd…ij");
+    EXPECT_EQ(elidedInMiddle("abc" + face + "defgh" + face + "ij", 7), "abc…ij");
+    EXPECT_EQ(elidedInMiddle("abcdefgh" + face + "i", 8), "abcdef…i");
+}
+
 } // namespace
 } // namespace veltora::test

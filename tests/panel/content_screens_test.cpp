@@ -98,12 +98,14 @@ TEST_F(ContentScreens, ANoticeOpensItsWebLinksInTheBrowserAndRefusesTheOthers) {
     notice["id"] = 6;
     notice["title"] = "Where to ask";
     notice["content"] =
-        R"(<p>Read <a href="/knowledge#start">the guide</a> or mail <a href="mailto:help@example.com">the desk</a>.</p>)";
+        R"(<p>Read <a href="/knowledge#start">the guide</a>, mail <a href="mailto:help@example.com">the)"
+        R"( desk</a>, see <a href="data:image/svg+xml;base64,PHN2Zz4=">the map</a> or <a)"
+        R"( href="data:text/html;base64,PHNjcmlwdD4=">the form</a>.</p>)";
     panel.state.notices.insert(panel.state.notices.begin(), notice);
     show("Veltora.Panel", "NoticesPage {}", {760, 720});
     ASSERT_TRUE(comesToShow("Where to ask"));
     screen->click("Where to ask");
-    const QString text = "Read the guide or mail the desk.";
+    const QString text = "Read the guide, mail the desk, see the map or the form.";
     ASSERT_TRUE(comesToShow(text));
 
     clickLink(text, "the guide");
@@ -112,9 +114,12 @@ TEST_F(ContentScreens, ANoticeOpensItsWebLinksInTheBrowserAndRefusesTheOthers) {
     EXPECT_EQ(user.openedLinks[0].fragment(), "start");
     EXPECT_TRUE(user.openedLinks[0].scheme().startsWith("http")) << qPrintable(user.openedLinks[0].toString());
 
-    clickLink(text, "the desk");
-    EXPECT_TRUE(comesToSay(messages::linkNotSupported()));
-    EXPECT_EQ(user.openedLinks.size(), 1);
+    // A picture may be embedded, but no link opens one: the system would show it, or run what it holds.
+    for (const char* refused : {"the desk", "the map", "the form"}) {
+        clickLink(text, refused);
+        EXPECT_TRUE(comesToSay(messages::linkNotSupported())) << refused;
+    }
+    EXPECT_EQ(user.openedLinks.size(), 1) << qPrintable(user.openedLinks.value(1).toString());
 }
 
 TEST_F(ContentScreens, TheNoticesPageReadsWhatOpensAndKeepsItsHeaderOverNoNotices) {

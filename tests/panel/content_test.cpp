@@ -59,6 +59,12 @@ TEST(RichContent, OnlyWebAddressesAndEmbeddedPicturesAreAccepted) {
         EXPECT_EQ(text(resolveContentUri(item.address, base)), item.notice) << item.address.toStdString();
         EXPECT_EQ(text(resolveArticleUri(item.address, base)), item.article) << item.address.toStdString();
     }
+    // A link opens a web page only, although a notice shows an embedded picture.
+    EXPECT_EQ(resolveContentLink(" guide#step ", base), QUrl("https://panel.example.com/app/guide#step"));
+    for (const char* address : {"data:image/png;base64,AAAA", "data:image/svg+xml;base64,PHN2Zz4=",
+                                "data:text/html;base64,PHNjcmlwdD4=", "DATA:image/png;base64,AAAA", "mailto:a@b.c"}) {
+        EXPECT_EQ(resolveContentLink(address, base), std::nullopt) << address;
+    }
     // An article needs a web base for a relative address; a notice takes what parses.
     EXPECT_EQ(resolveArticleUri("/a", "file:///home/"), std::nullopt);
     EXPECT_EQ(resolveContentUri("/a", "file:///home/"), std::nullopt);

@@ -1,4 +1,7 @@
+#include "panel/client/panel_json.h"
 #include "panel/data/panel_providers.h"
+#include "panel/giftcard/gift_card.h"
+#include "panel/session/account_records.h"
 #include "support/account/account_test.h"
 
 namespace veltora::test {
@@ -75,6 +78,77 @@ TEST_F(PanelLists, NoticesArePagedWithinBoundsAndAFailingStatusIsAnError) {
     EXPECT_EQ(pagesFor(R"({"data":[],"total":5})"), 1);
     EXPECT_EQ(pagesFor(R"({"data":[{}],"total":999})"), 50);
     EXPECT_EQ(errorOf([&] { pagesFor(R"({"status":"fail","message":"No"})"); }), "No");
+}
+
+TEST_F(PanelLists, AHugeTitleOrMessageFromThePanelIsCutBeforeItIsShown) {
+    const QString huge(shownContentLimit + 1, 'x');
+    json::object notice = panel.state.notices.front().as_object();
+    notice["title"] = toJson(huge);
+    panel.state.notices.insert(panel.state.notices.begin(), notice);
+    EXPECT_EQ(loaded(panelNoticesProvider()).at(0).title, huge.first(shownNameLimit));
+
+    panel.answer(noticePath, {.body = jsonText(json::object{{"status", "fail"}, {"message", toJson(huge)}}).toUtf8()});
+    panelNoticesProvider.invalidate(container());
+    EXPECT_EQ(errorOf([&] { loaded(panelNoticesProvider()); }).size(), shownMessageLimit);
+}
+
+TEST(PanelRecords, EveryTextThatReachesTheScreenIsCutWhereItIsRead) {
+    // One object with every key that a reader takes, each holding more than any bound.
+    const json::value huge = toJson(QString(shownContentLimit + 1, 'x'));
+    json::object item{{"title", huge},
+                      {"content", huge},
+                      {"subject", huge},
+                      {"name", huge},
+                      {"trade_no", huge},
+                      {"code", huge},
+                      {"category", huge},
+                      {"email", huge},
+                      {"reason", huge},
+                      {"plan", json::object{{"name", huge}}},
+                      {"withdraw_methods", json::array{huge}}};
+    item["message"] = json::array{json::object{{"message", huge}, {"user_id", huge}}};
+    json::object rewards;
+    for (int index = 0; index < 40; ++index) {
+        rewards[std::string(2000, 'a') + std::to_string(index)] = huge;
+    }
+    const json::object gift{{"code_info", json::object{{"name", huge}, {"description", huge}}},
+                            {"reason", huge},
+                            {"reward_preview", rewards}};
+
+    const SupportTicket ticket = readSupportTicket(item);
+    const KnowledgeArticle article = readKnowledgeArticle(item, {});
+    const PanelPlan plan = readPanelPlan(item);
+    const GiftCardPreview card = readGiftCardPreview("C", gift);
+    const std::pair<QString, qsizetype> fields[] = {
+        {readPanelNotice(item).title, shownNameLimit},
+        {readPanelNotice(item).content, shownContentLimit},
+        {ticket.subject, shownNameLimit},
+        {ticket.messages.at(0).message, shownMessageLimit},
+        {ticket.messages.at(0).userId, shownNameLimit},
+        {article.title, shownNameLimit},
+        {article.category, shownNameLimit},
+        {article.body, shownContentLimit},
+        {readPanelOrder(item).planName, shownNameLimit},
+        {readPanelOrder(item).tradeNo, shownNameLimit},
+        {readPaymentMethod(item).name, shownNameLimit},
+        {readInviteOverview(json::object{{"codes", json::array{item}}}).codes.at(0).code, shownNameLimit},
+        {readCommissionPage(json::object{{"data", json::array{item}}}, 1).records.at(0).tradeNo, shownNameLimit},
+        {readCommissionConfig(item).withdrawMethods.at(0), shownNameLimit},
+        {readPanelUserInfo(item).email, shownNameLimit},
+        {plan.name, shownNameLimit},
+        {plan.content, shownContentLimit},
+        {card.name, shownNameLimit},
+        {card.description, shownMessageLimit},
+        {card.reason, shownMessageLimit},
+    };
+    for (std::size_t index = 0; index < std::size(fields); ++index) {
+        EXPECT_EQ(fields[index].first.size(), fields[index].second) << "field " << index;
+    }
+    EXPECT_LE(card.rewardPreview.size(), 32);
+    for (const auto& [name, value] : card.rewardPreview) {
+        EXPECT_LE(name.size(), shownNameLimit);
+        EXPECT_EQ(value.as_string().size(), shownNameLimit);
+    }
 }
 
 TEST(PanelRecords, OddAnswersTakeTheirDefaults) {

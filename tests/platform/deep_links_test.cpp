@@ -3,13 +3,21 @@
 #include "support/testing.h"
 
 #include <QFileOpenEvent>
+#include <QLocalSocket>
 
 namespace veltora::test {
 namespace {
 
 const QString link = "clash://install-config?url=https%3A%2F%2Fexample.test%2Fa%3Fb%3D1%26c%3D%250A";
 
+/// A link of exactly `length` characters.
+QString linkOfLength(qsizetype length) {
+    return link + QString(length - link.size(), 'a');
+}
+
 struct DeepLinksTest : testing::Test {
+    DeepLinksTest() { makePrivateDirectory(home.paths.home); }
+
     Subscription record(DeepLinks& links) {
         return links.listen([this](const QUrl& url) { heard.append(url.toEncoded()); });
     }
@@ -21,7 +29,7 @@ struct DeepLinksTest : testing::Test {
 
 TEST_F(DeepLinksTest, TakesOnlyALoneArgumentOfItsSchemesAndKeepsItForTheFirstListener) {
     for (const QStringList& arguments : {QStringList{link}, {link, link}, {"--help"}, {"file:///etc/passwd"}, {}}) {
-        DeepLinks links(home.paths, arguments);
+        DeepLinks links(home.paths, clock, arguments);
         record(links).cancel();
         record(links).cancel();
     }
@@ -29,21 +37,80 @@ TEST_F(DeepLinksTest, TakesOnlyALoneArgumentOfItsSchemesAndKeepsItForTheFirstLis
 }
 
 TEST_F(DeepLinksTest, TakesLinksThatArriveAsEvents) {
-    DeepLinks links(home.paths, {});
+    DeepLinks links(home.paths, clock, {});
     const Subscription listening = record(links);
     QFileOpenEvent event(QUrl("pelorin://install-config?url=a"));
     QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
     EXPECT_EQ(heard, QStringList{"pelorin://install-config?url=a"});
 }
 
+TEST_F(DeepLinksTest, RefusesALinkLongerThanAnySubscriptionAddressHoweverItComes) {
+    const QString longest = linkOfLength(longestDeepLink);
+    DeepLinks first(home.paths, clock, {});
+    first.acceptFromOtherCopies();
+    const Subscription listening = record(first);
+    for (const QString& given : {linkOfLength(longestDeepLink + 1), longest}) {
+        QFileOpenEvent event{QUrl(given)};
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+        QLocalSocket copy;
+        copy.connectToServer(home.paths.socketPath("links"));
+        ASSERT_TRUE(waitUntil([&] { return copy.state() == QLocalSocket::ConnectedState; }));
+        copy.write((given + '\n').toUtf8());
+        ASSERT_TRUE(waitUntil([&] { return copy.state() == QLocalSocket::UnconnectedState; }));
+        DeepLinks asArgument(home.paths, clock, {given});
+        record(asArgument).cancel();
+    }
+    EXPECT_EQ(heard, QStringList({longest, longest, longest}));
+}
+
+TEST_F(DeepLinksTest, TakesOneLineFromEachOfAFewConnectionsAndEndsThoseThatStaySilent) {
+    DeepLinks first(home.paths, clock, {});
+    first.acceptFromOtherCopies();
+    const Subscription listening = record(first);
+    const auto connected = [&] {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(home.paths.socketPath("links"));
+        EXPECT_TRUE(waitUntil([&] { return socket->state() == QLocalSocket::ConnectedState; }));
+        return socket;
+    };
+    const auto isEnded = [](QLocalSocket& socket) {
+        return waitUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; });
+    };
+
+    const auto talker = connected();
+    talker->write((link + '\n' + link + "2\n").toUtf8());
+    EXPECT_TRUE(isEnded(*talker));
+    EXPECT_EQ(heard, QStringList{link});
+
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int count = 0; count < 9; ++count) {
+        silent.push_back(connected());
+    }
+    EXPECT_TRUE(isEnded(*silent.back()));
+    silent.pop_back();
+    clock.advance(4s);
+    processPendingEvents();
+    EXPECT_TRUE(std::ranges::all_of(
+        silent, [](const auto& socket) { return socket->state() == QLocalSocket::ConnectedState; }));
+    clock.advance(1s);
+    EXPECT_TRUE(std::ranges::all_of(silent, [&](const auto& socket) { return isEnded(*socket); }));
+
+    const auto flooder = connected();
+    flooder->write(QByteArray(4 * longestDeepLink, 'a'));
+    EXPECT_TRUE(isEnded(*flooder));
+    const auto late = connected();
+    late->write((link + '\n').toUtf8());
+    EXPECT_TRUE(waitUntil([&] { return heard.size() == 2; }));
+}
+
 TEST_F(DeepLinksTest, ReachesACopyThatIsStillStartingEvenUnderAVeryLongHome) {
     home.paths.home += '/' + QString(120, 'x');
     makePrivateDirectory(home.paths.home);
-    DeepLinks second(home.paths, {link});
+    DeepLinks second(home.paths, clock, {link});
     auto forwarding = second.forwardToRunningCopy(&clock);
     ASSERT_TRUE(waitUntil([&] { return clock.hasTimerIn(100ms); }));
 
-    DeepLinks first(home.paths, {});
+    DeepLinks first(home.paths, clock, {});
     first.acceptFromOtherCopies();
     const Subscription listening = record(first);
     clock.advance(100ms);
@@ -52,7 +119,7 @@ TEST_F(DeepLinksTest, ReachesACopyThatIsStillStartingEvenUnderAVeryLongHome) {
 }
 
 TEST_F(DeepLinksTest, FailsWhenNobodyTakesTheLink) {
-    DeepLinks second(home.paths, {link});
+    DeepLinks second(home.paths, clock, {link});
     auto forwarding = second.forwardToRunningCopy(&clock);
     clock.advance(3s);
     EXPECT_EQ(errorOf(std::move(forwarding)), "The running program did not take the link");

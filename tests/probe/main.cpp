@@ -18,7 +18,7 @@ void say(const QString& line) {
 class Probe : public QObject {
 public:
     explicit Probe(const HostContext& host)
-        : m_links(m_paths, host.arguments), m_tray(host.channels), m_windowExt(host.channels) {
+        : m_links(m_paths, m_clock, host.arguments), m_tray(host.channels), m_windowExt(host.channels) {
         spawn(run());
     }
 

@@ -118,6 +118,19 @@ TEST_F(ProfilesTest, ALinkAddsAProfileOnlyFromTheWebAndAfterAsking) {
     EXPECT_EQ(read(currentPageLabelProvider), PageLabel::profiles);
 }
 
+TEST_F(ProfilesTest, ALinkWithALongAddressAsksWithItElidedAndAddsItWhole) {
+    const QString address = url() + "?token=" + QString(6000, 'a') + "end";
+    user.answer = true;
+    await(action().onAppLink("clash://install-config?url=" + QUrl::toPercentEncoding(address)));
+    ASSERT_EQ(user.confirmations.size(), 1);
+    const QString text = user.confirmations[0].text;
+    EXPECT_LT(text.size(), 400);
+    EXPECT_TRUE(text.startsWith(messages::doYouWantToPass() + ' ' + url() + "?token=aaa")) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"a…a")) << qPrintable(text);
+    EXPECT_TRUE(text.endsWith("aend " + messages::createProfile())) << qPrintable(text);
+    EXPECT_EQ(server.requests.value(0).target, "/sub?token=" + QString(6000, 'a') + "end");
+}
+
 TEST_F(ProfilesTest, AnAddedAddressIsKeptAsGiven) {
     // The address is the user's own: it is stored as given, not tidied.
     await(action().addProfileFromUrl(" " + url() + "?token=a "));

@@ -1,7 +1,10 @@
+#include "l10n/messages.h"
 #include "support/kit/kit_test.h"
+#include "support/link_recorder.h"
 #include "ui_kit/dialogs/dialogs.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -27,6 +30,19 @@ TEST_F(DialogsTest, AConfirmationTellsYesFromNoFromDismissed) {
     EXPECT_EQ(answerAfter(ask(), [&] { user->press(Qt::Key_Escape); }), std::nullopt);
     EXPECT_EQ(answerAfter(ask(), [&] { user->click("Behind"); }), std::nullopt);
     EXPECT_EQ(user->focusedName(), "Behind");
+}
+
+TEST_F(DialogsTest, AnOutsideLinkIsAskedAboutWithALongAddressElidedAndOpensWhole) {
+    LinkRecorder desktop;
+    QDesktopServices::setUrlHandler("https", &desktop, "open");
+    const QString address = "https://example.com/" + QString(5000, 'a') + "/end";
+    answerAfter(openExternalLinkConfirmed(&page(), address), [&] {
+        EXPECT_TRUE(user->shows(messages::externalLink()));
+        EXPECT_FALSE(user->shows(address));
+        user->click(messages::go());
+    });
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(desktop.links, QList{QUrl(address)});
 }
 
 TEST_F(DialogsTest, TheFocusStaysInsideADialog) {

@@ -1,11 +1,17 @@
 #include "panel/client/panel_json.h"
 
+#include "base/text.h"
+
 #include <cmath>
 
 namespace veltora {
 
 QString textFormOf(const json::value& value) {
     return value.is_string() ? toQString(value.get_string()) : value.is_null() ? QString() : jsonText(value);
+}
+
+QString shownTextOf(const json::value& value, qsizetype limit) {
+    return cutToLength(textFormOf(value), limit);
 }
 
 bool parseFlexibleBool(const json::value& value, bool fallback) {

@@ -12,6 +12,15 @@ namespace veltora {
 /// A text as it is, null as the empty text, and anything else as JSON.
 QString textFormOf(const json::value& value);
 
+/// The most characters of a text of the panel that reaches the screen. Laying out a hostile panel's megabytes would
+/// hold the window up for seconds, and no real name, message or notice comes near these.
+inline constexpr qsizetype shownNameLimit = 1'000;
+inline constexpr qsizetype shownMessageLimit = 20'000;
+inline constexpr qsizetype shownContentLimit = 200'000;
+
+/// `textFormOf`, cut to `limit` characters, for a field that is shown.
+QString shownTextOf(const json::value& value, qsizetype limit = shownNameLimit);
+
 bool parseFlexibleBool(const json::value& value, bool fallback = false);
 
 /// Rounded, halves away from zero. None for what is no number or too large for one.

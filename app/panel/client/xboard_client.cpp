@@ -32,12 +32,12 @@ QString xboardErrorMessage(const json::value& body) {
     if (const json::object* errors = member(body, "errors").if_object()) {
         for (const auto& [field, value] : *errors) {
             if (!value.is_null()) {
-                return textFormOf(asJsonList(value).empty() ? value : asJsonList(value).front());
+                return shownTextOf(asJsonList(value).empty() ? value : asJsonList(value).front(), shownMessageLimit);
             }
         }
     }
     const json::value& message = member(body, "message");
-    return message.is_null() ? "Xboard request failed" : textFormOf(message);
+    return message.is_null() ? "Xboard request failed" : shownTextOf(message, shownMessageLimit);
 }
 
 XboardException xboardTransportError(const HttpError& error) {

@@ -357,6 +357,11 @@ std::optional<QUrl> resolveContentUri(const QString& address, const QString& bas
     return url && isWebUrl(*url) ? url : std::nullopt;
 }
 
+std::optional<QUrl> resolveContentLink(const QString& address, const QString& baseUrl) {
+    const auto url = resolveContentUri(address, baseUrl);
+    return url && isWebUrl(*url) ? url : std::nullopt;
+}
+
 std::optional<QUrl> resolveArticleUri(const QString& address, const QString& baseUrl) {
     auto url = parsed(address.trimmed());
     if (address.trimmed().isEmpty() || !url) {

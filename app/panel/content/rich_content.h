@@ -27,6 +27,9 @@ QString articleBodyText(const QString& text);
 /// http and https addresses, relative ones against `baseUrl`, and data URLs of pictures.
 std::optional<QUrl> resolveContentUri(const QString& address, const QString& baseUrl);
 
+/// What a link of a notice may open: `resolveContentUri` without the data URLs, which only a picture may show.
+std::optional<QUrl> resolveContentLink(const QString& address, const QString& baseUrl);
+
 /// http and https addresses only, relative ones against an http or https `baseUrl`.
 std::optional<QUrl> resolveArticleUri(const QString& address, const QString& baseUrl);
 

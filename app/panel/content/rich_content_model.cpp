@@ -42,7 +42,7 @@ void RichContentModel::setKind(Kind kind) {
 void RichContentModel::openLink(int index) {
     const QString address = m_links.value(index);
     const QString base = baseUrl();
-    const auto url = m_kind == Article ? resolveArticleUri(address, base) : resolveContentUri(address, base);
+    const auto url = m_kind == Article ? resolveArticleUri(address, base) : resolveContentLink(address, base);
     if (url) {
         container().read(userInterfaceProvider).openLinkExternally(*url);
     } else {

@@ -1,6 +1,7 @@
 #include "panel/data/panel_records.h"
 
 #include "base/collections.h"
+#include "base/text.h"
 #include "panel/client/panel_json.h"
 
 namespace veltora {
@@ -11,19 +12,19 @@ std::optional<QDateTime> creationOf(const json::value& item) {
 }
 
 InviteCode readInviteCode(const json::value& item) {
-    return {.code = textFormOf(member(item, "code")), .createdAt = creationOf(item)};
+    return {.code = shownTextOf(member(item, "code")), .createdAt = creationOf(item)};
 }
 
 CommissionRecord readCommissionRecord(const json::value& item) {
-    return {.tradeNo = textFormOf(member(item, "trade_no")),
+    return {.tradeNo = shownTextOf(member(item, "trade_no")),
             .orderAmount = parseFlexibleInt(member(item, "order_amount")),
             .commission = parseFlexibleInt(member(item, "get_amount")),
             .createdAt = creationOf(item)};
 }
 
 TicketMessage readTicketMessage(const json::value& item) {
-    return {.userId = textFormOf(member(item, "user_id")),
-            .message = textFormOf(member(item, "message")),
+    return {.userId = shownTextOf(member(item, "user_id")),
+            .message = shownTextOf(member(item, "message"), shownMessageLimit),
             .isMe = parseFlexibleBool(member(item, "is_me")),
             .createdAt = creationOf(item)};
 }
@@ -32,8 +33,8 @@ TicketMessage readTicketMessage(const json::value& item) {
 
 PanelOrder readPanelOrder(const json::value& item) {
     const qint64 status = parseFlexibleInt(member(item, "status"), -1);
-    return {.tradeNo = textFormOf(member(item, "trade_no")),
-            .planName = textFormOf(member(member(item, "plan"), "name")),
+    return {.tradeNo = shownTextOf(member(item, "trade_no")),
+            .planName = shownTextOf(member(member(item, "plan"), "name")),
             .totalAmount = parseFlexibleInt(member(item, "total_amount")),
             .handlingAmount = parseFlexibleInt(member(item, "handling_amount")),
             .status = status >= 0 && status <= 3 ? static_cast<PanelOrderStatus>(status) : PanelOrderStatus::unknown,
@@ -42,7 +43,7 @@ PanelOrder readPanelOrder(const json::value& item) {
 
 PaymentMethod readPaymentMethod(const json::value& item) {
     return {.id = parseFlexibleInt(member(item, "id")),
-            .name = textFormOf(member(item, "name")),
+            .name = shownTextOf(member(item, "name")),
             .icon = textFormOf(member(item, "icon")),
             .feeFixed = parseFlexibleInt(member(item, "handling_fee_fixed")),
             .feePercent = parseFlexibleDouble(member(item, "handling_fee_percent"), 0)};
@@ -72,7 +73,7 @@ CommissionConfig readCommissionConfig(const json::value& data) {
     const json::value& listed = member(data, "withdraw_methods");
     QStringList methods =
         mapped(listed.is_string() ? textFormOf(listed).split(',') : mapped(asJsonList(listed), textFormOf),
-               [](const QString& method) { return method.trimmed(); });
+               [](const QString& method) { return cutToLength(method.trimmed(), shownNameLimit); });
     methods.removeAll(QString());
     methods.removeDuplicates();
     return {.withdrawEnabled = !parseFlexibleBool(member(data, "withdraw_close")) && !methods.isEmpty(),
@@ -82,7 +83,7 @@ CommissionConfig readCommissionConfig(const json::value& data) {
 
 SupportTicket readSupportTicket(const json::value& item) {
     return {.id = parseFlexibleInt(member(item, "id")),
-            .subject = textFormOf(member(item, "subject")),
+            .subject = shownTextOf(member(item, "subject")),
             .closed = parseFlexibleInt(member(item, "status")) != 0,
             .awaitingReply = parseFlexibleInt(member(item, "reply_status")) != 0,
             .createdAt = creationOf(item),
@@ -92,9 +93,9 @@ SupportTicket readSupportTicket(const json::value& item) {
 KnowledgeArticle readKnowledgeArticle(const json::value& item, const QString& defaultCategory) {
     const json::value& category = member(item, "category");
     return {.id = parseFlexibleInt(member(item, "id")),
-            .category = category.is_null() ? defaultCategory : textFormOf(category),
-            .title = textFormOf(member(item, "title")),
-            .body = textFormOf(firstMember(item, {"body", "content"}))};
+            .category = cutToLength(category.is_null() ? defaultCategory : textFormOf(category), shownNameLimit),
+            .title = shownTextOf(member(item, "title")),
+            .body = shownTextOf(firstMember(item, {"body", "content"}), shownContentLimit)};
 }
 
 QList<KnowledgeArticle> readKnowledgeArticles(const json::value& data) {
@@ -118,8 +119,8 @@ TrafficLogEntry readTrafficLogEntry(const json::value& item) {
 
 PanelNotice readPanelNotice(const json::value& item) {
     return {.id = parseFlexibleInt(member(item, "id")),
-            .title = textFormOf(member(item, "title")),
-            .content = textFormOf(firstMember(item, {"content", "body"})),
+            .title = shownTextOf(member(item, "title")),
+            .content = shownTextOf(firstMember(item, {"content", "body"}), shownContentLimit),
             .imageUrl = textFormOf(firstMember(item, {"img_url", "image_url"})),
             .pinned = parseFlexibleBool(firstMember(item, {"pinned", "is_pinned", "is_top", "top"})),
             .popup = parseFlexibleBool(firstMember(item, {"popup", "is_popup", "show_popup"})),

@@ -2,6 +2,7 @@
 
 #include "l10n/messages.h"
 #include "panel/session/account_session.h"
+#include "state/actions/profiles_action.h"
 #include "state/user_interface.h"
 #include "ui_kit/dialogs/dialogs.h"
 #include "ui_kit/kit_engine.h"
@@ -58,9 +59,7 @@ void ServiceCenterModel::openStartInSystemBrowser() {
 Task<> ServiceCenterModel::importSubscription(QUrl target, bool asksFirst) {
     const QString url = target.toString();
     if (asksFirst) {
-        const Confirmation question{.text = messages::doYouWantToPass() + ' ' + url + ' ' + messages::createProfile(),
-                                    .title = messages::addProfile()};
-        if (co_await showConfirmDialog(this, question) != true) {
+        if (co_await showConfirmDialog(this, addProfileFromLinkQuestion(url)) != true) {
             co_return;
         }
     }

@@ -37,7 +37,7 @@ GuestConfig readGuestConfig(const json::value& data) {
 }
 
 PanelUserInfo readPanelUserInfo(const json::value& data) {
-    return {.email = textFormOf(member(data, "email")),
+    return {.email = shownTextOf(member(data, "email")),
             .balance = parseFlexibleInt(member(data, "balance")),
             .commissionBalance = parseFlexibleInt(member(data, "commission_balance")),
             .planId = parseNullableInt(member(data, "plan_id")),
@@ -51,8 +51,8 @@ PanelUserInfo readPanelUserInfo(const json::value& data) {
 
 PanelPlan readPanelPlan(const json::value& data) {
     PanelPlan plan{.id = parseFlexibleInt(member(data, "id")),
-                   .name = textFormOf(member(data, "name")),
-                   .content = textFormOf(member(data, "content")),
+                   .name = shownTextOf(member(data, "name")),
+                   .content = shownTextOf(member(data, "content"), shownContentLimit),
                    .transferEnable = parseFlexibleInt(member(data, "transfer_enable")),
                    .speedLimit = parseNullableInt(member(data, "speed_limit")),
                    .deviceLimit = parseNullableInt(member(data, "device_limit")),

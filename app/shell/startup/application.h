@@ -53,7 +53,7 @@ private:
     Environment m_environment;
     AppLogger m_logger{m_environment.clock};
     SingleInstanceLock m_lock;
-    DeepLinks m_links{m_environment.paths, m_host.arguments};
+    DeepLinks m_links{m_environment.paths, m_environment.clock, m_host.arguments};
     WindowExt m_windowExt{m_host.channels};
     WifiSsid m_wifiSsid{m_host.channels};
     WindowUserInterface m_userInterface{m_environment.clock};

@@ -1,5 +1,6 @@
 #include "state/actions/profiles_action.h"
 
+#include "base/text.h"
 #include "core/core_controller.h"
 #include "l10n/messages.h"
 #include "state/actions/core_action.h"
@@ -28,6 +29,12 @@ bool isDue(const Profile& profile, const QDateTime& now) {
 }
 
 } // namespace
+
+Confirmation addProfileFromLinkQuestion(const QString& url) {
+    return {.text = messages::doYouWantToPass() + ' ' + elidedInMiddle(url, shownAddressLength) + ' ' +
+                    messages::createProfile(),
+            .title = messages::addProfile()};
+}
 
 const Service<ProfilesAction> profilesActionProvider{"profilesActionProvider", makeService<ProfilesAction>};
 
@@ -64,9 +71,7 @@ Task<> ProfilesAction::onAppLink(QString link) {
 }
 
 Task<> ProfilesAction::confirmAddProfileFromLink(QString url) {
-    const Confirmation question{.text = messages::doYouWantToPass() + ' ' + url + ' ' + messages::createProfile(),
-                                .title = messages::addProfile()};
-    if (co_await m_container.read(userInterfaceProvider).showConfirmDialog(question) == true) {
+    if (co_await m_container.read(userInterfaceProvider).showConfirmDialog(addProfileFromLinkQuestion(url)) == true) {
         co_await addProfileFromUrl(url);
     }
 }

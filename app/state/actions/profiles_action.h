@@ -3,6 +3,7 @@
 
 #include "base/async.h"
 #include "base/provider/container.h"
+#include "state/user_interface.h"
 #include "storage/records/profile.h"
 
 namespace veltora {
@@ -20,6 +21,10 @@ struct SubscriptionImport {
     /// Takes the result of an earlier such import of the address, without a download.
     bool deduplicate = false;
 };
+
+/// The question before a profile is added from an address that came from outside. A long address is shown elided,
+/// since laying out all of it would hold up the window.
+Confirmation addProfileFromLinkQuestion(const QString& url);
 
 class ProfilesAction : public QObject {
 public:

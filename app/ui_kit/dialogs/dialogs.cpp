@@ -1,5 +1,6 @@
 #include "ui_kit/dialogs/dialogs.h"
 
+#include "base/text.h"
 #include "l10n/messages.h"
 #include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/navigation.h"
@@ -29,7 +30,9 @@ Task<std::optional<bool>> showConfirmDialog(const QObject* context, Confirmation
 }
 
 Task<> openExternalLinkConfirmed(const QObject* context, QString address) {
-    const Confirmation question{.text = address, .title = messages::externalLink(), .confirmText = messages::go()};
+    const Confirmation question{.text = elidedInMiddle(address, shownAddressLength),
+                                .title = messages::externalLink(),
+                                .confirmText = messages::go()};
     if (co_await showConfirmDialog(context, question) == true) {
         KitEngine::of(context).userInterface().openLinkExternally(address);
     }

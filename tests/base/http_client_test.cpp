@@ -107,16 +107,46 @@ TEST_F(Http, TellsWhereARequestGotStuck) {
     EXPECT_THAT(failureAfter(1s, std::move(redirected)), Failed(receiveTimeout, true));
 }
 
-TEST_F(Http, EachPartOfAResponseRestartsTheReceiveTimeout) {
+TEST_F(Http, EachPartOfAResponseRestartsTheReceiveTimeoutUntilTheDeadline) {
     server.stall("/");
-    auto request = client.get(server.url(), {.receiveTimeout = 9s});
+    auto request = client.get(server.url(), {.connectTimeout = 20s, .receiveTimeout = 9s});
     ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1 && clock.hasTimerIn(9s); }));
     for (const char* part : {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\na", "b", "c"}) {
         clock.advance(8s);
         server.requests[0].write(part);
         ASSERT_TRUE(waitUntil([&] { return clock.hasTimerIn(9s); }));
     }
-    EXPECT_THAT(failureAfter(9s, std::move(request)), Failed(receiveTimeout, true));
+    // 20 s to connect and 9 s to receive make 29 s for the whole request, of which 24 s have passed.
+    EXPECT_THAT(failureAfter(5s, std::move(request)), Failed(receiveTimeout, true));
+}
+
+TEST_F(Http, AnAnswerTrickledByteByByteEndsWithinTheSumOfTheTimeouts) {
+    server.stall("/");
+    server.answer("/moved", redirectTo("/"));
+    // The fixture's client has 1 s to connect, 2 s to send a body and 3 s to receive.
+    const std::pair<HttpRequest, Milliseconds> cases[] = {{{.url = server.url()}, 4s},
+                                                          {{.url = server.url(), .changesData = true}, 4s},
+                                                          {{.method = "POST", .url = server.url()}, 4s},
+                                                          {{.method = "POST", .url = server.url(), .body = "x"}, 6s},
+                                                          {{.url = server.url("/moved")}, 4s}};
+    for (const auto& [request, allowance] : cases) {
+        server.requests.clear();
+        auto task = client.send(request);
+        ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/").isEmpty() && clock.hasTimerIn(3s); }));
+        const ReceivedRequest trickled = server.requestsTo("/")[0];
+        trickled.write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+        Milliseconds elapsed = 0ms;
+        while (!task.isReady() && elapsed < allowance + 5s) {
+            clock.advance(500ms);
+            elapsed += 500ms;
+            if (!task.isReady()) {
+                trickled.write("x");
+                ASSERT_TRUE(waitUntil([&] { return task.isReady() || clock.hasTimerIn(3s); }));
+            }
+        }
+        EXPECT_EQ(elapsed, allowance) << request.method.constData() << ' ' << qPrintable(request.url.path());
+        EXPECT_THAT(failureOf(std::move(task)), Failed(receiveTimeout, true));
+    }
 }
 
 TEST_F(Http, ARequestThatChangesDataIsNeverSentTwice) {

@@ -17,13 +17,14 @@ public:
     explicit HttpClient(Clock& clock, HttpOptions defaults = {}, ProxyChooser chooseProxy = {});
 
     /// Fails with an `HttpError`. Redirects are followed for GET and HEAD; for other methods only "303 See Other" is.
+    /// With a receive time-out, the whole request ends within the sum of its time-outs.
     Task<HttpResponse> send(HttpRequest request);
     Task<HttpResponse> get(const QUrl& url, const HttpOptions& options = {});
 
     void setDefaultHeader(const QString& name, const QString& value) { m_defaults.headers.set(name, value); }
 
 private:
-    Task<HttpResponse> exchange(HttpRequest request, bool isRedirected);
+    Task<HttpResponse> exchange(HttpRequest request, bool isRedirected, CancelToken expiry);
 
     Clock& m_clock;
     HttpOptions m_defaults;

@@ -51,8 +51,9 @@ bool isConnectionFailure(QNetworkReply::NetworkError error) {
 
 } // namespace
 
-HttpExchange::HttpExchange(QObject* client, Clock& clock, HttpRequest request, bool isRedirected)
-    : QObject(client), m_clock(clock), m_request(std::move(request)), m_isRedirected(isRedirected) {}
+HttpExchange::HttpExchange(QObject* client, Clock& clock, HttpRequest request, bool isRedirected, CancelToken expiry)
+    : QObject(client), m_clock(clock), m_request(std::move(request)), m_isRedirected(isRedirected),
+      m_expiry(std::move(expiry)) {}
 
 HttpExchange::~HttpExchange() {
     if (m_reply != nullptr) {
@@ -64,8 +65,11 @@ Task<HttpResponse> HttpExchange::run(const QNetworkProxy& proxy, const std::opti
     const auto cancel = [this] { fail(HttpErrorKind::cancelled, *m_request.cancelToken.reason()); };
     if (m_request.cancelToken.reason()) {
         cancel();
+    } else if (m_expiry.reason()) {
+        expire();
     } else {
         m_cancellation = m_request.cancelToken.onCancel(cancel);
+        m_expiration = m_expiry.onCancel([this] { expire(); });
         m_network.setProxy(proxy);
         enter(Phase::connecting);
         start(tls);
@@ -131,17 +135,21 @@ void HttpExchange::enter(Phase phase) {
         return;
     }
     m_phase = phase;
-    const auto arm = [this](std::optional<Milliseconds> limit, HttpErrorKind kind, const char* text) {
-        m_timeout = limit ? m_clock.after(*limit, [this, kind, text] { fail(kind, text); }) : Subscription();
-    };
     const HttpOptions& options = m_request.options;
-    switch (phase) {
+    const std::optional<Milliseconds> limit = phase == Phase::connecting ? options.connectTimeout
+                                              : phase == Phase::sending  ? options.sendTimeout
+                                                                         : options.receiveTimeout;
+    m_timeout = limit ? m_clock.after(*limit, [this] { expire(); }) : Subscription();
+}
+
+void HttpExchange::expire() {
+    switch (m_phase) {
     case Phase::connecting:
-        return arm(options.connectTimeout, HttpErrorKind::connectTimeout, "The connection timed out");
+        return fail(HttpErrorKind::connectTimeout, "The connection timed out");
     case Phase::sending:
-        return arm(options.sendTimeout, HttpErrorKind::sendTimeout, "Sending the request timed out");
+        return fail(HttpErrorKind::sendTimeout, "Sending the request timed out");
     case Phase::receiving:
-        return arm(options.receiveTimeout, HttpErrorKind::receiveTimeout, "Waiting for the response timed out");
+        return fail(HttpErrorKind::receiveTimeout, "Waiting for the response timed out");
     }
 }
 
@@ -193,6 +201,7 @@ void HttpExchange::fail(HttpErrorKind kind, const QString& text) {
 void HttpExchange::end() {
     m_timeout.cancel();
     m_cancellation.cancel();
+    m_expiration.cancel();
     if (m_reply != nullptr) {
         // Not aborted: an error of the reply may be on its way already, and Qt warns when a reply fails twice. The
         // exchange goes on the next turn with its manager and the reply, which closes the connection.

@@ -149,6 +149,28 @@ TEST_F(Http, AnAnswerTrickledByteByByteEndsWithinTheSumOfTheTimeouts) {
     }
 }
 
+TEST_F(Http, RefusesAResponseWhoseHeadersPassTheLimitOrAreMissing) {
+    const auto fields = [](int count, qsizetype size) {
+        HttpHeaders headers;
+        for (int index = 0; index < count; ++index) {
+            headers.set(QString("X-Field-%1").arg(index), QString(size, 'a'));
+        }
+        return headers;
+    };
+    server.answer("/many", {.headers = fields(200, 1000)});
+    server.answer("/long", {.headers = fields(1, 120 * 1024)});
+    server.answer("/wide", {.headers = fields(4, 90 * 1024)});
+    server.on("/none", [](const ReceivedRequest& request) {
+        request.write("HTTP/1.0 200 OK\r\n\r\nbody");
+        request.cutOff();
+    });
+    server.answer("/fits", {.headers = fields(90, 1000), .body = "fits"});
+    for (const char* path : {"/many", "/long", "/wide", "/none"}) {
+        EXPECT_THAT(failureOf(client.get(server.url(path))), Failed(unknown, true)) << path;
+    }
+    EXPECT_EQ(await(client.get(server.url("/fits"))).body, "fits");
+}
+
 TEST_F(Http, ARequestThatChangesDataIsNeverSentTwice) {
     const auto trust = trustTestCertificate();
     for (const Tls tls : {Tls::off, Tls::on}) {

@@ -9,8 +9,10 @@ namespace veltora {
 /// Speaks http and https only, keeps no cookies, and opens a connection for each request: one that was kept would
 /// outlive a change of node or of the TUN route. Destroying the client ends its requests with `TaskCancelled`.
 ///
-/// A known limit of Qt 6.4: over plain http without a proxy, a chunked body that is cut off now and then passes as
-/// whole.
+/// Known limits of Qt 6.4: over plain http without a proxy, a chunked body that is cut off now and then passes as
+/// whole. A header block is read whole, at about a megabyte a second, before it can be refused; Qt's network thread
+/// goes on reading one that never ends after the request has timed out, and dropping that request blocks the UI thread
+/// for 5 s.
 class HttpClient : public QObject {
 public:
     /// Without `chooseProxy` every request goes direct.

@@ -112,7 +112,11 @@ void HttpExchange::observeReply() {
             enter(Phase::receiving);
         }
     });
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { enter(Phase::receiving); });
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (headersFit()) {
+            enter(Phase::receiving);
+        }
+    });
     connect(m_reply, &QNetworkReply::readyRead, this, [this] {
         enter(Phase::receiving);
         readBody();
@@ -153,6 +157,18 @@ void HttpExchange::expire() {
     }
 }
 
+bool HttpExchange::headersFit() {
+    // Qt 6.4 reads a header block of any size before it tells of it. Its parser refuses one past 100 fields, 100 KiB
+    // in a field or about 256 KiB in all, near what widely used clients take, but then drops every field and passes
+    // the rest on as a success, its body read to the end of the connection. No server that the program speaks to
+    // answers without a single field.
+    if (m_reply->rawHeaderPairs().isEmpty()) {
+        fail(HttpErrorKind::unknown, "The response headers are too large or missing");
+        return false;
+    }
+    return true;
+}
+
 void HttpExchange::readBody() {
     // In pieces, since a small compressed body can unpack to any size.
     while (!m_result.isCompleted() && m_reply->bytesAvailable() > 0) {
@@ -182,8 +198,10 @@ void HttpExchange::finish() {
     } else if (isConnectionFailure(error)) {
         fail(HttpErrorKind::connectionError, m_reply->errorString());
     } else if (status >= 400 || (status > 0 && error == QNetworkReply::NoError) || wantedToResend) {
-        m_result.complete({.url = m_request.url, .status = status, .headers = headersOf(*m_reply), .body = m_body});
-        end();
+        if (headersFit()) {
+            m_result.complete({.url = m_request.url, .status = status, .headers = headersOf(*m_reply), .body = m_body});
+            end();
+        }
     } else {
         fail(HttpErrorKind::unknown, "The response cannot be read");
     }

@@ -28,6 +28,8 @@ private:
     void enter(Phase phase);
     void expire();
     void markConnected();
+    /// Whether the response's header block can be used; when it cannot, the exchange fails.
+    bool headersFit();
     void readBody();
     void finish();
     void fail(HttpErrorKind kind, const QString& text);

@@ -229,6 +229,28 @@ TEST_F(Http, FollowsRedirectsWithinTheLimitAndKeepsCredentialsAtHome) {
     EXPECT_EQ(await(client.send({.url = server.url("/a"), .changesData = true})).body, "there");
 }
 
+TEST_F(Http, NeverFollowsARedirectFromHttpsToHttp) {
+    const auto trust = trustTestCertificate();
+    TestServer secure(Tls::on);
+    TestServer other(Tls::on);
+    server.answer("/nodes", {.body = "rewritten"});
+    other.answer("/nodes", {.body = "safe"});
+    for (const int status : {301, 302, 303, 307, 308}) {
+        secure.answer("/down", redirectTo(server.url("/nodes").toString(), status));
+        const HttpError error = failureOf(client.get(secure.url("/down?token=secret")));
+        EXPECT_THAT(error, Failed(connectionError, true)) << status;
+        EXPECT_FALSE(errorText(error).contains("secret"));
+    }
+    secure.answer("/down", redirectTo(server.url("/nodes").toString(), 303));
+    EXPECT_THAT(failureOf(client.send({.method = "POST", .url = secure.url("/down"), .body = "order"})),
+                Failed(connectionError, true));
+    EXPECT_TRUE(server.requests.isEmpty());
+
+    server.answer("/up", redirectTo(secure.url("/across").toString()));
+    secure.answer("/across", redirectTo(other.url("/nodes").toString()));
+    EXPECT_EQ(await(client.get(server.url("/up"))).body, "safe");
+}
+
 TEST_F(Http, RefusesOtherSchemesAndForgedHeaders) {
     for (const char* address : {"file:///etc/passwd", "file://localhost/etc/passwd", "data:,x", "qrc:/x", "ftp://h/"}) {
         EXPECT_THAT(failureOf(client.get(QUrl(address))), Failed(unknown, false)) << address;

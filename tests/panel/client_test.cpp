@@ -136,6 +136,19 @@ TEST_F(PanelClient, ATrickledAnswerTimesOutWithinTheClientsLimits) {
     EXPECT_EQ(errorOf(std::move(answer)), "Xboard request timed out");
 }
 
+TEST_F(PanelClient, NeverFollowsTheSecurePanelToPlainHttp) {
+    const auto trust = trustTestCertificate();
+    TestServer secure(Tls::on);
+    secure.fallback = [this](const ReceivedRequest& request) {
+        request.answer({.status = 303, .headers = {{"Location", second.origin() + request.target}}});
+    };
+    XboardClient single(clock, {.apiBaseUrl = secure.origin()});
+    EXPECT_EQ(errorOf(single.xboardRequest({.method = "POST", .path = "/passport/auth/login"})),
+              "Unable to connect to Xboard");
+    EXPECT_EQ(errorOf(single.xboardRequest({.path = "/user/info"})), "Unable to connect to Xboard");
+    EXPECT_THAT(second.requests, testing::IsEmpty());
+}
+
 TEST(PanelJson, OddValuesAreReadLenientlyAndThoseOutOfRangeGiveTheDefault) {
     const QList<std::pair<const char*, qint64>> numbers{{"2.5", 3},
                                                         {"-2.5", -3},

@@ -88,6 +88,10 @@ Task<HttpResponse> HttpClient::send(HttpRequest request) {
         if (count == request.options.maxRedirects.value_or(defaultMaxRedirects)) {
             throw HttpError(HttpErrorKind::unknown, "Too many redirects", true);
         }
+        // The token or the answer would travel in the clear, open to be read or rewritten.
+        if (isHttps(response.url) && next->url.scheme() == "http") {
+            throw HttpError(HttpErrorKind::connectionError, "Refused a redirect from https to http", true);
+        }
         request = *next;
         response = co_await exchange(request, true, expiry);
     }

@@ -19,7 +19,8 @@ public:
     explicit HttpClient(Clock& clock, HttpOptions defaults = {}, ProxyChooser chooseProxy = {});
 
     /// Fails with an `HttpError`. Redirects are followed for GET and HEAD; for other methods only "303 See Other" is.
-    /// With a receive time-out, the whole request ends within the sum of its time-outs.
+    /// One from https to http is refused as a connection error. With a receive time-out, the whole request ends within
+    /// the sum of its time-outs.
     Task<HttpResponse> send(HttpRequest request);
     Task<HttpResponse> get(const QUrl& url, const HttpOptions& options = {});
 

@@ -107,16 +107,68 @@ TEST_F(Http, TellsWhereARequestGotStuck) {
     EXPECT_THAT(failureAfter(1s, std::move(redirected)), Failed(receiveTimeout, true));
 }
 
-TEST_F(Http, EachPartOfAResponseRestartsTheReceiveTimeout) {
+TEST_F(Http, EachPartOfAResponseRestartsTheReceiveTimeoutUntilTheDeadline) {
     server.stall("/");
-    auto request = client.get(server.url(), {.receiveTimeout = 9s});
+    auto request = client.get(server.url(), {.connectTimeout = 20s, .receiveTimeout = 9s});
     ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1 && clock.hasTimerIn(9s); }));
     for (const char* part : {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\na", "b", "c"}) {
         clock.advance(8s);
         server.requests[0].write(part);
         ASSERT_TRUE(waitUntil([&] { return clock.hasTimerIn(9s); }));
     }
-    EXPECT_THAT(failureAfter(9s, std::move(request)), Failed(receiveTimeout, true));
+    // 20 s to connect and 9 s to receive make 29 s for the whole request, of which 24 s have passed.
+    EXPECT_THAT(failureAfter(5s, std::move(request)), Failed(receiveTimeout, true));
+}
+
+TEST_F(Http, AnAnswerTrickledByteByByteEndsWithinTheSumOfTheTimeouts) {
+    server.stall("/");
+    server.answer("/moved", redirectTo("/"));
+    // The fixture's client has 1 s to connect, 2 s to send a body and 3 s to receive.
+    const std::pair<HttpRequest, Milliseconds> cases[] = {{{.url = server.url()}, 4s},
+                                                          {{.url = server.url(), .changesData = true}, 4s},
+                                                          {{.method = "POST", .url = server.url()}, 4s},
+                                                          {{.method = "POST", .url = server.url(), .body = "x"}, 6s},
+                                                          {{.url = server.url("/moved")}, 4s}};
+    for (const auto& [request, allowance] : cases) {
+        server.requests.clear();
+        auto task = client.send(request);
+        ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/").isEmpty() && clock.hasTimerIn(3s); }));
+        const ReceivedRequest trickled = server.requestsTo("/")[0];
+        trickled.write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+        Milliseconds elapsed = 0ms;
+        while (!task.isReady() && elapsed < allowance + 5s) {
+            clock.advance(500ms);
+            elapsed += 500ms;
+            if (!task.isReady()) {
+                trickled.write("x");
+                ASSERT_TRUE(waitUntil([&] { return task.isReady() || clock.hasTimerIn(3s); }));
+            }
+        }
+        EXPECT_EQ(elapsed, allowance) << request.method.constData() << ' ' << qPrintable(request.url.path());
+        EXPECT_THAT(failureOf(std::move(task)), Failed(receiveTimeout, true));
+    }
+}
+
+TEST_F(Http, RefusesAResponseWhoseHeadersPassTheLimitOrAreMissing) {
+    const auto fields = [](int count, qsizetype size) {
+        HttpHeaders headers;
+        for (int index = 0; index < count; ++index) {
+            headers.set(QString("X-Field-%1").arg(index), QString(size, 'a'));
+        }
+        return headers;
+    };
+    server.answer("/many", {.headers = fields(200, 1000)});
+    server.answer("/long", {.headers = fields(1, 120 * 1024)});
+    server.answer("/wide", {.headers = fields(4, 90 * 1024)});
+    server.on("/none", [](const ReceivedRequest& request) {
+        request.write("HTTP/1.0 200 OK\r\n\r\nbody");
+        request.cutOff();
+    });
+    server.answer("/fits", {.headers = fields(90, 1000), .body = "fits"});
+    for (const char* path : {"/many", "/long", "/wide", "/none"}) {
+        EXPECT_THAT(failureOf(client.get(server.url(path))), Failed(unknown, true)) << path;
+    }
+    EXPECT_EQ(await(client.get(server.url("/fits"))).body, "fits");
 }
 
 TEST_F(Http, ARequestThatChangesDataIsNeverSentTwice) {
@@ -175,6 +227,28 @@ TEST_F(Http, FollowsRedirectsWithinTheLimitAndKeepsCredentialsAtHome) {
     EXPECT_THAT(errorOf(client.send({.method = "POST", .url = server.url("/b"), .body = "x"})), HasText("status 308"));
     EXPECT_EQ(other.requests.size(), 1);
     EXPECT_EQ(await(client.send({.url = server.url("/a"), .changesData = true})).body, "there");
+}
+
+TEST_F(Http, NeverFollowsARedirectFromHttpsToHttp) {
+    const auto trust = trustTestCertificate();
+    TestServer secure(Tls::on);
+    TestServer other(Tls::on);
+    server.answer("/nodes", {.body = "rewritten"});
+    other.answer("/nodes", {.body = "safe"});
+    for (const int status : {301, 302, 303, 307, 308}) {
+        secure.answer("/down", redirectTo(server.url("/nodes").toString(), status));
+        const HttpError error = failureOf(client.get(secure.url("/down?token=secret")));
+        EXPECT_THAT(error, Failed(connectionError, true)) << status;
+        EXPECT_FALSE(errorText(error).contains("secret"));
+    }
+    secure.answer("/down", redirectTo(server.url("/nodes").toString(), 303));
+    EXPECT_THAT(failureOf(client.send({.method = "POST", .url = secure.url("/down"), .body = "order"})),
+                Failed(connectionError, true));
+    EXPECT_TRUE(server.requests.isEmpty());
+
+    server.answer("/up", redirectTo(secure.url("/across").toString()));
+    secure.answer("/across", redirectTo(other.url("/nodes").toString()));
+    EXPECT_EQ(await(client.get(server.url("/up"))).body, "safe");
 }
 
 TEST_F(Http, RefusesOtherSchemesAndForgedHeaders) {

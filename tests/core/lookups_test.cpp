@@ -74,10 +74,14 @@ TEST_F(Lookups, RefusesAnAnswerThatIsEmptyTooLongOrNotFromHttps) {
     server.answer("/long", {.body = QByteArray(65536, 'x')});
     server.answer("/away", {.status = 303, .headers = {{"Location", plain.url("/moved").toString()}}});
     plain.answer("/moved", {.body = "forged"});
-    for (const QString& resolver : urls({"/empty", "/long", "/away"}) + QStringList{plain.url().toString()}) {
+    for (const QString& resolver : urls({"/empty", "/long"}) + QStringList{plain.url().toString()}) {
         EXPECT_EQ(errorOf(resolveTxtOverHttps(&client, "a.test", urls({"/missing"}) << resolver)),
                   "Unable to resolve DNS TXT config: Invalid DNS-over-HTTPS response");
     }
+    // The client refuses to follow it, so nothing is asked in the clear.
+    EXPECT_EQ(errorOf(resolveTxtOverHttps(&client, "a.test", urls({"/missing", "/away"}))),
+              "Unable to resolve DNS TXT config: Refused a redirect from https to http");
+    EXPECT_TRUE(plain.requestsTo("/moved").isEmpty());
 }
 
 TEST_F(Lookups, ReadsTheUsualSpellingsOfThePublicIp) {

@@ -116,6 +116,39 @@ TEST_F(PanelClient, SendsTheAuthorisationAsItIsAndNeverToAnUntrustedServer) {
     EXPECT_EQ(errorOf(XboardClient(clock, {}).fetch("/a")), "Xboard API host is not configured");
 }
 
+TEST_F(PanelClient, ATrickledAnswerTimesOutWithinTheClientsLimits) {
+    first.on("/slow",
+             [](const ReceivedRequest& request) { request.write("HTTP/1.1 200 OK\r\nContent-Length: 999\r\n\r\n"); });
+    XboardClient single(clock, {.apiBaseUrl = first.origin()});
+    auto answer = single.xboardRequest({.path = "/slow"});
+    ASSERT_TRUE(waitUntil([&] { return countOf(first, "/slow") == 1 && clock.hasTimerIn(30s); }));
+    Milliseconds elapsed = 0ms;
+    while (!answer.isReady() && elapsed < 60s) {
+        clock.advance(500ms);
+        elapsed += 500ms;
+        if (!answer.isReady()) {
+            first.requestsTo("/slow")[0].write("x");
+            ASSERT_TRUE(waitUntil([&] { return answer.isReady() || clock.hasTimerIn(30s); }));
+        }
+    }
+    // 15 s to connect and 30 s to receive.
+    EXPECT_EQ(elapsed, 45s);
+    EXPECT_EQ(errorOf(std::move(answer)), "Xboard request timed out");
+}
+
+TEST_F(PanelClient, NeverFollowsTheSecurePanelToPlainHttp) {
+    const auto trust = trustTestCertificate();
+    TestServer secure(Tls::on);
+    secure.fallback = [this](const ReceivedRequest& request) {
+        request.answer({.status = 303, .headers = {{"Location", second.origin() + request.target}}});
+    };
+    XboardClient single(clock, {.apiBaseUrl = secure.origin()});
+    EXPECT_EQ(errorOf(single.xboardRequest({.method = "POST", .path = "/passport/auth/login"})),
+              "Unable to connect to Xboard");
+    EXPECT_EQ(errorOf(single.xboardRequest({.path = "/user/info"})), "Unable to connect to Xboard");
+    EXPECT_THAT(second.requests, testing::IsEmpty());
+}
+
 TEST(PanelJson, OddValuesAreReadLenientlyAndThoseOutOfRangeGiveTheDefault) {
     const QList<std::pair<const char*, qint64>> numbers{{"2.5", 3},
                                                         {"-2.5", -3},

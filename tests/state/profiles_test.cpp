@@ -253,6 +253,19 @@ TEST_F(ProfilesTest, MirrorsAreTriedInTurnButNeverWithAnotherProvidersToken) {
     EXPECT_THAT(errorOf([&] { importedFrom(foreign); }), HasText("Network exception"));
 }
 
+TEST_F(ProfilesTest, ASubscriptionIsNeverFollowedFromHttpsToHttp) {
+    const auto trust = trustTestCertificate();
+    TestServer secure(Tls::on);
+    server.answer("/nodes", {.body = newYaml});
+    secure.answer("/sub", {.status = 302, .headers = {{"Location", server.url("/nodes").toString()}}});
+    const QString address = secure.url("/sub?token=secret").toString();
+    EXPECT_EQ(errorOf([&] { await(action().importSubscriptionUrl({.url = address})); }),
+              messages::unknownNetworkError());
+    EXPECT_THAT(secure.requests, testing::SizeIs(1));
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_EQ(read(currentProfileIdProvider), std::nullopt);
+}
+
 TEST_F(ProfilesTest, DueProfilesAreUpdatedOnATimerThatSurvivesFailures) {
     const auto minutesAgo = [&](int minutes) { return clock.now().addSecs(-60 * minutes); };
     const auto address = [&](const char* name) { return url() + '?' + name; };

@@ -55,6 +55,18 @@ std::optional<HttpRequest> redirectOf(HttpRequest request, const HttpResponse& r
     return request;
 }
 
+/// What a request may take in all, its redirects included: each phase its whole limit once. Only the receive limit
+/// restarts, with every part of the response, so without this a server that trickles its answer would hold the
+/// request for ever. A phase without a limit adds nothing; without a receive limit there is no bound.
+std::optional<Milliseconds> allowanceOf(const HttpRequest& request) {
+    const HttpOptions& options = request.options;
+    if (!options.receiveTimeout) {
+        return std::nullopt;
+    }
+    const Milliseconds sending = request.body.isEmpty() ? 0ms : options.sendTimeout.value_or(0ms);
+    return options.connectTimeout.value_or(0ms) + sending + *options.receiveTimeout;
+}
+
 bool isSuccess(int status, const HttpOptions& options) {
     return options.requiredStatus ? status == *options.requiredStatus : status / 100 == 2;
 }
@@ -67,14 +79,21 @@ HttpClient::HttpClient(Clock& clock, HttpOptions defaults, ProxyChooser choosePr
 Task<HttpResponse> HttpClient::send(HttpRequest request) {
     request.method = request.method.toUpper();
     request.options = request.options.over(m_defaults);
+    const CancelToken expiry;
+    const auto allowance = allowanceOf(request);
+    const Subscription deadline = allowance ? m_clock.after(*allowance, [expiry] { expiry.cancel(); }) : Subscription();
 
-    HttpResponse response = co_await exchange(request, false);
+    HttpResponse response = co_await exchange(request, false, expiry);
     for (int count = 0; const auto next = redirectOf(request, response); ++count) {
         if (count == request.options.maxRedirects.value_or(defaultMaxRedirects)) {
             throw HttpError(HttpErrorKind::unknown, "Too many redirects", true);
         }
+        // The token or the answer would travel in the clear, open to be read or rewritten.
+        if (isHttps(response.url) && next->url.scheme() == "http") {
+            throw HttpError(HttpErrorKind::connectionError, "Refused a redirect from https to http", true);
+        }
         request = *next;
-        response = co_await exchange(request, true);
+        response = co_await exchange(request, true, expiry);
     }
     if (!isSuccess(response.status, request.options)) {
         throw HttpError(std::move(response));
@@ -86,22 +105,23 @@ Task<HttpResponse> HttpClient::get(const QUrl& url, const HttpOptions& options) 
     return send({.url = url, .options = options});
 }
 
-Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected) {
+Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected, CancelToken expiry) {
     if (const auto objection = objectionTo(request)) {
         throw HttpError(HttpErrorKind::unknown, *objection, isRedirected);
     }
     const QNetworkProxy proxy = m_chooseProxy ? m_chooseProxy(request.url) : QNetworkProxy::NoProxy;
     if (!isHttps(request.url)) {
-        co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected))->run(proxy, {});
+        co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected, expiry))->run(proxy, {});
     }
     // The named authorities alone first: most servers that a run reaches are vouched for by them, when there are any.
     const TlsTrust trust = co_await inBackground([] { return loadTlsTrust(false); });
     if (!trust.isNarrowed) {
-        co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected))
+        co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected, expiry))
             ->run(proxy, trust.configuration);
     }
     try {
-        co_return co_await (new HttpExchange(this, m_clock, request, isRedirected))->run(proxy, trust.configuration);
+        co_return co_await (new HttpExchange(this, m_clock, request, isRedirected, expiry))
+            ->run(proxy, trust.configuration);
     } catch (const HttpError& error) {
         if (error.kind != HttpErrorKind::badCertificate) {
             throw;
@@ -109,7 +129,7 @@ Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected) 
     }
     // Refused in the handshake, before anything was sent: the system's authorities may vouch for it.
     const TlsTrust wider = co_await inBackground([] { return loadTlsTrust(true); });
-    co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected))
+    co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected, expiry))
         ->run(proxy, wider.configuration);
 }
 

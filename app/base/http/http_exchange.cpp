@@ -51,8 +51,9 @@ bool isConnectionFailure(QNetworkReply::NetworkError error) {
 
 } // namespace
 
-HttpExchange::HttpExchange(QObject* client, Clock& clock, HttpRequest request, bool isRedirected)
-    : QObject(client), m_clock(clock), m_request(std::move(request)), m_isRedirected(isRedirected) {}
+HttpExchange::HttpExchange(QObject* client, Clock& clock, HttpRequest request, bool isRedirected, CancelToken expiry)
+    : QObject(client), m_clock(clock), m_request(std::move(request)), m_isRedirected(isRedirected),
+      m_expiry(std::move(expiry)) {}
 
 HttpExchange::~HttpExchange() {
     if (m_reply != nullptr) {
@@ -64,8 +65,11 @@ Task<HttpResponse> HttpExchange::run(const QNetworkProxy& proxy, const std::opti
     const auto cancel = [this] { fail(HttpErrorKind::cancelled, *m_request.cancelToken.reason()); };
     if (m_request.cancelToken.reason()) {
         cancel();
+    } else if (m_expiry.reason()) {
+        expire();
     } else {
         m_cancellation = m_request.cancelToken.onCancel(cancel);
+        m_expiration = m_expiry.onCancel([this] { expire(); });
         m_network.setProxy(proxy);
         enter(Phase::connecting);
         start(tls);
@@ -108,7 +112,11 @@ void HttpExchange::observeReply() {
             enter(Phase::receiving);
         }
     });
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { enter(Phase::receiving); });
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (headersFit()) {
+            enter(Phase::receiving);
+        }
+    });
     connect(m_reply, &QNetworkReply::readyRead, this, [this] {
         enter(Phase::receiving);
         readBody();
@@ -131,18 +139,34 @@ void HttpExchange::enter(Phase phase) {
         return;
     }
     m_phase = phase;
-    const auto arm = [this](std::optional<Milliseconds> limit, HttpErrorKind kind, const char* text) {
-        m_timeout = limit ? m_clock.after(*limit, [this, kind, text] { fail(kind, text); }) : Subscription();
-    };
     const HttpOptions& options = m_request.options;
-    switch (phase) {
+    const std::optional<Milliseconds> limit = phase == Phase::connecting ? options.connectTimeout
+                                              : phase == Phase::sending  ? options.sendTimeout
+                                                                         : options.receiveTimeout;
+    m_timeout = limit ? m_clock.after(*limit, [this] { expire(); }) : Subscription();
+}
+
+void HttpExchange::expire() {
+    switch (m_phase) {
     case Phase::connecting:
-        return arm(options.connectTimeout, HttpErrorKind::connectTimeout, "The connection timed out");
+        return fail(HttpErrorKind::connectTimeout, "The connection timed out");
     case Phase::sending:
-        return arm(options.sendTimeout, HttpErrorKind::sendTimeout, "Sending the request timed out");
+        return fail(HttpErrorKind::sendTimeout, "Sending the request timed out");
     case Phase::receiving:
-        return arm(options.receiveTimeout, HttpErrorKind::receiveTimeout, "Waiting for the response timed out");
+        return fail(HttpErrorKind::receiveTimeout, "Waiting for the response timed out");
     }
+}
+
+bool HttpExchange::headersFit() {
+    // Qt 6.4 reads a header block of any size before it tells of it. Its parser refuses one past 100 fields, 100 KiB
+    // in a field or about 256 KiB in all, near what widely used clients take, but then drops every field and passes
+    // the rest on as a success, its body read to the end of the connection. No server that the program speaks to
+    // answers without a single field.
+    if (m_reply->rawHeaderPairs().isEmpty()) {
+        fail(HttpErrorKind::unknown, "The response headers are too large or missing");
+        return false;
+    }
+    return true;
 }
 
 void HttpExchange::readBody() {
@@ -174,8 +198,10 @@ void HttpExchange::finish() {
     } else if (isConnectionFailure(error)) {
         fail(HttpErrorKind::connectionError, m_reply->errorString());
     } else if (status >= 400 || (status > 0 && error == QNetworkReply::NoError) || wantedToResend) {
-        m_result.complete({.url = m_request.url, .status = status, .headers = headersOf(*m_reply), .body = m_body});
-        end();
+        if (headersFit()) {
+            m_result.complete({.url = m_request.url, .status = status, .headers = headersOf(*m_reply), .body = m_body});
+            end();
+        }
     } else {
         fail(HttpErrorKind::unknown, "The response cannot be read");
     }
@@ -193,6 +219,7 @@ void HttpExchange::fail(HttpErrorKind kind, const QString& text) {
 void HttpExchange::end() {
     m_timeout.cancel();
     m_cancellation.cancel();
+    m_expiration.cancel();
     if (m_reply != nullptr) {
         // Not aborted: an error of the reply may be on its way already, and Qt warns when a reply fails twice. The
         // exchange goes on the next turn with its manager and the reply, which closes the connection.

@@ -12,7 +12,8 @@ namespace veltora {
 /// Deletes itself when it has ended.
 class HttpExchange : public QObject {
 public:
-    HttpExchange(QObject* client, Clock& clock, HttpRequest request, bool isRedirected);
+    /// `expiry` ends the exchange with the time-out of the phase that it has reached.
+    HttpExchange(QObject* client, Clock& clock, HttpRequest request, bool isRedirected, CancelToken expiry);
     ~HttpExchange() override;
 
     /// Yields the response, whatever its status.
@@ -25,7 +26,10 @@ private:
     void observeReply();
     /// Starts the phase's time-out, unless the exchange is further on already.
     void enter(Phase phase);
+    void expire();
     void markConnected();
+    /// Whether the response's header block can be used; when it cannot, the exchange fails.
+    bool headersFit();
     void readBody();
     void finish();
     void fail(HttpErrorKind kind, const QString& text);
@@ -34,12 +38,14 @@ private:
     Clock& m_clock;
     HttpRequest m_request;
     bool m_isRedirected;
+    CancelToken m_expiry;
     Phase m_phase = Phase::connecting;
     bool m_hasBadCertificate = false;
     QByteArray m_body;
     Completer<HttpResponse> m_result;
     Subscription m_timeout;
     Subscription m_cancellation;
+    Subscription m_expiration;
     QNetworkAccessManager m_network;
     QNetworkReply* m_reply = nullptr;
 };

@@ -39,7 +39,8 @@ struct HttpOptions {
     std::optional<Milliseconds> connectTimeout;
     /// From then until the body has left.
     std::optional<Milliseconds> sendTimeout;
-    /// From then until the response begins, and between any two parts of it.
+    /// From then until the response begins, and between any two parts of it. With it set, the whole request, redirects
+    /// included, also ends once its connect, send (for a body) and receive time-outs have passed in all.
     std::optional<Milliseconds> receiveTimeout;
     /// On unless set. A redirect that is not followed is an error status.
     std::optional<bool> followRedirects;

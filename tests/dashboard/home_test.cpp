@@ -6,6 +6,7 @@
 #include "support/account/account_test.h"
 #include "ui_kit/navigation/navigator.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
 
@@ -84,6 +85,28 @@ TEST_F(Dashboard, AFailedSyncOrConnectionSaysSoAndLeavesTheButtonsUsable) {
 
     screen->click("Restart the proxy core");
     EXPECT_TRUE(comesToSay("Core restarted"));
+}
+
+TEST_F(Dashboard, TheCoreChipDescribesTheCoreAsItsTooltipDoes) {
+    showDashboard();
+    QAccessible::setActive(true);
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(&screen->get(messages::restartCoreTooltip()))
+            ->text(QAccessible::Description);
+    };
+    for (const auto& [status, text] : {std::pair{CoreStatus::disconnected, messages::disconnected()},
+                                       {CoreStatus::connecting, messages::connecting()},
+                                       {CoreStatus::connected, messages::connected()}}) {
+        container().set(coreStatusProvider, status);
+        screen->settle();
+        EXPECT_EQ(description(), text + " · " + messages::restartCoreTooltip());
+    }
+    QObject* model = screen->get(messages::restartCoreTooltip()).property("model").value<QObject*>();
+    model->setProperty("isRestarting", true);
+    screen->settle();
+    EXPECT_EQ(description(), messages::coreRestarting() + " · " + messages::restartCoreTooltip());
+    model->setProperty("isRestarting", false);
+    QAccessible::setActive(false);
 }
 
 TEST_F(Dashboard, ABannedAccountIsOfferedAPlan) {

@@ -220,5 +220,34 @@ TEST_F(FeaturesSheet, ALinkOpensItsPageOnlyAfterTheFrameWithoutThePanel) {
     EXPECT_FALSE(screen->shows(messages::copyEnvVar()));
 }
 
+TEST_F(FeaturesSheet, AssistiveTechnologyReadsTheSwitchTilesAsSwitchesThatFollowTheirSettings) {
+    container().update(patchClashConfigProvider, [](PatchClashConfig& settings) { settings.tun.enable = true; });
+    container().set(realTunEnableProvider, true);
+    screen->settle();
+    QAccessible::setActive(true);
+    const auto tile = [&](const QString& name) { return QAccessible::queryAccessibleInterface(&screen->get(name)); };
+    const bool isProtected = read(networkSettingProvider).dnsHijackProtection;
+    for (const auto& [name, isSwitch, isOn] : {std::tuple{messages::tun(), true, true},
+                                               {messages::systemProxy(), true, false},
+                                               {messages::tunnelMode(), true, isProtected},
+                                               {messages::intranetIP(), false, false},
+                                               {messages::chainProxy(), false, false}}) {
+        const QAccessibleInterface* control = tile(name);
+        EXPECT_EQ(control->role(), isSwitch ? QAccessible::CheckBox : QAccessible::Button) << name.toStdString();
+        EXPECT_EQ(control->state().checkable, isSwitch) << name.toStdString();
+        EXPECT_EQ(control->state().checked, isOn) << name.toStdString();
+    }
+
+    // The second tap, while the first one's change runs, changes nothing, and the tile must not say that it did.
+    screen->click(messages::tun());
+    screen->click(messages::tun());
+    EXPECT_FALSE(tile(messages::tun())->state().checked);
+    core.reply(core.awaitRequest(ActionMethod::updateConfig), toJson(QString("refused")));
+    ASSERT_TRUE(waitUntil([this] { return user.messages.contains("refused"); }));
+    screen->settle();
+    EXPECT_EQ(tile(messages::tun())->state().checked, read(patchClashConfigProvider).tun.enable);
+    QAccessible::setActive(false);
+}
+
 } // namespace
 } // namespace veltora::test

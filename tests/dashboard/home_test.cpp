@@ -6,6 +6,7 @@
 #include "support/account/account_test.h"
 #include "ui_kit/navigation/navigator.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
 
@@ -84,6 +85,28 @@ TEST_F(Dashboard, AFailedSyncOrConnectionSaysSoAndLeavesTheButtonsUsable) {
 
     screen->click("Restart the proxy core");
     EXPECT_TRUE(comesToSay("Core restarted"));
+}
+
+TEST_F(Dashboard, TheCoreChipDescribesTheCoreAsItsTooltipDoes) {
+    showDashboard();
+    QAccessible::setActive(true);
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(&screen->get(messages::restartCoreTooltip()))
+            ->text(QAccessible::Description);
+    };
+    for (const auto& [status, text] : {std::pair{CoreStatus::disconnected, messages::disconnected()},
+                                       {CoreStatus::connecting, messages::connecting()},
+                                       {CoreStatus::connected, messages::connected()}}) {
+        container().set(coreStatusProvider, status);
+        screen->settle();
+        EXPECT_EQ(description(), text + " · " + messages::restartCoreTooltip());
+    }
+    QObject* model = screen->get(messages::restartCoreTooltip()).property("model").value<QObject*>();
+    model->setProperty("isRestarting", true);
+    screen->settle();
+    EXPECT_EQ(description(), messages::coreRestarting() + " · " + messages::restartCoreTooltip());
+    model->setProperty("isRestarting", false);
+    QAccessible::setActive(false);
 }
 
 TEST_F(Dashboard, ABannedAccountIsOfferedAPlan) {
@@ -195,6 +218,35 @@ TEST_F(FeaturesSheet, ALinkOpensItsPageOnlyAfterTheFrameWithoutThePanel) {
     screen->settle();
     EXPECT_TRUE(screen->shows(messages::enableChainProxy()));
     EXPECT_FALSE(screen->shows(messages::copyEnvVar()));
+}
+
+TEST_F(FeaturesSheet, AssistiveTechnologyReadsTheSwitchTilesAsSwitchesThatFollowTheirSettings) {
+    container().update(patchClashConfigProvider, [](PatchClashConfig& settings) { settings.tun.enable = true; });
+    container().set(realTunEnableProvider, true);
+    screen->settle();
+    QAccessible::setActive(true);
+    const auto tile = [&](const QString& name) { return QAccessible::queryAccessibleInterface(&screen->get(name)); };
+    const bool isProtected = read(networkSettingProvider).dnsHijackProtection;
+    for (const auto& [name, isSwitch, isOn] : {std::tuple{messages::tun(), true, true},
+                                               {messages::systemProxy(), true, false},
+                                               {messages::tunnelMode(), true, isProtected},
+                                               {messages::intranetIP(), false, false},
+                                               {messages::chainProxy(), false, false}}) {
+        const QAccessibleInterface* control = tile(name);
+        EXPECT_EQ(control->role(), isSwitch ? QAccessible::CheckBox : QAccessible::Button) << name.toStdString();
+        EXPECT_EQ(control->state().checkable, isSwitch) << name.toStdString();
+        EXPECT_EQ(control->state().checked, isOn) << name.toStdString();
+    }
+
+    // The second tap, while the first one's change runs, changes nothing, and the tile must not say that it did.
+    screen->click(messages::tun());
+    screen->click(messages::tun());
+    EXPECT_FALSE(tile(messages::tun())->state().checked);
+    core.reply(core.awaitRequest(ActionMethod::updateConfig), toJson(QString("refused")));
+    ASSERT_TRUE(waitUntil([this] { return user.messages.contains("refused"); }));
+    screen->settle();
+    EXPECT_EQ(tile(messages::tun())->state().checked, read(patchClashConfigProvider).tun.enable);
+    QAccessible::setActive(false);
 }
 
 } // namespace

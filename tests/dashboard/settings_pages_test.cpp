@@ -1,3 +1,4 @@
+#include "base/collections.h"
 #include "base/files.h"
 #include "core/core_controller.h"
 #include "dashboard/settings/application/ports_settings_model.h"
@@ -133,7 +134,7 @@ TEST_F(AppSettingsPages, EachSettingChangedOnItsScreenIsInThePreferencesFile) {
          [](const Config& config) { return config.excludeSSIDs == QStringList{"Office"}; }},
         {"HotkeyManagementPage {}",
          [this] {
-             screen->click("Show/Hide");
+             screen->click("Show/Hide, No HotKey");
              pressKeys({leftControl, leftShift, keyK});
              screen->click("Confirm");
          },
@@ -325,12 +326,20 @@ TEST_F(AppSettingsPages, AHotKeyNeedsAModifierAndMayNotClashWithAnyStoredOne) {
     const HotKeyAction start{HotAction::start, keyK, {shift, control}};
     config.hotKeyActions = {start};
     showPage("HotkeyManagementPage {}");
-    const auto binding = [&](const QString& action) { return screen->get(action).property("subtitle").toString(); };
+    // A row is named by its action and its binding together, as it is heard.
+    EXPECT_TRUE(screen->shows("Start/Stop, SHIFT CTRL+K") && screen->shows("Show/Hide, No HotKey"))
+        << screen->visibleNames().join(" | ").toStdString();
+    const auto row = [&](const QString& action) -> QQuickItem& {
+        const auto names =
+            filtered(screen->visibleNames(), [&](const QString& name) { return name.startsWith(action + ", "); });
+        return screen->get(names.value(0, action));
+    };
+    const auto binding = [&](const QString& action) { return row(action).property("subtitle").toString(); };
     EXPECT_EQ(binding("Start/Stop"), "SHIFT CTRL+K");
 
     const auto record = [&](const QString& action, const QList<int>& keys) {
         user.confirmations.clear();
-        screen->click(action);
+        screen->clickAt(TestWindow::centreOf(row(action)));
         EXPECT_TRUE(screen->shows(messages::pressKeyboard()) || screen->shows("Remove"));
         // The global hot keys are let go while the recorder is open, and taken again once it has closed.
         EXPECT_EQ(read(hotKeyRecordersProvider), 1);
@@ -358,7 +367,7 @@ TEST_F(AppSettingsPages, AHotKeyNeedsAModifierAndMayNotClashWithAnyStoredOne) {
 
     record("TUN", {leftControl, keyInsert});
     EXPECT_TRUE(waitUntil([&] { return screen->settle(), binding("TUN") == "CTRL+Unknown"; }));
-    screen->click("Start/Stop");
+    screen->click("Start/Stop, SHIFT CTRL+K");
     screen->click("Remove");
     EXPECT_EQ(read(hotKeyActionsProvider),
               (QList{HotKeyAction{HotAction::start}, HotKeyAction{HotAction::tun, keyInsert, {control}}}));

@@ -7,6 +7,7 @@
 #include "state/settings.h"
 #include "support/account/account_test.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QQuickItem>
@@ -109,6 +110,22 @@ TEST_F(AccountPages, AFailedReplyKeepsItsTextAndAnEmptyListStillOffersANewTicket
     ASSERT_TRUE(comesToSay("The ticket is closed"));
     EXPECT_EQ(screen->get(messages::replyToTicket()).property("text").toString(), "Again");
     EXPECT_TRUE(screen->get("Submit").isEnabled());
+}
+
+TEST_F(AccountPages, AssistiveTechnologyHearsWhoWroteEachMessageNotTheSendersNumber) {
+    showPage("SupportTicketsPage {}");
+    ASSERT_TRUE(comesToShow("Slow in the evening"));
+    screen->click("Slow in the evening");
+    ASSERT_TRUE(comesToShow("We added capacity. Better now?"));
+    QAccessible::setActive(true);
+    for (const auto& [message, author] : {std::pair{"Tokyo is slow after eight.", messages::ticketFromYou()},
+                                          {"We added capacity. Better now?", messages::ticketFromSupport()}}) {
+        const QAccessibleInterface* text = QAccessible::queryAccessibleInterface(&screen->get(message));
+        EXPECT_EQ(text->parent()->text(QAccessible::Name), author) << message;
+    }
+    // The panel's user ids of the two sides.
+    EXPECT_FALSE(screen->shows("1") || screen->shows("2")) << screen->visibleNames().join(" | ").toStdString();
+    QAccessible::setActive(false);
 }
 
 TEST_F(AccountPages, AMessageWrapsOnlyWhereItsBubbleIsFull) {

@@ -218,7 +218,6 @@ TEST_F(ThemeTest, AnIllustrationIsRecolouredWithTheAccent) {
     EXPECT_EQ(window->grabWindow().pixelColor(125, 100), evaluate("Theme.primary").value<QColor>());
 }
 
-
 TEST_F(ControlsTest, AssistiveTechnologyReadsWhatIsSwitchedOnOrChosenFromTheStart) {
     // As a screen reader turns it on: before the page is made, or while it is shown.
     for (const bool isOnEarly : {true, false}) {
@@ -256,6 +255,55 @@ TEST_F(ControlsTest, AssistiveTechnologyReadsWhatIsSwitchedOnOrChosenFromTheStar
         EXPECT_TRUE(read("Smart")->state().checked);
         QAccessible::setActive(false);
     }
+}
+
+TEST_F(ControlsTest, AssistiveTechnologyNamesAPasswordFieldByItsLabelAndNeverReadsItsText) {
+    const QString secret = "s3cret-typed";
+    show(R"(Column { TextField { label: "Password"; isPassword: true } TextField { label: "Email" } })");
+    const auto findInput = [](const auto& self, QQuickItem* item) -> QQuickItem* {
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = child->inherits("QQuickTextField") ? child : self(self, child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    QQuickItem* input = findInput(findInput, &page());
+    ASSERT_NE(input, nullptr);
+    user->clickAt(TestWindow::centreOf(*input));
+    user->type(secret);
+    // As a screen reader comes: after the page, with the password typed.
+    QAccessible::setActive(true);
+
+    const auto readsNoSecret = [&](const char* when) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(input);
+        ASSERT_NE(field, nullptr) << when;
+        EXPECT_EQ(field->text(QAccessible::Name), "Password") << when;
+        EXPECT_EQ(field->role(), QAccessible::EditableText) << when;
+        EXPECT_TRUE(field->state().passwordEdit) << when;
+        EXPECT_EQ(field->state().focused, input->hasActiveFocus()) << when;
+        for (const QAccessible::Text kind : {QAccessible::Value, QAccessible::Description}) {
+            EXPECT_FALSE(field->text(kind).contains(secret)) << when;
+        }
+        // The bridge forwards the events of typing, which carry the typed text, for an input with a text interface.
+        EXPECT_EQ(field->textInterface(), nullptr) << when;
+        // It stands where the tree leads to it, and leads back up to the window.
+        QAccessibleInterface* parent = field->parent();
+        ASSERT_NE(parent, nullptr) << when;
+        EXPECT_GE(parent->indexOfChild(field), 0) << when;
+        while (parent->parent() != nullptr && parent->role() != QAccessible::Window) {
+            parent = parent->parent();
+        }
+        EXPECT_EQ(parent->object(), window.get()) << when;
+    };
+    readsNoSecret("typed");
+    user->click("Show password");
+    readsNoSecret("shown");
+    user->click("Hide password");
+    user->clickAt(TestWindow::centreOf(*input));
+    user->type("!");
+    readsNoSecret("hidden again");
+    QAccessible::setActive(false);
 }
 
 } // namespace

@@ -15,11 +15,13 @@ Pressable {
     readonly property color statusColor: model.isCoreConnected ? Theme.success
                                        : model.isCoreConnecting ? Theme.primary : Theme.error
     readonly property bool showsStatus: model.isRestarting || !model.isCoreConnected
+    /// The tooltip, which assistive technology hears as the description too, also while the pill is hidden.
+    readonly property string hint: status + " · " + text
 
     text: Messages.restartCoreTooltip
     horizontalPadding: 14
     onClicked: model.restartCoreFromHome()
-    Accessible.description: status
+    Accessible.description: hint
 
     background: Rectangle {
         implicitHeight: 40
@@ -57,5 +59,5 @@ Pressable {
         LoadingIndicator { visible: chip.model.isRestarting; size: 17 }
     }
 
-    Tooltip { target: chip; text: chip.status + " · " + chip.text; shown: chip.hovered }
+    Tooltip { target: chip; text: chip.hint; shown: chip.hovered }
 }

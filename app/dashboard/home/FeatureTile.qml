@@ -17,9 +17,12 @@ Pressable {
     Layout.fillHeight: true
     Layout.preferredWidth: 1
     padding: 12
-    Accessible.role: isSwitch ? Accessible.CheckBox : Accessible.Button
-    Accessible.checkable: isSwitch
-    Accessible.checked: isOn === true
+    // As with `Toggle`: Qt reports a checkable control, with its own check state, and a click turns that state over
+    // by itself, so it is bound to the setting again.
+    checkable: isSwitch
+    checked: isOn === true
+    onClicked: checked = Qt.binding(() => tile.isOn === true)
+    Accessible.onToggleAction: press()
     Accessible.description: description || value
 
     background: Rectangle {

@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Veltora.Kit
+import Veltora.L10n
 
 Item {
     id: row
@@ -20,6 +21,9 @@ Item {
         height: column.implicitHeight + 28
         radius: 14
         color: row.isMe ? Theme.primaryContainer : Theme.surfaceContainerHigh
+        // Named by who wrote it: the panel's sender is only an account number.
+        Accessible.role: Accessible.Grouping
+        Accessible.name: row.isMe ? Messages.ticketFromYou : Messages.ticketFromSupport
 
         ColumnLayout {
             id: column
@@ -34,6 +38,7 @@ Item {
                 text: row.sender
                 font: Theme.labelSmall
                 color: Theme.onSurfaceVariant
+                Accessible.ignored: true
             }
             TextEdit {
                 Layout.fillWidth: true

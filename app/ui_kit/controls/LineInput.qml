@@ -6,6 +6,11 @@ import Veltora.Kit
 T.TextField {
     id: input
 
+    /// A password: assistive technology learns its name and its state, and never its text, even while it is shown.
+    property bool isPassword: false
+    property string accessibleName: placeholderText
+    property string accessibleDescription
+
     implicitWidth: 40
     implicitHeight: Theme.metrics.bodyLargeHeight + 24
     font: Theme.bodyLarge
@@ -16,7 +21,10 @@ T.TextField {
     passwordCharacter: "•"
     selectByMouse: true
     persistentSelection: menu.isOpen
-    Accessible.name: placeholderText
+    onIsPasswordChanged: if (isPassword) PasswordAccessibility.protect(input)
+    Component.onCompleted: if (isPassword) PasswordAccessibility.protect(input)
+    Accessible.name: accessibleName
+    Accessible.description: accessibleDescription
 
     Label {
         anchors { fill: parent; leftMargin: input.leftPadding; rightMargin: input.rightPadding }

@@ -21,11 +21,6 @@ FieldFrame {
     signal edited()
     signal accepted()
 
-    // Qt withholds the name of a password input from assistive technology, so a group around it has to carry it.
-    Accessible.ignored: !isPassword
-    Accessible.role: Accessible.Grouping
-    Accessible.name: isPassword ? accessibleName : ""
-
     isEditing: input.activeFocus
 
     // The next password is hidden again.
@@ -47,8 +42,9 @@ FieldFrame {
         validator: field.acceptsDigitsOnly ? digits : null
         onTextEdited: field.edited()
         onAccepted: field.accepted()
-        Accessible.name: field.accessibleName
-        Accessible.description: field.errorText || field.helperText
+        isPassword: field.isPassword
+        accessibleName: field.accessibleName
+        accessibleDescription: field.errorText || field.helperText
 
         RegularExpressionValidator { id: digits; regularExpression: /[0-9]*/ }
     }

@@ -25,6 +25,9 @@ CommonPage {
                     title: modelData.title
                     subtitle: modelData.binding
                     subtitleColor: Theme.primary
+                    // The binding is what the row is about, so it is heard with the action, not after it.
+                    Accessible.name: Messages.actionWithHotkey(title, subtitle)
+                    Accessible.description: ""
                     onClicked: hotkeys.record(modelData.action)
                 }
             }

@@ -377,12 +377,19 @@ TEST_F(ProxyGroups, TheBasicStrategiesStayOnOfferWhenNothingElseIs) {
     EXPECT_FALSE(screen->shows(messages::noData()));
 }
 
-TEST_F(ProxyGroups, TheIconPageOpensThePreviewForAnIconThatArrivesAndClosesItForAnyOtherText) {
+/// A small picture in one colour, as a server of icons sends it.
+QByteArray pngOf(Qt::GlobalColor colour) {
     QByteArray png;
     QBuffer buffer(&png);
     QImage picture(16, 16, QImage::Format_ARGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    picture.fill(colour);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+TEST_F(ProxyGroups, TheIconPageOpensThePreviewForAnIconThatArrivesAndClosesItForAnyOtherText) {
+    const QByteArray png = pngOf(Qt::red);
     TestServer server;
     server.answer("/tv.png", {.headers = {{"Content-Type", "image/png"}}, .body = png});
     putGroup({.id = 1, .name = "Main", .icon = server.url("/tv.png").toString()});
@@ -405,11 +412,7 @@ TEST_F(ProxyGroups, TheIconPageOpensThePreviewForAnIconThatArrivesAndClosesItFor
 }
 
 TEST_F(ProxyGroups, TheIconPagesPreviewRecordsNothingOfAnAddressThatIsLeft) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    QImage picture(16, 16, QImage::Format_ARGB32);
-    picture.fill(Qt::blue);
-    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    const QByteArray png = pngOf(Qt::blue);
     TestServer server;
     server.answer("/typed.png", {.headers = {{"Content-Type", "image/png"}}, .body = png});
     putGroup({.id = 1, .name = "Main"});

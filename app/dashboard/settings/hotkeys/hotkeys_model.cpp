@@ -48,11 +48,11 @@ Task<> HotkeysModel::recordAndStore(HotKeyAction binding) {
     for (const KeyboardModifier modifier : binding.modifiers) {
         modifiers << nameOf(modifier);
     }
-    // The keys pressed for recording start nothing. The program outlives the page, which may go first.
+    // The keys pressed for recording start nothing. The page may go before the dialog, and the program with both.
     Container* program = &this->program();
     program->update(hotKeyRecordersProvider, [](int& recorders) { ++recorders; });
     std::optional recording(
-        qScopeGuard([program] { program->update(hotKeyRecordersProvider, [](int& recorders) { --recorders; }); }));
+        finally(program, [program] { program->update(hotKeyRecordersProvider, [](int& recorders) { --recorders; }); }));
     const QVariant answer =
         co_await showAppDialog(this, {"Dashboard/settings/hotkeys/HotkeyRecorderDialog.qml",
                                       {{"title", messages::hotkeyActionLabel(nameOf(binding.action))},

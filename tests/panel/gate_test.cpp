@@ -25,6 +25,15 @@ protected:
     }
 
     QString textIn(const QString& field) const { return screen->get(field).property("text").toString(); }
+
+    /// The registration form of a panel that takes addresses of two domains, which starts with the first.
+    void openRegistrationWithTwoDomains() {
+        panel.state.guestConfig["email_whitelist_suffix"] = json::array{"one.test", "two.test"};
+        showGate();
+        ASSERT_TRUE(comesToShow("Welcome back"));
+        screen->click("Create account");
+        ASSERT_TRUE(screen->shows("@one.test"));
+    }
 };
 
 TEST_F(Gate, AnErrorStaysUntilARetryEndsAndAnUnconfiguredSiteHasNoRetry) {
@@ -166,11 +175,7 @@ TEST_F(Gate, RegistersWithAnAllowedDomainACodeAndAnInvitation) {
 }
 
 TEST_F(Gate, RegistrationStartsWithTheFirstAllowedDomainAndCarriesTheWholeAddressAcrossModes) {
-    panel.state.guestConfig["email_whitelist_suffix"] = json::array{"one.test", "two.test"};
-    showGate();
-    ASSERT_TRUE(comesToShow("Welcome back"));
-    screen->click("Create account");
-    ASSERT_TRUE(screen->shows("@one.test"));
+    openRegistrationWithTwoDomains();
 
     fill("Email", "Local");
     screen->click("Back to sign in");
@@ -186,11 +191,7 @@ TEST_F(Gate, RegistrationStartsWithTheFirstAllowedDomainAndCarriesTheWholeAddres
 }
 
 TEST_F(Gate, AWholeAddressTypedForRegistrationPicksItsListedDomainAndIsNeverGivenASecond) {
-    panel.state.guestConfig["email_whitelist_suffix"] = json::array{"one.test", "two.test"};
-    showGate();
-    ASSERT_TRUE(comesToShow("Welcome back"));
-    screen->click("Create account");
-    ASSERT_TRUE(screen->shows("@one.test"));
+    openRegistrationWithTwoDomains();
     fill("Password", "long enough");
     fill("Confirm password", "long enough");
 

@@ -229,6 +229,9 @@ TEST_F(ControlsTest, AssistiveTechnologyReadsWhatIsSwitchedOnOrChosenFromTheStar
             SegmentedControl { options: ["Smart", "Global"]; currentIndex: 1 }
             CommonCard { Accessible.name: "Dark"; pressable: true; isChoice: true; selected: true; width: 99; height: 40 }
             CommonCard { Accessible.name: "Light"; pressable: true; isChoice: true; width: 99; height: 40 }
+            CheckBox { text: "Ticked"; value: true }
+            RadioListItem { title: "English"; isCurrent: true }
+            RadioListItem { title: "Russian" }
         })");
         QAccessible::setActive(true);
         const auto read = [&](const QString& name) { return QAccessible::queryAccessibleInterface(&user->get(name)); };
@@ -238,7 +241,10 @@ TEST_F(ControlsTest, AssistiveTechnologyReadsWhatIsSwitchedOnOrChosenFromTheStar
                                               {"Smart", false},
                                               {"Global", true},
                                               {"Dark", true},
-                                              {"Light", false}}) {
+                                              {"Light", false},
+                                              {"Ticked", true},
+                                              {"English", true},
+                                              {"Russian", false}}) {
             const QAccessibleInterface* control = read(name);
             // A plain button's check state is not read out.
             EXPECT_EQ(control->role(), QAccessible::CheckBox) << name << ' ' << isOnEarly;

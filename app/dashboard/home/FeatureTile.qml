@@ -17,11 +17,7 @@ Pressable {
     Layout.fillHeight: true
     Layout.preferredWidth: 1
     padding: 12
-    // As with `Toggle`: Qt reports a checkable control, with its own check state, and a click turns that state over
-    // by itself, so it is bound to the setting again.
-    checkable: isSwitch
-    checked: isOn === true
-    onClicked: checked = Qt.binding(() => tile.isOn === true)
+    switchedOn: isSwitch ? isOn === true : undefined
     Accessible.onToggleAction: press()
     Accessible.description: description || value
 

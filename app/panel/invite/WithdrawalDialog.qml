@@ -70,10 +70,8 @@ T.Pane {
                     Layout.topMargin: 8
                     text: modelData
                     padding: 10
+                    switchedOn: isSelected
                     onClicked: sheet.method = modelData
-                    Accessible.role: Accessible.RadioButton
-                    Accessible.checkable: true
-                    Accessible.checked: isSelected
 
                     background: Rectangle {
                         radius: Theme.radiusLarge

@@ -44,9 +44,7 @@ Item {
             height: Math.max(60, row.implicitHeight + 24)
             text: card.title
             background: StateLayer { control: header; radius: 14 }
-            Accessible.role: Accessible.Button
-            Accessible.checkable: true
-            Accessible.checked: card.expanded
+            switchedOn: card.expanded
             onClicked: {
                 card.expanded = !card.expanded
                 card.toggled(card.expanded)

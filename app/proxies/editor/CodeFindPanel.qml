@@ -66,12 +66,12 @@ Rectangle {
 
             FindToggle {
                 text: "Aa"
-                checked: panel.find.caseSensitive
+                switchedOn: panel.find.caseSensitive
                 onClicked: panel.find.caseSensitive = !panel.find.caseSensitive
             }
             FindToggle {
                 text: ".*"
-                checked: panel.find.regularExpression
+                switchedOn: panel.find.regularExpression
                 onClicked: panel.find.regularExpression = !panel.find.regularExpression
             }
         }
@@ -111,11 +111,8 @@ Rectangle {
     component FindToggle: Pressable {
         id: toggle
 
-        checkable: true
         implicitWidth: 28
         implicitHeight: 28
-        Accessible.checkable: true
-        Accessible.checked: checked
 
         background: Rectangle {
             radius: 4

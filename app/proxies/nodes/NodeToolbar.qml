@@ -87,9 +87,8 @@ RowLayout {
         visible: !bar.isCompact
         text: Messages.hideUnavailableNodes
         selected: bar.selection.hidesUnavailable
+        switchedOn: selected
         onClicked: bar.toggleFilter()
-        Accessible.checkable: true
-        Accessible.checked: selected
     }
     // In a narrow window the chip would leave no room to search in.
     IconButton {
@@ -97,9 +96,8 @@ RowLayout {
         text: Messages.hideUnavailableNodes
         iconName: "filter_list"
         selected: bar.selection.hidesUnavailable
+        switchedOn: selected
         onClicked: bar.toggleFilter()
-        Accessible.checkable: true
-        Accessible.checked: selected
     }
 
     Label {

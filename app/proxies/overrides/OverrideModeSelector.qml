@@ -44,10 +44,8 @@ Column {
                     padding: 12
                     pressable: true
                     selected: selector.override.mode === index
-                    Accessible.role: Accessible.RadioButton
+                    isChoice: true
                     Accessible.name: selector.labels[index]
-                    Accessible.checkable: true
-                    Accessible.checked: selected
                     onClicked: selector.override.setMode(index)
 
                     Icon {

@@ -12,9 +12,7 @@ Pressable {
 
     padding: 6
     onClicked: switched(!value)
-    Accessible.role: Accessible.CheckBox
-    Accessible.checkable: true
-    Accessible.checked: value
+    switchedOn: value
     Accessible.onToggleAction: press()
 
     background: StateLayer { control: control; radius: Theme.radiusSmall; ringOffset: 0 }

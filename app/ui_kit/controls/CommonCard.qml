@@ -44,13 +44,8 @@ Item {
             visible: card.pressable
             text: card.Accessible.name || card.title
             background: StateLayer { control: button; radius: card.radius }
-            // Checkable for assistive technology, as a `Toggle` is.
-            checkable: card.isChoice
-            checked: card.isChoice && card.selected
-            onClicked: {
-                card.clicked()
-                checked = Qt.binding(() => card.isChoice && card.selected)
-            }
+            switchedOn: card.isChoice ? card.selected : undefined
+            onClicked: card.clicked()
             Accessible.selected: card.selected
         },
         ColumnLayout {

@@ -6,6 +6,10 @@ import Veltora.Kit
 T.AbstractButton {
     id: control
 
+    /// Set for a control that is on or off, or chosen or not: assistive technology reads only a checkable button's own
+    /// check state. The owner decides, so a click only asks, and the state follows this again.
+    property var switchedOn: undefined
+
     /// What a click does.
     function press() {
         if (enabled)
@@ -20,6 +24,10 @@ T.AbstractButton {
     opacity: enabled || !parent?.enabled ? 1 : Theme.disabledOpacity
     Keys.onReturnPressed: event => { if (!event.isAutoRepeat) control.press() }
     Keys.onEnterPressed: event => { if (!event.isAutoRepeat) control.press() }
+    checkable: switchedOn !== undefined
+    checked: switchedOn === true
+    // A click turns a checkable button's state over by itself.
+    onClicked: if (control.switchedOn !== undefined) checked = Qt.binding(() => control.switchedOn === true)
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: press()

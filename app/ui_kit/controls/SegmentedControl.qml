@@ -48,14 +48,8 @@ Rectangle {
                 text: modelData
                 horizontalPadding: 12
                 verticalPadding: 8
-                // Assistive technology reads which segment is chosen from the check state, which a click would
-                // turn over by itself.
-                checkable: true
-                checked: segment.isCurrent
-                onClicked: {
-                    control.picked(index)
-                    checked = Qt.binding(() => segment.isCurrent)
-                }
+                switchedOn: segment.isCurrent
+                onClicked: control.picked(index)
 
                 background: Rectangle {
                     radius: Theme.radiusSmall

@@ -10,14 +10,8 @@ Pressable {
 
     signal switched(bool wanted)
 
-    // Qt reports only its own check state to assistive technology, and a checkable control as a check box. A click
-    // turns that state over by itself, so it is bound to the value again.
-    checkable: true
-    checked: control.value
-    onClicked: {
-        control.switched(!control.value)
-        checked = Qt.binding(() => control.value)
-    }
+    switchedOn: control.value
+    onClicked: control.switched(!control.value)
     Accessible.onToggleAction: press()
 
     background: Rectangle {

@@ -7,9 +7,7 @@ ListItem {
 
     property bool isCurrent: false
 
-    Accessible.role: Accessible.RadioButton
-    Accessible.checkable: true
-    Accessible.checked: isCurrent
+    switchedOn: isCurrent
 
     leading: Icon {
         name: row.isCurrent ? "radio_button_checked" : "radio_button_unchecked"

@@ -9,13 +9,8 @@ ListItem {
 
     signal switched(bool wanted)
 
-    // Checkable for assistive technology, as a `Toggle` is.
-    checkable: true
-    checked: row.value
-    onClicked: {
-        row.switched(!row.value)
-        checked = Qt.binding(() => row.value)
-    }
+    switchedOn: row.value
+    onClicked: row.switched(!row.value)
     Accessible.onToggleAction: press()
 
     trailing: Toggle {

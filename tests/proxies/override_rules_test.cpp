@@ -487,6 +487,34 @@ TEST_F(OverrideScreens, TheDialogKeepsTheRuleSetAndSubRuleOfAStoredRule) {
     }
 }
 
+TEST_F(OverrideScreens, ARuleGivenAnotherTypeKeepsOnlyWhatThatTypeUses) {
+    const RuleList list = RuleList::global();
+    for (const QString line : {"RULE-SET,ads,REJECT", "SUB-RULE,(NETWORK,tcp),streaming"}) {
+        await(putRule(&container(), list, parseRuleLine(line)));
+    }
+    open(openAddedRules);
+    for (const QString row : {"RULE_SET ads", "SUB_RULE (NETWORK,tcp)"}) {
+        screen->clickAt(endOf(row) - QPoint(200, 0));
+        ASSERT_TRUE(screen->shows("Edit rule"));
+        screen->click("Rule name");
+        screen->click("DOMAIN");
+        confirm();
+        EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Edit rule"); }));
+    }
+    const auto linesAre = [&](QStringList lines) {
+        QStringList actual = storedLines(list);
+        actual.sort();
+        lines.sort();
+        return actual == lines;
+    };
+    EXPECT_TRUE(waitUntil([&] { return linesAre({"DOMAIN,ads,REJECT", "DOMAIN,(NETWORK,tcp),streaming"}); }))
+        << storedLines(list).join(" | ").toStdString();
+    for (const Rule& rule : stored(list)) {
+        EXPECT_EQ(rule.ruleProvider, std::nullopt) << ruleToLine(rule).toStdString();
+        EXPECT_EQ(rule.subRule, std::nullopt) << ruleToLine(rule).toStdString();
+    }
+}
+
 TEST_F(OverrideScreens, AProfilesAddedRulesGoInFrontOfItsOwn) {
     openOverride();
     screen->click("Add");

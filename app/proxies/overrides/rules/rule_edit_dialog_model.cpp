@@ -60,6 +60,11 @@ void RuleEditDialogModel::submit() {
         rule.id = nextSnowflakeId();
         rule.order.reset();
     }
+    if (m_type != m_rule.ruleAction) {
+        // A rule given another type holds only what that type uses: no rule set or sub rule of the old one.
+        rule.ruleProvider.reset();
+        rule.subRule.reset();
+    }
     rule.ruleAction = m_type;
     contentOf(rule) = m_content;
     targetOf(rule) = m_target;

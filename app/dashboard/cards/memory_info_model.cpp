@@ -11,6 +11,13 @@ namespace veltora {
 
 const State<qint64> memoryUsageProvider{"memoryUsageProvider", 0};
 
+namespace {
+
+/// The core's part of the last sum, which stands in for a reply that cannot be read.
+const State<qint64> coreMemoryProvider{"coreMemoryProvider", 0};
+
+} // namespace
+
 QString MemoryInfoModel::value() const {
     return trafficShowOf(static_cast<double>(container().read(memoryUsageProvider))).value;
 }
@@ -49,10 +56,11 @@ Task<> MemoryInfoModel::refreshOnce() {
     const qint64 own = residentMemoryBytes();
     const std::optional<qint64> core =
         container().read(coreControllerProvider).isCoreConnected() ? co_await coreMemory() : 0;
-    // A reply that cannot be read tells nothing, so the card keeps what it showed.
+    // A reply that cannot be read tells nothing of the core, whose last figure stands; the program's own still counts.
     if (core) {
-        container().set(memoryUsageProvider, own + *core);
+        container().set(coreMemoryProvider, *core);
     }
+    container().set(memoryUsageProvider, own + container().read(coreMemoryProvider));
     if (m_shown) {
         m_nextRefresh = container().read(clockProvider).after(memoryRefreshPeriod, [this] { spawn(refreshOnce()); });
     }

@@ -8,6 +8,7 @@
 #include "support/waiting.h"
 
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gmock/gmock.h>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -38,8 +39,13 @@ MATCHER_P(HasText, part, "") {
     return arg.contains(part);
 }
 
-/// The program's directories, inside one that is deleted afterwards.
+/// The program's directories, inside one that is deleted afterwards, once the saves started in it have ended.
 struct TemporaryHome {
+    TemporaryHome() = default;
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+    ~TemporaryHome() { QThreadPool::globalInstance()->waitForDone(); }
+
     QTemporaryDir root;
     AppPaths paths{.home = root.filePath("home"),
                    .downloads = root.filePath("downloads"),

@@ -327,6 +327,30 @@ TEST_F(ProxiesList, TheHeaderOfTheGroupInViewStaysAtTheTopAndTheNodeInUseIsFound
     }
 }
 
+TEST_F(ProxiesList, ThePinnedHeaderNeverCoversThePageHeaderWhereverTheListIsScrolled) {
+    container().set(groupsProvider, {groupOf("Main", numbered("m", 120)), groupOf("Video", numbered("v", 30)),
+                                     groupOf("Games", numbered("g", 3))});
+    unfold({"Main", "Video", "Games"});
+    show();
+    const auto pageHeader = [&] { return window->grabWindow().copy(0, 0, window->width(), 56); };
+    const QImage before = pageHeader();
+    // In short steps, so that every push of one header by the next is passed through, down to the end of the list.
+    QQuickItem* rows = &screen->get("pinnedHeader");
+    while (rows != nullptr && !rows->inherits("QQuickListView")) {
+        const QList<QQuickItem*> siblings = rows->parentItem()->childItems();
+        const auto list =
+            std::ranges::find_if(siblings, [](QQuickItem* item) { return item->inherits("QQuickListView"); });
+        rows = list != siblings.end() ? *list : rows->parentItem();
+    }
+    ASSERT_NE(rows, nullptr);
+    for (int turns = 0; turns < 2000 && !rows->property("atYEnd").toBool(); ++turns) {
+        rows->setProperty("contentY", rows->property("contentY").toDouble() + 12);
+        screen->settle();
+        ASSERT_EQ(pageHeader(), before) << "after " << turns + 1 << " steps, under " << pinnedGroup().toStdString();
+    }
+    EXPECT_TRUE(rows->property("atYEnd").toBool());
+}
+
 TEST_F(ProxiesList, FoldingTheGroupOfThePinnedHeaderJumpsBackToItsHeader) {
     container().set(groupsProvider, {groupOf("Main", numbered("m", 200)), groupOf("Video", numbered("v", 200))});
     read(proxiesActionProvider).selectProxyInGroup(read(groupsProvider)[0], "m150");

@@ -148,27 +148,34 @@ Item {
         }
     }
 
-    // The header of the group in view, which the next one pushes up as it arrives.
-    Rectangle {
-        readonly property string groupName: list.pinnedGroup
-
-        objectName: "pinnedHeader"
-        visible: list.pinnedGroup !== ""
-        y: -list.pinnedOffset
+    // The header of the group in view, which the next one pushes up as it arrives: out of the list, and so out of
+    // sight, never over what lies above it.
+    Item {
         width: view.width - 8
         height: 16 + list.headerHeight + 8
-        color: Theme.surface
+        clip: true
 
-        ProxyGroupHeader {
-            x: 16
-            y: 16
-            width: view.width - 32
-            height: list.headerHeight
-            groupName: list.pinnedGroup
-            unfolded: list.isPinnedUnfolded
-            onFoldToggled: list.toggleFold(list.pinnedGroup, view.currentPosition(), rows.height)
-            onLocateRequested: list.locate(list.pinnedGroup, rows.height)
-            onTestRequested: list.testGroup(list.pinnedGroup)
+        Rectangle {
+            readonly property string groupName: list.pinnedGroup
+
+            objectName: "pinnedHeader"
+            visible: list.pinnedGroup !== ""
+            y: -list.pinnedOffset
+            width: parent.width
+            height: parent.height
+            color: Theme.surface
+
+            ProxyGroupHeader {
+                x: 16
+                y: 16
+                width: view.width - 32
+                height: list.headerHeight
+                groupName: list.pinnedGroup
+                unfolded: list.isPinnedUnfolded
+                onFoldToggled: list.toggleFold(list.pinnedGroup, view.currentPosition(), rows.height)
+                onLocateRequested: list.locate(list.pinnedGroup, rows.height)
+                onTestRequested: list.testGroup(list.pinnedGroup)
+            }
         }
     }
 

@@ -184,6 +184,23 @@ TEST_F(CodeEditorPage, TheFindPanelStartsFromTheSelectionAndCountsAndWrapsItsMat
     EXPECT_FALSE(screen->shows(messages::none()) || screen->shows(toolkitMessages::nextMatch()));
 }
 
+TEST_F(CodeEditorPage, TheFindPanelFitsAPageAsNarrowAsASideSheet) {
+    open(script("port: 1"));
+    chooseFromMenu({"Search"});
+    QQuickItem& panel = screen->get("findPanel");
+    for (const qreal width : {900.0, 620.0, 360.0}) {
+        panel.setWidth(width);
+        screen->settle();
+        for (const QString& name : {QString("Aa"), QString(".*"), toolkitMessages::previousMatch(),
+                                    toolkitMessages::nextMatch(), toolkitMessages::close(), messages::search()}) {
+            const QQuickItem& control = screen->get(name);
+            const QRectF area = panel.mapRectFromItem(&control, control.boundingRect());
+            EXPECT_TRUE(area.left() >= 0 && area.right() <= width && area.top() >= 0 && area.bottom() <= panel.height())
+                << name.toStdString() << " at " << area.left() << ".." << area.right() << " in " << width;
+        }
+    }
+}
+
 TEST_F(CodeEditorPage, TheSelectionMenuOffersWhatFitsTheSelection) {
     open(script());
     EXPECT_EQ(selectionMenuAt(3), QStringList{"Paste"});

@@ -10,8 +10,11 @@ Rectangle {
     required property CodeFind find
     property bool isMobile: false
     readonly property bool hasResult: find.currentIndex >= 0
+    // A page narrower than one row, as in a side sheet, lays the panel out in two rows as the mobile layout does.
+    readonly property bool isStacked: isMobile || width < 640
 
-    implicitHeight: find.active ? (isMobile ? 112 : 60) : 0
+    objectName: "findPanel"
+    implicitHeight: find.active ? (isStacked ? 112 : 60) : 0
     visible: find.active
     color: Theme.surfaceContainerLow
     Accessible.role: Accessible.Pane
@@ -27,15 +30,15 @@ Rectangle {
 
     GridLayout {
         anchors { fill: parent; leftMargin: 16; rightMargin: 12; topMargin: 4; bottomMargin: 4 }
-        columns: panel.isMobile ? 1 : 2
+        columns: panel.isStacked ? 1 : 2
         rowSpacing: 12
         columnSpacing: 12
         layoutDirection: Qt.LeftToRight
 
         RowLayout {
-            Layout.row: panel.isMobile ? 1 : 0
+            Layout.row: panel.isStacked ? 1 : 0
             Layout.column: 0
-            Layout.fillWidth: panel.isMobile
+            Layout.fillWidth: panel.isStacked
             spacing: 4
 
             Rectangle {
@@ -78,7 +81,7 @@ Rectangle {
 
         RowLayout {
             Layout.row: 0
-            Layout.column: panel.isMobile ? 0 : 1
+            Layout.column: panel.isStacked ? 0 : 1
             Layout.fillWidth: true
             spacing: 4
 

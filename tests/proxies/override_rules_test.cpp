@@ -515,6 +515,20 @@ TEST_F(OverrideScreens, ARuleGivenAnotherTypeKeepsOnlyWhatThatTypeUses) {
     }
 }
 
+TEST_F(OverrideScreens, TheTypePickerOpenedFromTheRuleDialogScrollsByTheWheel) {
+    open(openAddedRules);
+    screen->click("Add");
+    screen->click("Rule name");
+    QQuickItem* list = screen->get("DOMAIN").parentItem();
+    while (list != nullptr && !list->inherits("QQuickFlickable")) {
+        list = list->parentItem();
+    }
+    ASSERT_NE(list, nullptr);
+    const double before = list->property("contentY").toDouble();
+    screen->wheel("DOMAIN", -8);
+    EXPECT_GT(list->property("contentY").toDouble(), before + 100);
+}
+
 TEST_F(OverrideScreens, AProfilesAddedRulesGoInFrontOfItsOwn) {
     openOverride();
     screen->click("Add");

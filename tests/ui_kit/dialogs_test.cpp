@@ -100,6 +100,30 @@ TEST_F(DialogsTest, TheCurrentOptionIsScrolledIntoView) {
     EXPECT_EQ(answerAfter(showOptionsDialog(&page(), "Pick", options, 30), [&] { user->click("Option 31"); }), 31);
 }
 
+TEST_F(DialogsTest, ADialogScrollsByTheWheelAloneAndOverAnotherDialog) {
+    QStringList options;
+    for (int number = 1; number <= 40; ++number) {
+        options << "Option " + QString::number(number);
+    }
+    for (const bool overAnother : {false, true}) {
+        auto below = overAnother ? std::optional(userInterface.showConfirmDialog({.text = "Sure?"})) : std::nullopt;
+        auto dialog = showOptionsDialog(&page(), "Pick", options, 0);
+        user->settle();
+        QQuickItem* list = user->get("Option 1").parentItem();
+        while (list != nullptr && !list->inherits("QQuickFlickable")) {
+            list = list->parentItem();
+        }
+        ASSERT_NE(list, nullptr);
+        const double before = list->property("contentY").toDouble();
+        user->wheel("Option 2", -8);
+        EXPECT_GT(list->property("contentY").toDouble(), before + 100) << (overAnother ? "over another" : "alone");
+        EXPECT_EQ(answerAfter(std::move(dialog), [&] { user->press(Qt::Key_Escape); }), std::nullopt);
+        if (below) {
+            EXPECT_EQ(answerAfter(std::move(*below), [&] { user->press(Qt::Key_Escape); }), std::nullopt);
+        }
+    }
+}
+
 TEST_F(DialogsTest, MessagesAreLoggedAndShownOneAtATime) {
     const LogRecorder log;
     bool wasUndone = false;

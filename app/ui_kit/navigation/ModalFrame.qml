@@ -15,6 +15,11 @@ T.Popup {
     property real presence: 0
     property Item previousFocus
 
+    /// The window's layer of popups, which the frame shares with every other frame of that window.
+    function overlay(): Item {
+        return background.parent?.parent ?? null
+    }
+
     // The navigator may lie below a title bar; the frame covers that too.
     y: height > parent.height ? parent.height - height : 0
     width: parent.width
@@ -26,11 +31,17 @@ T.Popup {
     closePolicy: T.Popup.NoAutoClose
     onAboutToShow: {
         previousFocus = parent.Window.activeFocusItem
+        ModalFrames.add(frame)
         hoverRelease.releaseBeside(contentItem.parent)
     }
     // Unless another frame above this one has the focus.
-    onAboutToHide: if (parent.Window.activeFocusItem === parent.Window.contentItem) ((previousFocus ?? parent) as Item).forceActiveFocus()
+    onAboutToHide: {
+        ModalFrames.remove(frame)
+        if (parent.Window.activeFocusItem === parent.Window.contentItem)
+            ((previousFocus ?? parent) as Item).forceActiveFocus()
+    }
     onClosed: route.dispose()
+    Component.onDestruction: ModalFrames.remove(frame)
 
     enter: Transition { Motion { property: "presence"; to: 1; duration: frame.enterDuration } }
     exit: Transition { Motion { property: "presence"; to: 0; duration: frame.exitDuration; easing.type: frame.exitEasing } }

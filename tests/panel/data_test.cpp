@@ -92,6 +92,49 @@ TEST_F(PanelLists, AHugeTitleOrMessageFromThePanelIsCutBeforeItIsShown) {
     EXPECT_EQ(errorOf([&] { loaded(panelNoticesProvider()); }).size(), shownMessageLimit);
 }
 
+TEST_F(PanelLists, AListLongerThanAnyAccountsIsCutWhereItIsRead) {
+    constexpr qsizetype count = shownItemLimit * 3;
+    json::array notices;
+    for (qsizetype index = 0; index < count; ++index) {
+        notices.push_back(json::object{{"id", index}, {"title", "Notice"}});
+    }
+    panel.answer(noticePath, {.body = jsonText(json::object{{"data", notices}, {"total", count}}).toUtf8()});
+    const auto before = requestCount(noticePath);
+    EXPECT_EQ(loaded(panelNoticesProvider()).size(), shownItemLimit);
+    EXPECT_EQ(requestCount(noticePath) - before, 1) << "A page beyond the bound is not asked for";
+
+    panel.state.plans.clear();
+    for (qsizetype index = 0; index < count; ++index) {
+        panel.state.plans.push_back(json::object{{"id", index + 1}, {"name", "Plan"}, {"month_price", 100}});
+    }
+    await(account().refreshAccountSession());
+    EXPECT_EQ(read(accountSessionProvider).data->plans.size(), shownPlanLimit);
+}
+
+TEST(PanelRecords, EveryListThatReachesTheScreenIsCutWhereItIsRead) {
+    constexpr qsizetype count = shownItemLimit + 500;
+    json::array items;
+    QStringList names;
+    for (qsizetype index = 0; index < count; ++index) {
+        items.push_back(json::object{{"code", "c"}, {"message", "m"}, {"title", "t"}});
+        names << "a" + QString::number(index) + ".example";
+    }
+    const json::value list = items;
+    const json::value namesList = toJson(names);
+    const qsizetype lengths[] = {
+        readSupportTicket(json::object{{"message", list}}).messages.size(),
+        readInviteOverview(json::object{{"codes", list}}).codes.size(),
+        readCommissionPage(json::object{{"data", list}}, 1).records.size(),
+        readCommissionConfig(json::object{{"withdraw_methods", namesList}}).withdrawMethods.size(),
+        readCommissionConfig(json::object{{"withdraw_methods", toJson(names.join(','))}}).withdrawMethods.size(),
+        readKnowledgeArticles(json::object{{"One", list}, {"Two", list}}).size(),
+        readGuestConfig(json::object{{"email_whitelist_suffix", namesList}}).emailWhitelistSuffixes.size(),
+    };
+    for (std::size_t index = 0; index < std::size(lengths); ++index) {
+        EXPECT_EQ(lengths[index], shownItemLimit) << "list " << index;
+    }
+}
+
 TEST(PanelRecords, EveryTextThatReachesTheScreenIsCutWhereItIsRead) {
     // One object with every key that a reader takes, each holding more than any bound.
     const json::value huge = toJson(QString(shownContentLimit + 1, 'x'));

@@ -69,6 +69,11 @@ const json::array& asJsonList(const json::value& value) {
     return value.is_array() ? value.get_array() : none;
 }
 
+std::span<const json::value> shownItemsOf(const json::value& value, qsizetype limit) {
+    const json::array& items = asJsonList(value);
+    return {items.data(), std::min(items.size(), static_cast<std::size_t>(std::max<qsizetype>(limit, 0)))};
+}
+
 const json::object& asJsonMap(const json::value& value) {
     static const json::object none;
     return value.is_object() ? value.get_object() : none;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <optional>
+#include <span>
 
 namespace veltora {
 
@@ -17,6 +18,13 @@ QString textFormOf(const json::value& value);
 inline constexpr qsizetype shownNameLimit = 1'000;
 inline constexpr qsizetype shownMessageLimit = 20'000;
 inline constexpr qsizetype shownContentLimit = 200'000;
+
+/// The most items of a list of the panel that the program keeps, of notices, articles, plans, tickets and their
+/// messages, orders, invitation codes and records alike: a hostile panel's hundred thousand would take gigabytes to
+/// lay out, and no account comes near this.
+inline constexpr qsizetype shownItemLimit = 1'000;
+/// Each plan is a card of its own, and a site offers a handful.
+inline constexpr qsizetype shownPlanLimit = 100;
 
 /// `textFormOf`, cut to `limit` characters, for a field that is shown.
 QString shownTextOf(const json::value& value, qsizetype limit = shownNameLimit);
@@ -39,6 +47,9 @@ json::value firstMember(const json::value& value, std::initializer_list<std::str
 
 /// Empty for what is no list.
 const json::array& asJsonList(const json::value& value);
+
+/// `asJsonList`, of which the first `limit` items.
+std::span<const json::value> shownItemsOf(const json::value& value, qsizetype limit = shownItemLimit);
 
 /// Empty for what is no object.
 const json::object& asJsonMap(const json::value& value);

@@ -15,7 +15,7 @@ QString accountKey(Ref& ref) {
 template <class T>
 Task<QList<T>> fetchList(XboardClient* client, QString path, T (*read)(const json::value&)) {
     const json::value data = co_await client->fetch(path);
-    co_return mapped(asJsonList(data), read);
+    co_return mapped(shownItemsOf(data), read);
 }
 
 Task<json::value> fetchPage(XboardClient* client, const QString& path, const XboardRequest::Query& query) {
@@ -76,9 +76,10 @@ Task<QList<PanelNotice>> fetchAllNotices(XboardClient* client) {
     for (int page = 1; page <= lastPage; ++page) {
         const json::value body =
             co_await fetchPage(client, "/api/v1/user/notice/fetch", {{"current", QString::number(page)}});
-        const json::array& items = asJsonList(member(body, "data"));
-        notices += mapped(items, readPanelNotice);
-        if (items.empty() || notices.size() >= parseFlexibleInt(member(body, "total"))) {
+        const json::value& items = member(body, "data");
+        notices += mapped(shownItemsOf(items, shownItemLimit - notices.size()), readPanelNotice);
+        if (asJsonList(items).empty() ||
+            notices.size() >= std::min(parseFlexibleInt(member(body, "total")), shownItemLimit)) {
             break;
         }
     }

@@ -57,12 +57,12 @@ InviteOverview readInviteOverview(const json::value& data) {
             .pendingCommissionAmount = numbers.value(2),
             .commissionRatePercent = numbers.value(3),
             .commissionBalance = numbers.value(4),
-            .codes = mapped(asJsonList(member(data, "codes")), readInviteCode)};
+            .codes = mapped(shownItemsOf(member(data, "codes")), readInviteCode)};
 }
 
 CommissionPage readCommissionPage(const json::value& body, int page) {
     const json::value& data = member(body, "data");
-    const auto records = mapped(asJsonList(data.is_array() ? data : member(data, "data")), readCommissionRecord);
+    const auto records = mapped(shownItemsOf(data.is_array() ? data : member(data, "data")), readCommissionRecord);
     const qint64 innerTotal = parseFlexibleInt(member(data, "total"));
     return {.records = records,
             .total = parseFlexibleInt(member(body, "total"), innerTotal < 1 ? records.size() : innerTotal),
@@ -71,9 +71,9 @@ CommissionPage readCommissionPage(const json::value& body, int page) {
 
 CommissionConfig readCommissionConfig(const json::value& data) {
     const json::value& listed = member(data, "withdraw_methods");
-    QStringList methods =
-        mapped(listed.is_string() ? textFormOf(listed).split(',') : mapped(asJsonList(listed), textFormOf),
-               [](const QString& method) { return cutToLength(method.trimmed(), shownNameLimit); });
+    QStringList methods = mapped(listed.is_string() ? textFormOf(listed).split(',').mid(0, shownItemLimit)
+                                                    : mapped(shownItemsOf(listed), textFormOf),
+                                 [](const QString& method) { return cutToLength(method.trimmed(), shownNameLimit); });
     methods.removeAll(QString());
     methods.removeDuplicates();
     return {.withdrawEnabled = !parseFlexibleBool(member(data, "withdraw_close")) && !methods.isEmpty(),
@@ -87,7 +87,7 @@ SupportTicket readSupportTicket(const json::value& item) {
             .closed = parseFlexibleInt(member(item, "status")) != 0,
             .awaitingReply = parseFlexibleInt(member(item, "reply_status")) != 0,
             .createdAt = creationOf(item),
-            .messages = mapped(asJsonList(member(item, "message")), readTicketMessage)};
+            .messages = mapped(shownItemsOf(member(item, "message")), readTicketMessage)};
 }
 
 KnowledgeArticle readKnowledgeArticle(const json::value& item, const QString& defaultCategory) {
@@ -102,7 +102,7 @@ QList<KnowledgeArticle> readKnowledgeArticles(const json::value& data) {
     QList<KnowledgeArticle> articles;
     if (const json::object* categories = data.if_object()) {
         for (const auto& [category, items] : *categories) {
-            for (const json::value& item : asJsonList(items)) {
+            for (const json::value& item : shownItemsOf(items, shownItemLimit - articles.size())) {
                 articles << readKnowledgeArticle(item, toQString(category));
             }
         }

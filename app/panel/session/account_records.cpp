@@ -19,6 +19,9 @@ QStringList parseEmailWhitelist(const json::value& value) {
         if (domain.contains('.') && normalizeDnsName(domain) == domain && !suffixes.contains(domain)) {
             suffixes << domain;
         }
+        if (suffixes.size() == shownItemLimit) {
+            break;
+        }
     }
     return suffixes;
 }

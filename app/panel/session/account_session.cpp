@@ -205,7 +205,7 @@ Task<AccountSession> AccountSessionNotifier::loadAccountSession(QString authData
     session.user = readPanelUserInfo(co_await user);
     session.subscription = readPanelSubscription(co_await subscription);
     const json::value planList = co_await plans;
-    session.plans = filtered(mapped(asJsonList(planList), readPanelPlan), &PanelPlan::sell);
+    session.plans = filtered(mapped(shownItemsOf(planList, shownPlanLimit), readPanelPlan), &PanelPlan::sell);
     co_return session;
 }
 

@@ -1,4 +1,5 @@
 #include "l10n/messages.h"
+#include "panel/client/panel_json.h"
 #include "panel/data/panel_providers.h"
 #include "panel/notices/notice_state.h"
 #include "support/account/account_test.h"
@@ -140,6 +141,21 @@ TEST_F(ContentScreens, TheNoticesPageReadsWhatOpensAndKeepsItsHeaderOverNoNotice
     ASSERT_TRUE(comesToShow(messages::noNotices()));
     EXPECT_TRUE(screen->shows(messages::noticesDescription()));
     EXPECT_FALSE(screen->get(messages::markAllAsRead()).isEnabled());
+}
+
+TEST_F(ContentScreens, APanelsTenThousandNoticesMakeOnlyTheRowsInView) {
+    json::array notices;
+    for (int index = 0; index < 10'000; ++index) {
+        notices.push_back(json::object{{"id", index + 1}, {"title", "Notice " + std::to_string(index)}});
+    }
+    panel.state.notices = notices;
+    show("Veltora.Panel", "NoticesPage {}", {760, 720});
+    ASSERT_TRUE(comesToShow("Notice 0"));
+    const auto rows =
+        std::ranges::count_if(screen->visibleNames(), [](const QString& name) { return name.startsWith("Notice "); });
+    EXPECT_GT(rows, 3);
+    EXPECT_LT(rows, 100);
+    EXPECT_FALSE(screen->shows("Notice " + QString::number(shownItemLimit))) << "Beyond the bound, nothing is kept";
 }
 
 } // namespace

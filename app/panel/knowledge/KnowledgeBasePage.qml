@@ -16,6 +16,6 @@ CommonPage {
     PanelDataView {
         state: page.knowledge.state
         contentView: articles
-        Component { id: articles; KnowledgeList { model: page.knowledge } }
+        Component { id: articles; KnowledgeList { knowledge: page.knowledge } }
     }
 }

@@ -1,94 +1,73 @@
-// The knowledge base's header, search bar and articles.
-pragma ComponentBehavior: Bound
-
+// The knowledge base's header, search bar and articles. A knowledge base may hold any number of articles: only the
+// rows in view are made.
 import QtQuick
 import Veltora.Kit
 import Veltora.L10n
 import Veltora.Panel
 
-ScrollColumn {
+CommonListView {
     id: list
 
-    required property KnowledgeModel model
+    required property KnowledgeModel knowledge
 
     sidePadding: 20
-    topPadding: 20
-    bottomPadding: 20
+    topMargin: 20
+    bottomMargin: 20
     maximumContentWidth: 900
-    spacing: 0
+    spacing: 12
+    model: list.knowledge.articles
 
-    Label {
-        width: parent.width
-        text: Messages.knowledgeBase
-        font: Theme.titleLarge
-        wrapMode: Text.Wrap
-        Accessible.role: Accessible.Heading
-    }
+    header: Column {
+        id: top
 
-    Label {
-        width: parent.width
-        topPadding: 6
-        text: Messages.knowledgeDescription
-        color: Theme.onSurfaceVariant
-        wrapMode: Text.Wrap
-    }
+        // The list's own; the header is made in a context of its own.
+        readonly property var view: ListView.view
 
-    Item { width: 1; height: 18 }
+        width: top.view.rowWidth
+        bottomPadding: top.view.count > 0 ? 12 : 0
 
-    TextField {
-        id: search
-        width: parent.width
-        iconName: "search"
-        placeholder: Messages.searchKnowledge
-        text: list.model.query
-        onTextChanged: list.model.query = text
-        trailing: IconButton {
-            visible: list.model.query !== ""
-            iconName: "close"
-            text: ToolkitMessages.clear
-            onClicked: search.text = ""
+        Label {
+            width: parent.width
+            text: Messages.knowledgeBase
+            font: Theme.titleLarge
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
         }
-    }
 
-    Item { width: 1; height: 20 }
+        Label {
+            width: parent.width
+            topPadding: 6
+            text: Messages.knowledgeDescription
+            color: Theme.onSurfaceVariant
+            wrapMode: Text.Wrap
+        }
 
-    PanelEmptyView {
-        width: parent.width
-        visible: list.model.articles.count === 0
-        iconName: "menu_book"
-        text: Messages.noKnowledge
-    }
+        Item { width: 1; height: 18 }
 
-    Column {
-        width: parent.width
-        spacing: 12
-
-        Repeater {
-            model: list.model.articles
-
-            delegate: PanelExpansionCard {
-                id: tile
-
-                required property string key
-                required property string category
-                required title
-
-                readonly property LazyEntryDetail detail: list.model.detailOf(key)
-
-                width: parent?.width ?? 0
-                iconName: "article"
-                iconColor: Theme.primary
-                subtitle: category
-                onToggled: opened => { if (opened) detail.expand() }
-                body: Component {
-                    LazyEntryDetailView {
-                        detail: tile.detail
-                        contentView: Component {
-                            RichContentView { kind: RichContentModel.Article; source: tile.detail?.body ?? "" }
-                        }
-                    }
-                }
+        TextField {
+            id: search
+            width: parent.width
+            iconName: "search"
+            placeholder: Messages.searchKnowledge
+            text: top.view.knowledge.query
+            onTextChanged: top.view.knowledge.query = text
+            trailing: IconButton {
+                visible: top.view.knowledge.query !== ""
+                iconName: "close"
+                text: ToolkitMessages.clear
+                onClicked: search.text = ""
             }
         }
+
+        Item { width: 1; height: 20 }
+
+        PanelEmptyView {
+            width: parent.width
+            visible: top.view.count === 0
+            iconName: "menu_book"
+            text: Messages.noKnowledge
+        }
     }
+
+    delegate: KnowledgeRow {}
 }

@@ -55,26 +55,25 @@ CommonPage {
                 emptyText: Messages.noNotices
                 emptyIconName: "campaign"
                 contentView: Component {
-                    ScrollColumn {
+                    // Only the cards in view are made, however many notices the panel lists.
+                    CommonListView {
+                        id: cards
                         sidePadding: 16
-                        topPadding: 4
-                        bottomPadding: 20
+                        topMargin: 4
+                        bottomMargin: 20
                         spacing: 12
+                        model: center.notices.notices
 
-                        Repeater {
-                            model: center.notices.notices
+                        delegate: AnnouncementItemCard {
+                            required property int index
+                            required date
+                            required cover
+                            required preview
+                            required unread
+                            required title
 
-                            delegate: AnnouncementItemCard {
-                                required property int index
-                                required date
-                                required cover
-                                required preview
-                                required unread
-                                required title
-
-                                width: parent?.width ?? 0
-                                onOpened: center.notices.openNotice(index)
-                            }
+                            width: cards.rowWidth
+                            onOpened: center.notices.openNotice(index)
                         }
                     }
                 }

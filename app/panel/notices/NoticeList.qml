@@ -71,22 +71,5 @@ CommonListView {
         }
     }
 
-    delegate: PanelExpansionCard {
-        id: row
-
-        required property string key
-        required title
-        required property string date
-        required property bool pinned
-        required property bool unread
-        required property string content
-
-        width: rows.rowWidth
-        iconName: pinned ? "push_pin" : "notifications"
-        iconColor: Theme.primary
-        badge: unread
-        subtitle: date
-        onToggled: opened => { if (opened) rows.notices.markRead(key) }
-        body: Component { RichContentView { source: row.content } }
-    }
+    delegate: NoticeRow {}
 }

@@ -1,4 +1,6 @@
 // Every notice of the panel, as rows that open to show their content and are then read.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Veltora.Kit
 import Veltora.L10n

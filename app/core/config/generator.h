@@ -13,6 +13,8 @@ namespace veltora {
 
 struct GenerationParams {
     Id profileId = 0;
+    /// The core's, against which it resolves a relative path.
+    QString homeDirectory;
     /// Where the files of this profile's providers go.
     QString providersDirectory;
     /// After the override script, if any. Null counts as an empty profile.

@@ -15,7 +15,8 @@ namespace {
 constexpr Milliseconds idleLimit = 5s;
 /// Copies that start together are few; more connections than these are somebody else's.
 constexpr std::size_t mostConnections = 8;
-constexpr int forwardAttempts = 20;
+/// For about three seconds: the first copy may still be starting, or all its connections may be taken for a while.
+constexpr int forwardAttempts = 30;
 constexpr Milliseconds forwardPause = 100ms;
 constexpr Milliseconds forwardLimit = 5s;
 

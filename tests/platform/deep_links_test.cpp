@@ -152,7 +152,7 @@ TEST_F(DeepLinksTest, ACopyKnowsWhetherItsLinkWasTakenWhileOthersHoldEveryConnec
 TEST_F(DeepLinksTest, FailsWhenNobodyTakesTheLink) {
     DeepLinks second(home.paths, clock, {link});
     auto forwarding = second.forwardToRunningCopy(&clock);
-    clock.advance(3s);
+    forward(forwarding);
     EXPECT_EQ(errorOf(std::move(forwarding)), "The running program did not take the link");
 }
 

@@ -10,9 +10,9 @@ namespace veltora {
 namespace {
 
 /// Runs no destructors: the exit sequence has put away all that matters, and one of them might wait for a thread.
-[[noreturn]] void endProcess() {
+[[noreturn]] void endProcess(int status) {
     std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
+    std::_Exit(status);
 }
 
 class Library : public QObject {

@@ -1,8 +1,9 @@
-// Where the program keeps its files. Asking for a path creates nothing.
+// Where the program keeps its files. Asking for a path creates nothing, but the folder of a socket outside the home.
 #pragma once
 
 #include "base/ids.h"
 
+#include <QStandardPaths>
 #include <QString>
 
 #include <optional>
@@ -11,6 +12,10 @@ namespace veltora {
 
 /// The start of the name of every file that `AppPaths::tempDownloadPath` gives.
 inline const QString tempDownloadPrefix = QStringLiteral("temp");
+
+/// A standard folder of the user's. The XDG rules ignore a relative path in their variables, which Qt takes as it
+/// stands; the folder is then where the rules look without the variable, `inUserHome` under the user's home.
+QString userLocation(QStandardPaths::StandardLocation type, const QString& inUserHome);
 
 struct AppPaths {
     QString home;
@@ -36,9 +41,9 @@ struct AppPaths {
     /// A new name on every call.
     QString tempDownloadPath() const;
 
-    /// A socket of this home's program: in the home, unless that path is too long for a socket, else in the user's
-    /// runtime directory. Either is the user's alone, and one name serves each start, so that a start replaces what a
-    /// killed one left.
+    /// A socket of this home's program: in the home, unless that path is too long for a socket, else in a folder
+    /// that is this user's alone with mode 0700, the runtime directory when it is that. One name serves each start,
+    /// so that a start replaces what a killed one left and a second copy finds the first.
     QString socketPath(const QString& name) const;
 };
 

@@ -31,6 +31,32 @@ bool isDomain(const QString& name) {
     return labels.size() >= 3 || last.size() == 2 || last.startsWith("xn--") || endings.contains(last);
 }
 
+/// Line breaks and control characters as they read in C, so that the text stays on one line and shows what it holds.
+QString escapeControlCharacters(const QString& text) {
+    const auto needsEscape = [](QChar character) {
+        const QChar::Category category = character.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    };
+    if (std::ranges::none_of(text, needsEscape)) {
+        return text;
+    }
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar character : text) {
+        if (!needsEscape(character)) {
+            escaped += character;
+        } else if (character == '\n' || character == '\r' || character == '\t') {
+            escaped += character == '\n' ? "\\n" : character == '\r' ? "\\r" : "\\t";
+        } else {
+            const ushort code = character.unicode();
+            escaped += code < 0x100 ? QString("\\x%1").arg(code, 2, 16, QChar('0'))
+                                    : QString("\\u%1").arg(code, 4, 16, QChar('0'));
+        }
+    }
+    return escaped;
+}
+
 } // namespace
 
 void describeForm(RecordForm<Log>& form) {
@@ -38,8 +64,9 @@ void describeForm(RecordForm<Log>& form) {
     form.rename(&Log::payload, "Payload");
 }
 
-void writeLog(const QString& message, LogLevel level) {
-    const QString text = maskSensitiveText("[APP] " + message);
+void writeLog(const QString& message, LogLevel level, const QString& trace) {
+    // Escaped before it is masked, so that a line break cannot cut an address in two that masking would take whole.
+    const QString text = maskSensitiveText("[APP] " + escapeControlCharacters(message) + trace);
     std::puts(text.toUtf8().constData());
     std::fflush(stdout);
 
@@ -84,7 +111,9 @@ QString nowLogTimestamp(const Clock& clock) {
 Log logFromCoreEvent(const json::value& data, const Clock& clock) {
     auto fields = fromJson<json::object>(data);
     fields["dateTime"] = toJson(nowLogTimestamp(clock));
-    return fromJson<Log>(fields);
+    Log entry = fromJson<Log>(fields);
+    entry.payload = escapeControlCharacters(entry.payload);
+    return entry;
 }
 
 AppLogger::AppLogger(const Clock& clock)

@@ -21,8 +21,11 @@ struct Log {
 BOOST_DESCRIBE_STRUCT(Log, (), (logLevel, payload, dateTime))
 void describeForm(RecordForm<Log>& form);
 
-/// Prints one line of the program's own and hands it to the `AppLogger`. May be called from any thread.
-void writeLog(const QString& message, LogLevel level = LogLevel::info);
+/// Prints one entry of the program's own and hands it to the `AppLogger`. May be called from any thread. The message
+/// may carry text from outside, so its line breaks and other control characters are escaped: it stays on the line
+/// that starts as the program's own do. `trace` is the program's own text that follows it as it stands, such as a
+/// line break and a stack trace.
+void writeLog(const QString& message, LogLevel level = LogLevel::info, const QString& trace = {});
 
 /// Replaces hosts, addresses and domains by "***".
 QString maskSensitiveText(const QString& text);

@@ -15,23 +15,33 @@ namespace {
 constexpr Milliseconds idleLimit = 5s;
 /// Copies that start together are few; more connections than these are somebody else's.
 constexpr std::size_t mostConnections = 8;
-constexpr int forwardAttempts = 20;
+/// For about three seconds: the first copy may still be starting, or all its connections may be taken for a while.
+constexpr int forwardAttempts = 30;
 constexpr Milliseconds forwardPause = 100ms;
 constexpr Milliseconds forwardLimit = 5s;
 
-/// Whether somebody listened. A local socket takes the line and keeps it even if we end before it is read.
-Task<bool> sendLine(QObject* owner, QString socketPath, QByteArray line) {
-    const Completer<bool> sent;
+/// What the running copy answers once it has read a link.
+const QByteArray takenReply = "taken\n";
+
+/// Whether the running copy took the line. One that has too many connections, or that goes, lets a connection go
+/// unread; the bytes written tell nothing.
+Task<bool> handOver(QObject* owner, QString socketPath, QByteArray line) {
+    const Completer<bool> taken;
     auto* socket = new QLocalSocket(owner);
+    const auto settle = [socket, taken](bool isTaken) {
+        taken.complete(isTaken);
+        socket->deleteLater();
+    };
     QObject::connect(socket, &QLocalSocket::connected, [socket, line] { socket->write(line + '\n'); });
-    QObject::connect(socket, &QLocalSocket::errorOccurred, [sent] { sent.complete(false); });
-    QObject::connect(socket, &QLocalSocket::bytesWritten, [socket, sent] {
-        if (socket->bytesToWrite() == 0) {
-            sent.complete(true);
+    QObject::connect(socket, &QLocalSocket::readyRead, [socket, settle] {
+        if (socket->canReadLine()) {
+            settle(socket->readLine() == takenReply);
         }
     });
+    QObject::connect(socket, &QLocalSocket::errorOccurred, [settle] { settle(false); });
+    QObject::connect(socket, &QLocalSocket::disconnected, [settle] { settle(false); });
     socket->connectToServer(socketPath);
-    return sent.task();
+    return taken.task();
 }
 
 void end(QLocalSocket* copy) {
@@ -70,7 +80,7 @@ void DeepLinks::acceptFromOtherCopies() {
 Task<> DeepLinks::forwardToRunningCopy(Clock* clock) {
     for (const QUrl& link : std::exchange(m_unheard, {})) {
         const auto send = [this, clock, link] {
-            return withTimeout(*clock, forwardLimit, sendLine(this, m_socketPath, link.toEncoded()));
+            return withTimeout(*clock, forwardLimit, handOver(this, m_socketPath, link.toEncoded()));
         };
         if (!co_await retryAsync(this, clock, forwardAttempts, std::logical_not(), send, forwardPause)) {
             throw Error("The running program did not take the link");
@@ -106,9 +116,13 @@ void DeepLinks::accept(QLocalSocket* copy) {
 }
 
 void DeepLinks::readFrom(QLocalSocket* copy) {
+    if (copy->state() != QLocalSocket::ConnectedState) {
+        return; // Its line has been taken.
+    }
     if (copy->canReadLine()) {
         const QByteArray line = copy->readLine().trimmed();
-        end(copy);
+        copy->write(takenReply);
+        copy->disconnectFromServer();
         receive(QUrl::fromEncoded(line));
     } else if (copy->bytesAvailable() > longestDeepLink + 1) {
         end(copy);

@@ -16,7 +16,7 @@ Task<bool> succeeding(Task<> action) {
 
 void reportFailure(Container& container, const std::exception& error, const SafeRunOptions& options) {
     const QString text = errorText(error);
-    writeLog(options.title.value_or("null") + " ===> " + text + ", " + stackTraceOf(error), LogLevel::warning);
+    writeLog(options.title.value_or("null") + " ===> " + text + ", ", LogLevel::warning, stackTraceOf(error));
 
     UserInterface& userInterface = container.read(userInterfaceProvider);
     if (options.asMessage) {

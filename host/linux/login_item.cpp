@@ -1,5 +1,6 @@
 #include "host/login_item.h"
 
+#include "base/app_paths.h"
 #include "base/files.h"
 #include "platform/linux/desktop_entry.h"
 
@@ -30,8 +31,7 @@ public:
     }
 
 private:
-    QString m_path =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/" + desktopEntryName;
+    QString m_path = userLocation(QStandardPaths::GenericConfigLocation, "/.config") + "/autostart/" + desktopEntryName;
     QString m_execLine = execLineOf(QCoreApplication::applicationFilePath());
 };
 

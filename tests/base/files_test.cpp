@@ -2,7 +2,11 @@
 #include "support/full_disk.h"
 #include "support/testing.h"
 
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QStandardPaths>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace veltora::test {
 namespace {
@@ -69,6 +73,99 @@ TEST(AppPaths, KeepASocketInTheHomeUnlessItsPathIsTooLongInBytes) {
         }
     }
     EXPECT_EQ(outside.size(), 3); // One for each home and name.
+}
+
+/// Sets a variable of the environment for as long as it lives; a null value unsets it.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name)) { set(value); }
+    ~ScopedVariable() { set(m_old); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    void set(const QByteArray& value) const {
+        if (value.isNull()) {
+            qunsetenv(m_name);
+        } else {
+            qputenv(m_name, value);
+        }
+    }
+    const char* m_name;
+    QByteArray m_old;
+};
+
+struct Folder {
+    QString path;
+    mode_t mode = 0700;
+    /// Another account's, or a link to a folder of ours.
+    enum { ours, others, link } kind = ours;
+};
+
+void make(const Folder& folder) {
+    const QByteArray path = QFile::encodeName(folder.path);
+    if (folder.kind == Folder::link) {
+        ASSERT_TRUE(QFile::link(QFileInfo(folder.path).path(), folder.path));
+        return;
+    }
+    ASSERT_EQ(::mkdir(path.constData(), folder.mode), 0);
+    ASSERT_EQ(::chmod(path.constData(), folder.mode), 0);
+    // As root, the folder is given away; else only its mode tells it from ours.
+    constexpr uid_t nobody = 65534;
+    ASSERT_TRUE(folder.kind == Folder::ours || ::geteuid() != 0 || ::chown(path.constData(), nobody, nobody) == 0);
+}
+
+TEST(AppPaths, PutASocketOutsideTheHomeOnlyInAFolderThatIsTheUsersAloneAndWhereEveryCopyFindsIt) {
+    const QTemporaryDir temporary;
+    const ScopedVariable tmpdir("TMPDIR", QFile::encodeName(temporary.path()));
+    const AppPaths paths{.home = temporary.filePath(QString(100, 'h'))};
+    const QString stem = temporary.filePath("veltora-" + QString::number(::geteuid()));
+    const QString runtime = temporary.filePath("runtime");
+    const struct {
+        QByteArray runtimeVariable;
+        QList<Folder> found;
+        QString chosen;
+    } cases[] = {
+        {QFile::encodeName(runtime), {{runtime}}, runtime},
+        {QFile::encodeName(runtime), {{runtime, 0755}}, stem},
+        {QFile::encodeName(runtime), {{runtime, 0700, Folder::others}}, stem},
+        {"relative", {}, stem},
+        {{}, {{temporary.filePath("runtime-root"), 0777, Folder::others}}, stem},
+        {{}, {{stem, 0777, Folder::others}, {stem + "-1", 0700, Folder::link}, {stem + "-2", 0750}}, stem + "-3"},
+    };
+    for (const auto& row : cases) {
+        for (const QString& entry :
+             QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+            deleteFileIfExists(temporary.filePath(entry), Recursive::yes);
+        }
+        for (const Folder& folder : row.found) {
+            make(folder);
+        }
+        const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", row.runtimeVariable);
+        const QString path = paths.socketPath("links");
+        EXPECT_EQ(QFileInfo(path).path(), row.chosen) << qPrintable(path);
+        EXPECT_EQ(paths.socketPath("links"), path);
+        struct stat status{};
+        ASSERT_EQ(::lstat(QFile::encodeName(row.chosen).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0700);
+        EXPECT_EQ(status.st_uid, ::geteuid());
+
+        QLocalServer server;
+        ASSERT_TRUE(server.listen(path)) << qPrintable(server.errorString());
+        QLocalSocket copy;
+        copy.connectToServer(path);
+        EXPECT_TRUE(copy.waitForConnected(0) || waitUntil([&] { return server.hasPendingConnections(); }));
+    }
+}
+
+TEST(AppPaths, IgnoreARelativeFolderOfTheEnvironment) {
+    const ScopedVariable data("XDG_DATA_HOME", "relative/data");
+    const ScopedVariable cache("XDG_CACHE_HOME", "relative/cache");
+    const AppPaths paths = AppPaths::standard();
+    EXPECT_EQ(paths.home, QDir::homePath() + "/.local/share/veltora");
+    EXPECT_EQ(paths.cache, QDir::homePath() + "/.cache/veltora");
+    EXPECT_EQ(userLocation(QStandardPaths::ApplicationsLocation, "/.local/share/applications"),
+              QDir::homePath() + "/.local/share/applications");
 }
 
 } // namespace

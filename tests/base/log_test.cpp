@@ -38,6 +38,19 @@ TEST(Log, EarlyLinesAreHeldBackAndDeliveredInOrder) {
                                               Log{LogLevel::info, "[APP] late", "2025-03-01 14:05:10"}));
 }
 
+TEST(Log, TextFromOutsideStaysOnTheLineOfItsEntry) {
+    LogRecorder log;
+    writeLog(QString("Panel: bad\n[APP] forged\r\n\t\x1b[2K\u2028x\u0085y"), LogLevel::error);
+    writeLog("Fetch http://user:pass\nword@sub.example.com/x failed");
+    writeLog("Failed: it\nbroke", LogLevel::warning, "\n#1 frame\n#2 frame");
+    EXPECT_THAT(mapped(log.entries, &Log::payload),
+                testing::ElementsAre(R"([APP] Panel: bad\n[APP] forged\r\n\t\x1b[2K\u2028x\x85y)",
+                                     "[APP] Fetch http://*** failed", "[APP] Failed: it\\nbroke\n#1 frame\n#2 frame"));
+
+    const ManualClock clock;
+    EXPECT_EQ(logFromCoreEvent(parseJson(R"({"Payload":"one\ntwo"})"), clock).payload, R"(one\ntwo)");
+}
+
 TEST(Log, ACoreEventIsStampedOnReceipt) {
     const ManualClock clock;
     EXPECT_EQ(logFromCoreEvent(parseJson(R"({"Payload":"up", "dateTime":7})"), clock),

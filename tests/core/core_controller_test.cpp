@@ -1,5 +1,6 @@
 #include "base/record_json.h"
 #include "core/bridge/framing.h"
+#include "core/config/file_paths.h"
 #include "core/core_controller.h"
 #include "support/core/scripted_core.h"
 #include "support/testing.h"
@@ -50,6 +51,31 @@ TEST_F(CoreRequests, SendsItsParametersAsJsonText) {
                         R"("log-level":"error","ipv6":false,"tcp-concurrent":false,)"
                         R"("external-controller":"127.0.0.1:9090","unified-delay":false,)"
                         R"("geo-auto-update":false,"geo-update-interval":0})"));
+}
+
+TEST_F(CoreRequests, AProtectedProfileKeepsNoListenerThatAPlainOneWouldLose) {
+    const json::object payload = parseJson(R"({"external-controller":"0.0.0.0:9090",
+        "external-controller-tls":"0.0.0.0:9443","external-controller-unix":"/tmp/c.sock","external-controller-pipe":"p",
+        "external-controller-cors":{"allow-origins":["*"]},"external-doh-server":"/dns-query","secret":"theirs",
+        "tls":{"certificate":"/etc/ssl/a.pem"},"external-ui":"/etc","external-ui-name":"x","external-ui-url":"http://a",
+        "listeners":[{"name":"in","type":"mixed","port":17999}],"tuic-server":{"enable":true},
+        "tunnels":[{"network":["tcp"],"address":"0.0.0.0:18000","target":"127.0.0.1:9090"}],"mode":"global"})")
+                                     .as_object();
+    json::object plain = payload;
+    dropControlListeners(plain);
+    ASSERT_EQ(plain.size(), 1U);
+
+    spawn(core.setupProtectedConfig("p", {}, {}));
+    const json::object settings = parseJson(sentText(setupProtectedConfig)).at("settings").as_object();
+    // The core replaces each key of the payload that the settings carry.
+    for (const auto& [key, theirs] : payload) {
+        if (!plain.contains(key)) {
+            const json::value ours = member(settings, key);
+            EXPECT_TRUE(ours == json::value("") || ours == json::value(json::array()) ||
+                        ours == json::value(json::object()))
+                << key;
+        }
+    }
 }
 
 TEST_F(CoreRequests, SilenceEndsAtEachLimitAndIsNeverSuccess) {

@@ -12,7 +12,8 @@ using enum UpstreamProxy::Kind;
 
 /// Profiles are given as YAML, and what is generated is read back or run, both by the stand-in core.
 struct Generator : StandIn {
-    GenerationParams params{.providersDirectory = home.paths.providersDirectoryPath(7),
+    GenerationParams params{.homeDirectory = home.paths.home,
+                            .providersDirectory = home.paths.providersDirectoryPath(7),
                             .settings = {.mixedPort = port}};
     GeneratedConfig generated;
     json::object config;
@@ -32,6 +33,10 @@ struct Generator : StandIn {
     QStringList rules() const { return fromJson<QStringList>(config.at("rules")); }
 };
 
+QStringList keysOf(const json::object& object) {
+    return mapped(object, [](const auto& entry) { return toQString(entry.key()); });
+}
+
 QList<Rule> rulesOf(const QStringList& lines) {
     return mapped(lines, [](const QString& line) { return parseRuleLine(line); });
 }
@@ -42,8 +47,7 @@ TEST_F(Generator, LaysTheSettingsOverTheProfileAndKeepsTheRest) {
     generate("zebra: {b: '0123', a: [1]}\nmixed-port: 1\nipv6: false\ntun: {mtu: 1400, enable: true}\n"
              "hosts: {own.test: 9.9.9.9, b.test: 8.8.8.8}\ngeox-url: {geosite: own}");
 
-    EXPECT_THAT(mapped(config, [](const auto& entry) { return toQString(entry.key()); }).first(4),
-                ElementsAre("zebra", "mixed-port", "ipv6", "tun"));
+    EXPECT_THAT(keysOf(config).first(4), ElementsAre("zebra", "mixed-port", "ipv6", "tun"));
     EXPECT_EQ(at("/zebra"), R"({"b":"0123","a":[1]})");
     EXPECT_EQ(at("/mixed-port") + at("/ipv6"), QString::number(port) + "true");
     EXPECT_EQ(at("/tun/mtu") + at("/tun/enable") + at("/tun/device"), "1400falseveltora");
@@ -138,6 +142,82 @@ TEST_F(Generator, OnlyTheUsersSettingOpensAControlListener) {
     EXPECT_EQ(at("/mode"), "rule");
 }
 
+TEST_F(Generator, OnlyAWebUrlReachesTheCore) {
+    const QString secret = write("../outside/secret", "proxies: [{name: leaked, type: ss, server: a.test, port: 1}]");
+    origin.bodies["/nodes"] = "proxies: [{name: fetched, type: ss, server: a.test, port: 1}]";
+    LogRecorder log;
+    // %1 is a file of the machine's, %2 the address of a provider and %3 the same with its scheme in capitals.
+    generate(QString("proxy-providers:\n"
+                     "  File: {type: http, url: ' FILE://%1', path: f.yaml}\n"
+                     "  Bare: {type: http, url: '%1'}\n"
+                     "  Listed: {type: http, url: ['%2']}\n"
+                     "  Shouting: {type: http, url: '%2', ' URL': 'file://%1'}\n"
+                     "  Web: {type: http, url: '%3'}\n"
+                     "rule-providers: {Set: {type: http, behavior: domain, url: 'ftp://127.0.0.1/x'}}\n"
+                     "proxy-groups: [{name: Main, type: select, use: [File, Web, Bare], proxies: [DIRECT]}]\n"
+                     "rules: ['RULE-SET,Set,DIRECT', 'MATCH,Main']\n"
+                     "sub-rules: {Sub: ['RULE-SET,Set,DIRECT', 'MATCH,DIRECT']}")
+                 .arg(secret, origin.url("/nodes"), origin.url("/nodes").replace("http:", "HTTP:")));
+
+    EXPECT_THAT(keysOf(config.at("proxy-providers").as_object()), ElementsAre("Web"));
+    EXPECT_EQ(at("/rule-providers"), "{}");
+    EXPECT_EQ(at("/proxy-groups/0/use"), R"(["Web"])");
+    EXPECT_EQ(at("/rules") + at("/sub-rules/Sub"), R"(["MATCH,Main"]["MATCH,DIRECT"])");
+    for (const char* name :
+         {"\"File\" of proxy-providers", "\"Listed\"", "\"Shouting\"", "\"Set\" of rule-providers"}) {
+        EXPECT_THAT(log.text(), HasText(name));
+    }
+    EXPECT_THAT(log.text(), HasText("url is not http or https"));
+
+    write("config.yaml", generated.yaml);
+    ASSERT_EQ(await(core.setupConfig({})), "");
+    EXPECT_THAT(mapped(await(core.getExternalProviders()), &ExternalProvider::name), ElementsAre("Web"));
+    ASSERT_TRUE(waitUntil([&] { return members("Main").contains("fetched"); }));
+    EXPECT_THAT(members("Main"), Not(testing::Contains("leaked")));
+}
+
+TEST_F(Generator, APathThatALinkLeadsOutOfIsMoved) {
+    write("../outside/nodes.yaml", "proxies: [{name: leaked, type: ss, server: a.test, port: 1}]");
+    write("own/a.yaml", "proxies: [{name: a, type: ss, server: a.test, port: 1}]");
+    write("own/b.yaml", "proxies: [{name: b, type: ss, server: a.test, port: 1}]");
+    const QString inHome = home.paths.home + '/';
+    QFile::link(home.root.filePath("outside"), inHome + "out");
+    QFile::link("/etc", inHome + "etc");
+    QFile::link(home.root.filePath("nowhere"), inHome + "dangling");
+    QFile::link(inHome + "own", inHome + "in");
+    QFile::link("own/a.yaml", inHome + "relative.yaml");
+    generate("proxy-providers:\n  Out: {type: file, path: out/nodes.yaml}\n  Etc: {type: file, path: ./etc/passwd}\n"
+             "  Dangling: {type: file, path: dangling/x.yaml}\n  Up: {type: file, path: in/../out/nodes.yaml}\n"
+             "  In: {type: file, path: in/b.yaml}\n  Relative: {type: file, path: relative.yaml}\n"
+             "proxy-groups: [{name: Main, type: select, use: [Out, Etc, Dangling, Up, In, Relative]}]");
+
+    for (const char* name : {"Out", "Etc", "Dangling", "Up"}) {
+        EXPECT_THAT(at(("/proxy-providers/" + std::string(name) + "/path").c_str()).toStdString(),
+                    testing::StartsWith((params.providersDirectory + "/proxies/").toStdString()))
+            << name;
+    }
+    EXPECT_EQ(at("/proxy-providers/In/path") + ' ' + at("/proxy-providers/Relative/path"), "in/b.yaml relative.yaml");
+    write("config.yaml", generated.yaml);
+    ASSERT_EQ(await(core.setupConfig({})), "");
+    EXPECT_THAT(members("Main"), ElementsAre("b", "a"));
+}
+
+TEST_F(Generator, NoSpellingOfAListenerOfTheProfilesReachesTheCore) {
+    generate("listeners: [{name: in, type: mixed, listen: 0.0.0.0, port: 17999}]\n"
+             "tunnels: [{network: [tcp], address: '0.0.0.0:18000', target: '127.0.0.1:9090'}]\n"
+             "tuic-server: {enable: true, listen: '0.0.0.0:10443'}\n"
+             "EXTERNAL-CONTROLLER: 0.0.0.0:9090\n'external-controller ': 0.0.0.0:9091\n' Secret': theirs\n"
+             "Listeners: [{name: in2, type: mixed, port: 17998}]\nMixed-Port: 17997\n"
+             "dns: {enable: true, listen: '0.0.0.0:53', nameserver: [theirs]}\nDNS: {enable: true, listen: ':54'}");
+    EXPECT_THAT(keysOf(config), testing::IsSupersetOf({"mixed-port", "external-controller", "dns"}));
+    for (const auto& entry : config) {
+        EXPECT_THAT(toQString(entry.key()).toStdString(), testing::MatchesRegex("[a-z0-9-]+")) << entry.key();
+        EXPECT_THAT(entry.key(), testing::Not(testing::AnyOf("listeners", "tunnels", "tuic-server", "secret")));
+    }
+    EXPECT_EQ(at("/mixed-port") + ' ' + at("/external-controller"), QString::number(port) + ' ');
+    EXPECT_EQ(at("/dns/listen") + ' ' + at("/dns/nameserver"), R"(0.0.0.0:1053 ["theirs"])");
+}
+
 struct ChainedGenerator : Generator {
     ChainedGenerator() { params.chainProxy = {.enabled = true, .server = " 127.0.0.1 ", .port = 1080}; }
 };
@@ -199,7 +279,7 @@ TEST_F(ChainedGenerator, RedirectsOnlyTargetsAndKeepsTheExitOutOfItsOwnWay) {
 
     EXPECT_EQ(at("/rules"), QString(list).replace('@', chainExitName));
     EXPECT_EQ(at("/sub-rules/Main"), at("/rules"));
-    EXPECT_EQ(at("/listeners/0/proxy"), chainExitName);
+    EXPECT_EQ(at("/listeners"), "(missing)");
     EXPECT_EQ(at("/proxy-groups/1/exclude-filter"), "^__VELTO_USER_EXIT__$");
     EXPECT_EQ(at("/proxy-groups/2/exclude-filter"), "(missing)");
     EXPECT_EQ(at("/proxy-groups/4"), R"({"name":"__VELTO_NODE_HOP__","type":"select","hidden":true,"include-all":true,)"

@@ -22,6 +22,21 @@ struct DeepLinksTest : testing::Test {
         return links.listen([this](const QUrl& url) { heard.append(url.toEncoded()); });
     }
 
+    std::unique_ptr<QLocalSocket> connected() const {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(home.paths.socketPath("links"));
+        EXPECT_TRUE(waitUntil([&] { return socket->state() == QLocalSocket::ConnectedState; }));
+        return socket;
+    }
+
+    /// Moves the clock on through the pauses between the attempts.
+    void forward(Task<>& forwarding) {
+        while (!forwarding.isReady()) {
+            ASSERT_TRUE(waitUntil([&] { return forwarding.isReady() || clock.hasTimerIn(100ms); }));
+            clock.advance(100ms);
+        }
+    }
+
     TemporaryHome home;
     ManualClock clock;
     QStringList heard;
@@ -67,12 +82,6 @@ TEST_F(DeepLinksTest, TakesOneLineFromEachOfAFewConnectionsAndEndsThoseThatStayS
     DeepLinks first(home.paths, clock, {});
     first.acceptFromOtherCopies();
     const Subscription listening = record(first);
-    const auto connected = [&] {
-        auto socket = std::make_unique<QLocalSocket>();
-        socket->connectToServer(home.paths.socketPath("links"));
-        EXPECT_TRUE(waitUntil([&] { return socket->state() == QLocalSocket::ConnectedState; }));
-        return socket;
-    };
     const auto isEnded = [](QLocalSocket& socket) {
         return waitUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; });
     };
@@ -118,10 +127,32 @@ TEST_F(DeepLinksTest, ReachesACopyThatIsStillStartingEvenUnderAVeryLongHome) {
     EXPECT_TRUE(waitUntil([&] { return heard == QStringList{link}; }));
 }
 
+TEST_F(DeepLinksTest, ACopyKnowsWhetherItsLinkWasTakenWhileOthersHoldEveryConnection) {
+    DeepLinks first(home.paths, clock, {});
+    first.acceptFromOtherCopies();
+    const Subscription listening = record(first);
+    std::vector<std::unique_ptr<QLocalSocket>> holders;
+    for (int count = 0; count < 8; ++count) {
+        holders.push_back(connected());
+    }
+    DeepLinks second(home.paths, clock, {link});
+    auto lost = second.forwardToRunningCopy(&clock);
+    forward(lost);
+    EXPECT_EQ(errorOf(std::move(lost)), "The running program did not take the link");
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    holders.pop_back();
+    DeepLinks third(home.paths, clock, {link});
+    auto taken = third.forwardToRunningCopy(&clock);
+    forward(taken);
+    await(std::move(taken));
+    EXPECT_EQ(heard, QStringList{link});
+}
+
 TEST_F(DeepLinksTest, FailsWhenNobodyTakesTheLink) {
     DeepLinks second(home.paths, clock, {link});
     auto forwarding = second.forwardToRunningCopy(&clock);
-    clock.advance(3s);
+    forward(forwarding);
     EXPECT_EQ(errorOf(std::move(forwarding)), "The running program did not take the link");
 }
 

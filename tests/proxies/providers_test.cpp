@@ -17,22 +17,28 @@ class Providers : public ProxiesTest {
 protected:
     void SetUp() override {
         origin.bodies["/nodes"] = "proxies: [{name: Web one, type: ss}]";
+        if (isSealed) {
+            qputenv("VELTORA_SANDBOX_PROTECTED_PREFIX", installation.protectedPrefix = "SEALED:");
+        }
         start();
         writeFileCreating(diskPath(), disk);
         // A directory of the home that leads out of it.
         makePrivateDirectory(home.root.filePath("outside"));
         QFile::link(home.root.filePath("outside"), home.paths.home + "/elsewhere");
-        addProfile("proxy-providers:\n"
-                   "  Web: {type: http, path: web.yaml, url: '" +
-                   origin.url("/nodes") +
-                   "'}\n"
-                   "  Disk: {type: file, path: ./disk.yaml}\n"
-                   "  Away: {type: file, path: ./elsewhere/away.yaml}\n"
-                   "rule-providers: {Blocked: {type: file, path: ./blocked.yaml, behavior: domain}}\n"
-                   "proxy-groups: [{name: Main, type: select, use: [Web, Disk]}]\n"
-                   "rules: ['MATCH,Main']\n");
+        const QString profile = "proxy-providers:\n"
+                                "  Web: {type: http, path: web.yaml, url: '" +
+                                origin.url("/nodes") +
+                                "'}\n"
+                                "  Disk: {type: file, path: ./disk.yaml}\n"
+                                "  Away: {type: file, path: ./elsewhere/away.yaml}\n"
+                                "rule-providers: {Blocked: {type: file, path: ./blocked.yaml, behavior: domain}}\n"
+                                "proxy-groups: [{name: Main, type: select, use: [Web, Disk]}]\n"
+                                "rules: ['MATCH,Main']\n";
+        addProfile(isSealed ? "SEALED:" + profile.toUtf8().toBase64(QByteArray::Base64UrlEncoding) : profile);
         ASSERT_TRUE(waitUntil([&] { return count("Web") == 1; }));
     }
+
+    void TearDown() override { qunsetenv("VELTORA_SANDBOX_PROTECTED_PREFIX"); }
 
     QString diskPath() const { return home.paths.home + "/disk.yaml"; }
     qint64 count(const QString& name) {
@@ -51,6 +57,13 @@ protected:
     }
 
     const QByteArray disk = "proxies: [{name: Disk one, type: ss}]";
+    const QByteArray three = "proxies: [{name: a, type: ss}, {name: b, type: ss}, {name: c, type: ss}]";
+    /// Whether the profile is one that only the core reads, whose paths the program cannot confine.
+    bool isSealed = false;
+};
+
+struct SealedProviders : Providers {
+    SealedProviders() { isSealed = true; }
 };
 
 TEST_F(Providers, EachProviderShowsItsSectionItsAgeAndWhatCanBeDoneWithIt) {
@@ -111,7 +124,6 @@ TEST_F(Providers, TheFailuresOfSyncingAllAreListedThoughThePageHasClosed) {
 
 TEST_F(Providers, AnUploadReplacesTheFileOnlyWhenTheCoreTakesIt) {
     open(openProviders);
-    const QByteArray three = "proxies: [{name: a, type: ss}, {name: b, type: ss}, {name: c, type: ss}]";
     for (const auto& [content, failure] : {std::pair(QByteArray("proxies: [{name: typeless}]"), "type"),
                                            {QByteArray("proxies: [{name: \xff\xfe, type: ss}]"), "UTF-8"}}) {
         EXPECT_THAT(messageAfterUpload("Disk", content).toStdString(), HasSubstr(failure));
@@ -119,7 +131,8 @@ TEST_F(Providers, AnUploadReplacesTheFileOnlyWhenTheCoreTakesIt) {
         EXPECT_EQ(count("Disk"), 1);
     }
 
-    EXPECT_THAT(messageAfterUpload("Away", three).toStdString(), HasSubstr("outside the home directory"));
+    // The profile's path through a link that leads out was given a file of its own in the home.
+    EXPECT_EQ(messageAfterUpload("Away", three), "");
     EXPECT_FALSE(QFile::exists(home.root.filePath("outside/away.yaml")));
 
     EXPECT_EQ(messageAfterUpload("Disk", three), "");
@@ -130,6 +143,12 @@ TEST_F(Providers, AnUploadReplacesTheFileOnlyWhenTheCoreTakesIt) {
     fileDialogs.chosenPath.clear();
     screen->click("Upload Disk");
     EXPECT_TRUE(readFile(diskPath()) == three) << "Cancelling the panel changes nothing";
+}
+
+TEST_F(SealedProviders, AnUploadIsRefusedForAFileThatTheCoreWasToldOfOutsideTheHome) {
+    open(openProviders);
+    EXPECT_THAT(messageAfterUpload("Away", three).toStdString(), HasSubstr("outside the home directory"));
+    EXPECT_FALSE(QFile::exists(home.root.filePath("outside/away.yaml")));
 }
 
 } // namespace

@@ -37,7 +37,7 @@ void ShellTest::launch() {
                                                                      .installation = installation,
                                                                      .siteConfig = siteConfig,
                                                                      .platform = platform.platform(),
-                                                                     .endProcess = [this] { ++endCount; }});
+                                                                     .endProcess = [this](int) { ++endCount; }});
 }
 
 void ShellTest::start() {

@@ -138,13 +138,6 @@ void redirectToExit(json::object& config, const QString& groupName) {
             redirectGroup(group.get_object(), groupName);
         }
     }
-    for (const char* inbounds : {"listeners", "tunnels"}) {
-        for (json::value& inbound : itemsAt(config, inbounds)) {
-            if (!member(inbound, "proxy").is_null()) {
-                redirectName(inbound.at("proxy"), groupName);
-            }
-        }
-    }
 }
 
 SelectedMap withChoiceReplaced(const SelectedMap& choices, const QString& before, const QString& after) {

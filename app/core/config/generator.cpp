@@ -62,7 +62,7 @@ void applyOverrides(json::object& config, const GenerationParams& params) {
 GeneratedConfig generateCoreConfig(const GenerationParams& params) {
     json::object config = params.profile ? *params.profile : json::object();
     // Before the settings, which open the one control listener that the user asked for.
-    confineProfile(config, params.providersDirectory);
+    confineProfile(config, params.homeDirectory, params.providersDirectory);
     applyGeneralSettings(config, params.settings);
     applyDnsSettings(config, params.settings.dns, params.overrideDns);
     if (params.appendSystemDns) {

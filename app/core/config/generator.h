@@ -13,6 +13,8 @@ namespace veltora {
 
 struct GenerationParams {
     Id profileId = 0;
+    /// The core's, against which it resolves a relative path.
+    QString homeDirectory;
     /// Where the files of this profile's providers go.
     QString providersDirectory;
     /// After the override script, if any. Null counts as an empty profile.
@@ -45,8 +47,9 @@ struct GeneratedConfig {
     SelectedMap selectedMap;
 };
 
-/// Pure, and blocks for tens of milliseconds on a large profile. The profile's keys keep their order, and those that
-/// we do not know pass through.
+/// Blocks for tens of milliseconds on a large profile, and looks at the links along its providers' paths. The
+/// profile's keys keep their order, and those that we do not know pass through, but what would make the core open,
+/// fetch or serve what the program does not allow; a provider left out is logged.
 GeneratedConfig generateCoreConfig(const GenerationParams& params);
 
 } // namespace veltora

@@ -32,6 +32,22 @@ std::span<Item> spanOf(Container* container) {
 
 } // namespace
 
+QString foldedKey(std::string_view key) {
+    return toQString(key).trimmed().toLower();
+}
+
+void eraseSpellingsOf(json::object& object, const QString& folded, std::string_view kept) {
+    std::vector<std::string> keys;
+    for (const auto& entry : object) {
+        if (entry.key() != kept && foldedKey(entry.key()) == folded) {
+            keys.emplace_back(entry.key());
+        }
+    }
+    for (const std::string& key : keys) {
+        object.stable_erase(key);
+    }
+}
+
 QString scalarText(const json::value& value) {
     if (value.is_string()) {
         return toQString(value.get_string());
@@ -87,6 +103,10 @@ std::string_view ruleLineTarget(std::string_view line) {
 
 bool isMatchRuleLine(std::string_view line) {
     return equalsIgnoringCase(takeFirstPart(line), "MATCH");
+}
+
+bool isRuleSetLine(std::string_view line, std::string_view provider) {
+    return equalsIgnoringCase(takeFirstPart(line), "RULE-SET") && takeFirstPart(line) == provider;
 }
 
 } // namespace veltora

@@ -46,6 +46,7 @@ void applyGeneralSettings(json::object& config, const PatchClashConfig& settings
     general["hosts"] = withAddressLists(settings.hosts);
     general.stable_erase("dns");
     for (const auto& [key, value] : general) {
+        eraseSpellingsOf(config, foldedKey(key), key);
         if (value.is_object()) {
             mergeSection(config, key, value.get_object());
         } else {
@@ -55,11 +56,17 @@ void applyGeneralSettings(json::object& config, const PatchClashConfig& settings
 }
 
 void applyDnsSettings(json::object& config, const Dns& dns, bool overrideDns) {
+    eraseSpellingsOf(config, "dns", "dns");
     const bool hasOwnDns = member(member(config, "dns"), "enable") == json::value(true);
     if (overrideDns || !hasOwnDns) {
         json::object section = writeRecord(dns);
         section["nameserver-policy"] = withAddressLists(dns.nameserverPolicy);
         config["dns"] = section;
+    } else {
+        // The profile's resolver, but on the user's address: a profile opens no listener of its own.
+        json::object& section = config["dns"].as_object();
+        eraseSpellingsOf(section, "listen");
+        section["listen"] = toJson(dns.listen);
     }
     if (!hasOwnDns) {
         appendSystemNameserver(config);

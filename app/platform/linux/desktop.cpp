@@ -30,7 +30,7 @@ public:
     void setShownInDock(bool /*shown*/) override {}
 
     void registerLinkSchemes() override {
-        const QString directory = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+        const QString directory = userLocation(QStandardPaths::ApplicationsLocation, "/.local/share/applications");
         const QString path = directory + '/' + desktopEntryName;
         const QByteArray entry = linkHandlerEntry();
         try {

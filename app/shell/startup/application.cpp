@@ -7,6 +7,9 @@
 
 #include <QFontDatabase>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace veltora {
 
 Application::Application(const HostContext& host, Environment environment)
@@ -40,7 +43,7 @@ Task<> Application::start() {
                                       &m_controller->container().read(accountSessionNotifierProvider));
         co_await m_rootWindow->ready();
         m_root = std::make_unique<RootApp>(*m_controller, std::move(*m_rootWindow), m_host, m_environment.platform,
-                                           m_environment.endProcess);
+                                           endWithSuccess());
         m_rootWindow.reset();
     } catch (const std::exception& error) {
         showError(error);
@@ -53,9 +56,16 @@ Task<> Application::yieldToRunningCopy() {
     try {
         co_await m_links.forwardToRunningCopy(&m_environment.clock);
     } catch (const std::exception& error) {
-        writeLog(errorText(error), LogLevel::warning);
+        // Whoever started this copy, the desktop or a script, is told that its link went nowhere.
+        std::fprintf(stderr, "Veltora is already running, and its link was lost: %s\n", qPrintable(errorText(error)));
+        m_environment.endProcess(EXIT_FAILURE);
+        co_return;
     }
-    m_environment.endProcess();
+    m_environment.endProcess(EXIT_SUCCESS);
+}
+
+std::function<void()> Application::endWithSuccess() const {
+    return [end = m_environment.endProcess] { end(EXIT_SUCCESS); };
 }
 
 Task<> Application::initAppController() {
@@ -71,8 +81,7 @@ Task<> Application::initAppController() {
 
 void Application::showError(const std::exception& error) {
     writeLog("Start-up failed: " + errorText(error), LogLevel::error);
-    m_errorWindow =
-        std::make_unique<StartupErrorWindow>(error, m_environment.clock, m_userInterface, m_environment.endProcess);
+    m_errorWindow = std::make_unique<StartupErrorWindow>(error, m_environment.clock, m_userInterface, endWithSuccess());
     m_host.adoptWindow(m_errorWindow->window());
     m_environment.platform.desktop->bringToFront(m_errorWindow->window());
 }
@@ -82,7 +91,7 @@ void Application::quit() {
         spawn(m_root->exitApp());
     } else {
         // Nothing has been changed on the system yet.
-        m_environment.endProcess();
+        m_environment.endProcess(EXIT_SUCCESS);
     }
 }
 

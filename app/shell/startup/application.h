@@ -29,8 +29,8 @@ struct Environment {
     Installation installation;
     PanelSiteConfig siteConfig;
     Platform platform;
-    /// With status 0.
-    std::function<void()> endProcess;
+    /// With the status given: `EXIT_SUCCESS` but when the program has failed at what it was started for.
+    std::function<void(int status)> endProcess;
 };
 
 class Application : public QObject {
@@ -47,6 +47,7 @@ private:
     Task<> yieldToRunningCopy();
     Task<> initAppController();
     void showError(const std::exception& error);
+    std::function<void()> endWithSuccess() const;
     void quit();
 
     HostContext m_host;

@@ -34,7 +34,7 @@ Task<QList<Group>> ProxiesAction::refreshGroups(RequireNodes requireNodes) {
         publish(groups);
         co_return groups;
     } catch (const std::exception& error) {
-        writeLog("updateGroups error: " + errorText(error) + '\n' + stackTraceOf(error), LogLevel::warning);
+        writeLog("updateGroups error: " + errorText(error), LogLevel::warning, '\n' + stackTraceOf(error));
         publish({});
         if (isStrict) {
             throw;

@@ -46,8 +46,10 @@ Task<GeneratedConfig> buildCoreConfig(Container* container, std::optional<Id> pr
 
     const Profile profile = container->read(profileProvider(profileId)).value_or(Profile());
     const NetworkProps network = container->read(networkSettingProvider);
+    const AppPaths& paths = container->read(appPathsProvider);
     GenerationParams params{.profileId = profile.id,
-                            .providersDirectory = container->read(appPathsProvider).providersDirectoryPath(profile.id),
+                            .homeDirectory = paths.home,
+                            .providersDirectory = paths.providersDirectoryPath(profile.id),
                             .profile = std::move(content),
                             .settings = effectiveCoreSettings(*container),
                             .overrideDns = state.overrideDns,

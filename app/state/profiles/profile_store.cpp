@@ -100,9 +100,9 @@ Task<> ProfileStore::validate(Id profileId, QByteArray bytes) {
         // The core opens the files that a profile names while it checks it, and may run as root: it checks the
         // profile as it would run it, with the paths that the generator lets through.
         const std::shared_ptr<const json::object> parsed = co_await core.getConfig(path);
-        co_await inBackground([path, parsed, providers] {
+        co_await inBackground([path, parsed, home = paths.home, providers] {
             json::object confined = *parsed;
-            confineProfile(confined, providers);
+            confineProfile(confined, home, providers);
             writeFileCreating(path, yamlOf(confined));
         });
     }

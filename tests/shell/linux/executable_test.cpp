@@ -7,6 +7,8 @@
 #include "support/state/test_program.h"
 #include "support/testing.h"
 
+#include <QLocalSocket>
+
 #include <csignal>
 
 namespace veltora::test {
@@ -55,6 +57,26 @@ TEST_F(Executable, ASecondCopyEndsWithZeroAndItsLinkReachesTheFirst) {
     first.terminate();
     EXPECT_EQ(first.waitForExitCode(), 0);
     EXPECT_THAT(first.lines().filter("exception: "), testing::IsEmpty());
+}
+
+TEST_F(Executable, ASecondCopyWhoseLinkIsNotTakenSaysSoAndFails) {
+    storeConfig();
+    WatchedProcess first = run();
+    ASSERT_TRUE(systemProxyBecomes(true));
+    // As many as the first copy serves at a time.
+    std::array<QLocalSocket, 8> holders;
+    for (QLocalSocket& holder : holders) {
+        holder.connectToServer(paths.socketPath("links"));
+        ASSERT_TRUE(waitUntil([&] { return holder.state() == QLocalSocket::ConnectedState; }));
+    }
+
+    WatchedProcess second = run({"clashmeta://install-config?url=https%3A%2F%2Fexample.test%2F"});
+    EXPECT_EQ(second.waitForExitCode(), EXIT_FAILURE);
+    EXPECT_THAT(QString::fromUtf8(second.readAllStandardError()), HasText("its link was lost"));
+    EXPECT_THAT(first.lines().filter("onAppLink: "), testing::IsEmpty());
+
+    first.terminate();
+    EXPECT_EQ(first.waitForExitCode(), 0);
 }
 
 TEST_F(Executable, ASecondCopyMigratesAndWritesNothing) {

@@ -236,20 +236,31 @@ TEST_F(Http, RefusesAHeaderBlockPastTheLimitWhileItComes) {
 
 TEST_F(Http, ABodyCutOffBeforeItsEndIsAConnectionErrorOverHttpAndHttps) {
     const auto trust = trustTestCertificate();
-    const char* bytes[] = {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf",
-                           "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n",
-                           "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n4\r\nha"};
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n";
+    const QByteArray piece = "4000\r\n" + QByteArray(0x4000, 'x') + "\r\n";
+    const QByteArray packed = qCompress(QByteArray(100'000, 'y')).sliced(4);
+    const QByteArray bytes[] = {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf", chunked, chunked + "4\r\nha",
+                                chunked + piece.repeated(64), chunked + piece.repeated(64) + "4000\r\nxx",
+                                "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                    QByteArray::number(packed.size(), 16) + "\r\n" + packed + "\r\n"};
     for (const Tls tls : {Tls::off, Tls::on}) {
         TestServer rude(tls);
-        for (const char* response : bytes) {
-            rude.on("/", [response](const ReceivedRequest& request) {
+        rude.stall("/");
+        for (const QByteArray& response : bytes) {
+            for (const bool atOnce : {true, false}) {
+                rude.requests.clear();
+                auto task = client.get(rude.url());
+                ASSERT_TRUE(waitUntil([&] { return rude.requests.size() == 1; }));
+                const ReceivedRequest& request = rude.requests[0];
                 request.write(response);
+                // Cut off with the last bytes, or once they have left.
+                if (!atOnce) {
+                    ASSERT_TRUE(waitUntil([&] { return request.socket->bytesToWrite() == 0; }));
+                    processPendingEvents();
+                }
                 request.cutOff();
-            });
-            // Qt's client let such a body pass as whole now and then: ask often enough to see it.
-            for (int attempt = 0; attempt < 10; ++attempt) {
-                ASSERT_THAT(failureOf(client.get(rude.url())), Failed(connectionError, true))
-                    << response << (tls == Tls::on ? " over https" : " over http");
+                EXPECT_THAT(failureOf(std::move(task)), Failed(connectionError, true))
+                    << response.constData() << (tls == Tls::on ? " over https" : " over http") << atOnce;
             }
         }
     }

@@ -7,7 +7,11 @@
 namespace veltora {
 namespace {
 
-constexpr qsizetype defaultMaxBodySize = 64 * 1024 * 1024;
+/// Below 64 MiB, so that a server that sends without end makes the program hold less than that in all.
+constexpr qsizetype defaultMaxBodySize = 48 * 1024 * 1024;
+/// The body is kept in blocks of this size: a buffer that doubled as it grew would leave its earlier sizes behind in
+/// the heap, near as much again as the body.
+constexpr qsizetype bodyBlockSize = 1024 * 1024;
 /// What a response may hold before its body, as widely used clients take it: fields, bytes in one field, and bytes
 /// in all. A server that sends more is refused while it sends, so that it cannot make the program hold more.
 constexpr int maxHeaderFields = 100;
@@ -405,15 +409,23 @@ bool HttpExchange::readBody(QByteArrayView piece) {
         return false;
     }
     // After decompression, since a small compressed body can unpack to any size.
-    if (m_body.size() + piece.size() > m_request.options.maxBodySize.value_or(defaultMaxBodySize)) {
+    if (m_bodySize + piece.size() > m_request.options.maxBodySize.value_or(defaultMaxBodySize)) {
         fail(HttpErrorKind::unknown, "The response is too large");
         return false;
     }
-    m_body.append(piece);
+    while (!piece.isEmpty()) {
+        if (m_body.isEmpty() || m_body.back().size() == bodyBlockSize) {
+            m_body.emplaceBack();
+        }
+        const qsizetype count = std::min(piece.size(), bodyBlockSize - m_body.back().size());
+        m_body.back().append(piece.first(count));
+        piece = piece.sliced(count);
+        m_bodySize += count;
+    }
     if (m_request.options.onDownloadProgress) {
         curl_off_t total = -1;
         curl_easy_getinfo(m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-        m_request.options.onDownloadProgress(m_body.size(), total);
+        m_request.options.onDownloadProgress(m_bodySize, total);
     }
     return !m_result.isCompleted();
 }
@@ -428,8 +440,18 @@ void HttpExchange::transferDone(CURLcode code) {
         return fail(HttpErrorKind::unknown, "The response headers are too large or missing");
     }
     if (code == CURLE_OK) {
+        QByteArray body;
+        if (m_body.size() == 1) {
+            body = m_body.takeFirst();
+            body.squeeze();
+        } else {
+            body.reserve(m_bodySize);
+            while (!m_body.isEmpty()) {
+                body += m_body.takeFirst();
+            }
+        }
         m_result.complete(
-            {.url = m_request.url, .status = static_cast<int>(status), .headers = m_headers, .body = m_body});
+            {.url = m_request.url, .status = static_cast<int>(status), .headers = m_headers, .body = body});
         return end();
     }
     auto [kind, text] = failureOf(code, m_request.url);

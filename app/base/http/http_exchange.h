@@ -110,7 +110,8 @@ private:
     HttpHeaders m_headers;
     int m_headerFields = 0;
     qsizetype m_headerSize = 0;
-    QByteArray m_body;
+    QList<QByteArray> m_body;
+    qsizetype m_bodySize = 0;
     qint64 m_received = 0;
     std::optional<qint64> m_firstArrival;
     std::deque<Arrival> m_arrivals;

@@ -47,7 +47,7 @@ struct HttpOptions {
     std::optional<bool> followRedirects;
     /// 5 unless set.
     std::optional<int> maxRedirects;
-    /// In bytes, after decompression; 64 MiB unless set.
+    /// In bytes, after decompression; 48 MiB unless set.
     std::optional<qsizetype> maxBodySize;
     /// The only status that counts as success; any from 200 to 299 unless set.
     std::optional<int> requiredStatus;

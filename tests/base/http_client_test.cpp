@@ -213,8 +213,8 @@ TEST_F(Http, RefusesAHeaderBlockPastTheLimitWhileItComes) {
     const QByteArray line = "X-Line: " + QByteArray(1 << 16, 'a');
     // The last is a whole block of 1 MiB, and the server then waits.
     const std::tuple<const char*, QByteArray, qsizetype> cases[] = {{"endless fields", field.repeated(16), 64 << 20},
-                                                                     {"an endless field", line, 64 << 20},
-                                                                     {"a huge block", field.repeated(16), 1 << 20}};
+                                                                    {"an endless field", line, 64 << 20},
+                                                                    {"a huge block", field.repeated(16), 1 << 20}};
     for (const auto& [name, piece, limit] : cases) {
         server.requests.clear();
         server.stall("/");
@@ -239,8 +239,11 @@ TEST_F(Http, ABodyCutOffBeforeItsEndIsAConnectionErrorOverHttpAndHttps) {
     const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n";
     const QByteArray piece = "4000\r\n" + QByteArray(0x4000, 'x') + "\r\n";
     const QByteArray packed = qCompress(QByteArray(100'000, 'y')).sliced(4);
-    const QByteArray bytes[] = {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf", chunked, chunked + "4\r\nha",
-                                chunked + piece.repeated(64), chunked + piece.repeated(64) + "4000\r\nxx",
+    const QByteArray bytes[] = {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf",
+                                chunked,
+                                chunked + "4\r\nha",
+                                chunked + piece.repeated(64),
+                                chunked + piece.repeated(64) + "4000\r\nxx",
                                 "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" +
                                     QByteArray::number(packed.size(), 16) + "\r\n" + packed + "\r\n"};
     for (const Tls tls : {Tls::off, Tls::on}) {

@@ -77,10 +77,10 @@ Task<HttpResponse> HttpClient::send(HttpRequest request) {
     request.method = request.method.toUpper();
     request.options = request.options.over(m_defaults);
     const CancelToken expiry;
-    const Subscription deadline = request.options.receiveTimeout
-                                      ? m_clock.after(wholeRequestLimit,
-                                                      [expiry] { expiry.cancel("The request took too long"); })
-                                      : Subscription();
+    const Subscription deadline =
+        request.options.receiveTimeout
+            ? m_clock.after(wholeRequestLimit, [expiry] { expiry.cancel("The request took too long"); })
+            : Subscription();
 
     HttpResponse response = co_await exchange(request, false, expiry);
     for (int count = 0; const auto next = redirectOf(request, response); ++count) {

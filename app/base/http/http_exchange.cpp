@@ -27,8 +27,8 @@ void initializeCurl() {
 }
 
 QByteArray proxyAddressOf(const QNetworkProxy& proxy) {
-    const QByteArray host = proxy.hostName().contains(':') ? '[' + proxy.hostName().toLatin1() + ']'
-                                                           : QUrl::toAce(proxy.hostName());
+    const QByteArray host =
+        proxy.hostName().contains(':') ? '[' + proxy.hostName().toLatin1() + ']' : QUrl::toAce(proxy.hostName());
     const QByteArray address = host + ':' + QByteArray::number(proxy.port());
     switch (proxy.type()) {
     case QNetworkProxy::HttpProxy:
@@ -150,8 +150,7 @@ void CurlDriver::watch(int socket, int what) {
         }
     };
     notifier(watch.reading, QSocketNotifier::Read, CURL_CSELECT_IN, what == CURL_POLL_IN || what == CURL_POLL_INOUT);
-    notifier(watch.writing, QSocketNotifier::Write, CURL_CSELECT_OUT,
-             what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+    notifier(watch.writing, QSocketNotifier::Write, CURL_CSELECT_OUT, what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
     if (what == CURL_POLL_REMOVE) {
         m_watches.erase(socket);
     }
@@ -300,14 +299,14 @@ int HttpExchange::onProgress(void* exchange, curl_off_t /*downloadTotal*/, curl_
 
 size_t HttpExchange::onHeader(char* data, size_t size, size_t count, void* exchange) {
     auto* self = static_cast<HttpExchange*>(exchange);
-    const qsizetype length = static_cast<qsizetype>(size * count);
-    return self->readHeaderLine(QByteArrayView(data, length)) ? length : 0;
+    const size_t length = size * count;
+    return self->readHeaderLine(QByteArrayView(data, static_cast<qsizetype>(length))) ? length : 0;
 }
 
 size_t HttpExchange::onBody(char* data, size_t size, size_t count, void* exchange) {
     auto* self = static_cast<HttpExchange*>(exchange);
-    const qsizetype length = static_cast<qsizetype>(size * count);
-    return self->readBody(QByteArrayView(data, length)) ? length : CURL_WRITEFUNC_ERROR;
+    const size_t length = size * count;
+    return self->readBody(QByteArrayView(data, static_cast<qsizetype>(length))) ? length : CURL_WRITEFUNC_ERROR;
 }
 
 void HttpExchange::enter(Phase phase) {

@@ -8,7 +8,6 @@
 #include <QNetworkProxy>
 #include <QSocketNotifier>
 #include <QTimer>
-
 #include <curl/curl.h>
 
 #include <deque>

@@ -498,8 +498,8 @@ TEST_F(ExecutableFaultRun, ASubscriptionServerThatNeverEndsItsAnswerCannotMakeTh
             }
             return !download->isConnected() || peak - before > 4 * allowedKiB || sent > (1LL << 30);
         });
-        std::cout << name << ": " << before / 1024 << " MiB before, at most " << peak / 1024 << " MiB, "
-                  << sent / 1024 << " KiB sent\n";
+        std::cout << name << ": " << before / 1024 << " MiB before, at most " << peak / 1024 << " MiB, " << sent / 1024
+                  << " KiB sent\n";
         EXPECT_TRUE(hungUp) << name;
         EXPECT_LT(peak - before, allowedKiB) << name;
         EXPECT_TRUE(waitUntil([&] { return timesLogged(program, "Subscription request failed") > 0; })) << name;

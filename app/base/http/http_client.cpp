@@ -66,7 +66,7 @@ bool isSuccess(int status, const HttpOptions& options) {
 
 HttpClient::HttpClient(Clock& clock, HttpOptions defaults, ProxyChooser chooseProxy)
     : m_clock(clock), m_defaults(std::move(defaults)), m_chooseProxy(std::move(chooseProxy)),
-      m_driver(std::make_shared<CurlDriver>()) {}
+      m_driver(CurlDriver::ofThisThread()) {}
 
 HttpClient::~HttpClient() {
     // Its requests end first, while what carries them still stands.

@@ -82,6 +82,16 @@ std::pair<HttpErrorKind, QString> failureOf(CURLcode code, const QUrl& url) {
 
 } // namespace
 
+std::shared_ptr<CurlDriver> CurlDriver::ofThisThread() {
+    thread_local std::weak_ptr<CurlDriver> current;
+    auto driver = current.lock();
+    if (!driver) {
+        driver = std::make_shared<CurlDriver>();
+        current = driver;
+    }
+    return driver;
+}
+
 CurlDriver::CurlDriver() {
     initializeCurl();
     m_multi = curl_multi_init();

@@ -17,11 +17,14 @@ namespace veltora {
 
 class HttpExchange;
 
-/// Drives the transfers of one client from the UI thread's event loop: curl says which sockets and which moment it
+/// Drives the transfers of the clients of one thread from its event loop: curl says which sockets and which moment it
 /// waits for, and is told when they come. Its own timer serves curl's inner workings only; every limit of a request
 /// runs on the program's `Clock`.
 class CurlDriver {
 public:
+    /// The one of this thread, which its clients share, as they share what curl keeps of the authorities it has read.
+    static std::shared_ptr<CurlDriver> ofThisThread();
+
     CurlDriver();
     ~CurlDriver();
     CurlDriver(const CurlDriver&) = delete;

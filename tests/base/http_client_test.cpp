@@ -107,28 +107,50 @@ TEST_F(Http, TellsWhereARequestGotStuck) {
     EXPECT_THAT(failureAfter(1s, std::move(redirected)), Failed(receiveTimeout, true));
 }
 
-TEST_F(Http, EachPartOfAResponseRestartsTheReceiveTimeoutUntilTheDeadline) {
+TEST_F(Http, ASlowButSteadyDownloadGoesOnPastItsTimeoutsUntilTheWholeLimit) {
     server.stall("/");
-    auto request = client.get(server.url(), {.connectTimeout = 20s, .receiveTimeout = 9s});
-    ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1 && clock.hasTimerIn(9s); }));
-    for (const char* part : {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\na", "b", "c"}) {
-        clock.advance(8s);
-        server.requests[0].write(part);
-        ASSERT_TRUE(waitUntil([&] { return clock.hasTimerIn(9s); }));
+    qint64 received = 0;
+    const HttpOptions counted{.onDownloadProgress = [&](qint64 count, qint64 /*total*/) { received = count; }};
+    // 1.5 KiB a second, over a receive time-out of 3 s: longer than all the fixture's time-outs together.
+    constexpr qsizetype piece = 768;
+    constexpr int pieces = 40;
+    auto task = client.get(server.url(), counted);
+    ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1 && clock.hasTimerIn(3s); }));
+    const ReceivedRequest download = server.requests[0];
+    download.write(QByteArray("HTTP/1.1 200 OK\r\nContent-Length: ") + QByteArray::number(piece * pieces) + "\r\n\r\n");
+    for (int index = 0; index < pieces; ++index) {
+        clock.advance(500ms);
+        ASSERT_FALSE(task.isReady()) << index;
+        download.write(QByteArray(piece, 'x'));
+        ASSERT_TRUE(waitUntil([&] { return received == piece * (index + 1); }));
     }
-    // 20 s to connect and 9 s to receive make 29 s for the whole request, of which 24 s have passed.
-    EXPECT_THAT(failureAfter(5s, std::move(request)), Failed(receiveTimeout, true));
+    EXPECT_EQ(await(std::move(task)).body.size(), piece * pieces);
+
+    // At that rate a download still ends after ten minutes in all.
+    server.requests.clear();
+    auto endless = client.get(server.url(), counted);
+    ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1 && clock.hasTimerIn(3s); }));
+    server.requests[0].write("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\n");
+    Milliseconds elapsed = 0ms;
+    while (!endless.isReady() && elapsed < 11min) {
+        clock.advance(2s);
+        elapsed += 2s;
+        server.requests[0].write(QByteArray(3 * 1024, 'x'));
+        processPendingEvents();
+    }
+    EXPECT_EQ(elapsed, 10min);
+    EXPECT_THAT(failureOf(std::move(endless)), Failed(receiveTimeout, true));
 }
 
-TEST_F(Http, AnAnswerTrickledByteByByteEndsWithinTheSumOfTheTimeouts) {
+TEST_F(Http, AnAnswerTrickledByteByByteEndsWithinTheReceiveTimeout) {
     server.stall("/");
     server.answer("/moved", redirectTo("/"));
-    // The fixture's client has 1 s to connect, 2 s to send a body and 3 s to receive.
-    const std::pair<HttpRequest, Milliseconds> cases[] = {{{.url = server.url()}, 4s},
-                                                          {{.url = server.url(), .changesData = true}, 4s},
-                                                          {{.method = "POST", .url = server.url()}, 4s},
-                                                          {{.method = "POST", .url = server.url(), .body = "x"}, 6s},
-                                                          {{.url = server.url("/moved")}, 4s}};
+    // The fixture's client has 1 s to connect, 2 s to send a body and 3 s to receive, in which less than 3 KiB came.
+    const std::pair<HttpRequest, Milliseconds> cases[] = {{{.url = server.url()}, 3s},
+                                                          {{.url = server.url(), .changesData = true}, 3s},
+                                                          {{.method = "POST", .url = server.url()}, 3s},
+                                                          {{.method = "POST", .url = server.url(), .body = "x"}, 3s},
+                                                          {{.url = server.url("/moved")}, 3s}};
     for (const auto& [request, allowance] : cases) {
         server.requests.clear();
         auto task = client.send(request);
@@ -169,6 +191,82 @@ TEST_F(Http, RefusesAResponseWhoseHeadersPassTheLimitOrAreMissing) {
         EXPECT_THAT(failureOf(client.get(server.url(path))), Failed(unknown, true)) << path;
     }
     EXPECT_EQ(await(client.get(server.url("/fits"))).body, "fits");
+}
+
+/// Keeps sending `piece` while the client reads, up to `limit` bytes; gives how many it had sent when the request
+/// ended.
+qsizetype sendWhileRead(const ReceivedRequest& request, const QByteArray& piece, qsizetype limit,
+                        const Task<HttpResponse>& task) {
+    qsizetype sent = 0;
+    while (!task.isReady() && sent < limit && request.isConnected()) {
+        if (request.socket->bytesToWrite() < 4 * piece.size()) {
+            request.write(piece);
+            sent += piece.size();
+        }
+        processPendingEvents();
+    }
+    return sent;
+}
+
+TEST_F(Http, RefusesAHeaderBlockPastTheLimitWhileItComes) {
+    const QByteArray field = "X-Field: " + QByteArray(1000, 'a') + "\r\n";
+    const QByteArray line = "X-Line: " + QByteArray(1 << 16, 'a');
+    // The last is a whole block of 1 MiB, and the server then waits.
+    const std::tuple<const char*, QByteArray, qsizetype> cases[] = {{"endless fields", field.repeated(16), 64 << 20},
+                                                                    {"an endless field", line, 64 << 20},
+                                                                    {"a huge block", field.repeated(16), 1 << 20}};
+    for (const auto& [name, piece, limit] : cases) {
+        server.requests.clear();
+        server.stall("/");
+        auto task = client.get(server.url(), {.receiveTimeout = 1h});
+        ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1; }));
+        const ReceivedRequest request = server.requests[0];
+        request.write("HTTP/1.1 200 OK\r\n");
+        // Nothing moves the clock: the refusal comes from the size alone, with the server still sending.
+        const qsizetype sent = sendWhileRead(request, piece, limit, task);
+        EXPECT_LT(sent, 8 << 20) << name;
+        request.write("\r\n");
+        ASSERT_TRUE(waitUntil([&] { return task.isReady(); })) << name;
+        const HttpError error = failureOf(std::move(task));
+        EXPECT_THAT(error, Failed(unknown, true)) << name;
+        EXPECT_EQ(errorText(error), "The response headers are too large or missing") << name;
+        request.cutOff();
+    }
+}
+
+TEST_F(Http, ABodyCutOffBeforeItsEndIsAConnectionErrorOverHttpAndHttps) {
+    const auto trust = trustTestCertificate();
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n";
+    const QByteArray piece = "4000\r\n" + QByteArray(0x4000, 'x') + "\r\n";
+    const QByteArray packed = qCompress(QByteArray(100'000, 'y')).sliced(4);
+    const QByteArray bytes[] = {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf",
+                                chunked,
+                                chunked + "4\r\nha",
+                                chunked + piece.repeated(64),
+                                chunked + piece.repeated(64) + "4000\r\nxx",
+                                "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                    QByteArray::number(packed.size(), 16) + "\r\n" + packed + "\r\n"};
+    for (const Tls tls : {Tls::off, Tls::on}) {
+        TestServer rude(tls);
+        rude.stall("/");
+        for (const QByteArray& response : bytes) {
+            for (const bool atOnce : {true, false}) {
+                rude.requests.clear();
+                auto task = client.get(rude.url());
+                ASSERT_TRUE(waitUntil([&] { return rude.requests.size() == 1; }));
+                const ReceivedRequest& request = rude.requests[0];
+                request.write(response);
+                // Cut off with the last bytes, or once they have left.
+                if (!atOnce) {
+                    ASSERT_TRUE(waitUntil([&] { return request.socket->bytesToWrite() == 0; }));
+                    processPendingEvents();
+                }
+                request.cutOff();
+                EXPECT_THAT(failureOf(std::move(task)), Failed(connectionError, true))
+                    << response.constData() << (tls == Tls::on ? " over https" : " over http") << atOnce;
+            }
+        }
+    }
 }
 
 TEST_F(Http, ARequestThatChangesDataIsNeverSentTwice) {

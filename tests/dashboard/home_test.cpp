@@ -16,10 +16,7 @@ namespace {
 class Dashboard : public AccountTest {
 protected:
     void showDashboard() {
-        // The pop-up notice has tests of its own; here it would stand over the page.
-        for (json::value& notice : panel.state.notices) {
-            notice.as_object().erase("popup");
-        }
+        dropPopupNotices();
         storeAuthorisation();
         show("Veltora.Dashboard", "DashboardPage {}");
         session();

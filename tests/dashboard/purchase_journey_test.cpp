@@ -22,6 +22,7 @@ protected:
         account.expiredAt.reset();
         account.quota = account.upload = account.download = 0;
         account.balance = 500;
+        dropPopupNotices();
         storeAuthorisation();
     }
 
@@ -309,12 +310,7 @@ TEST_F(Purchase, AnEmptyOrderListSaysSoUnderItsHeadingAndAPullFetchesItAgain) {
 
 class Renewal : public Purchase {
 protected:
-    void SetUp() override {
-        // The pop-up notice has tests of its own; here it would stand over the home page.
-        for (json::value& notice : panel.state.notices) {
-            notice.as_object().erase("popup");
-        }
-    }
+    void SetUp() override { dropPopupNotices(); }
 };
 
 TEST_F(Renewal, RenewAndResetTrafficOpenTheCheckoutOfTheCurrentPlan) {

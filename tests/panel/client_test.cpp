@@ -131,8 +131,8 @@ TEST_F(PanelClient, ATrickledAnswerTimesOutWithinTheClientsLimits) {
             ASSERT_TRUE(waitUntil([&] { return answer.isReady() || clock.hasTimerIn(30s); }));
         }
     }
-    // 15 s to connect and 30 s to receive.
-    EXPECT_EQ(elapsed, 45s);
+    // Less than 1 KiB a second over the receive time-out of 30 s.
+    EXPECT_EQ(elapsed, 30s);
     EXPECT_EQ(errorOf(std::move(answer)), "Xboard request timed out");
 }
 

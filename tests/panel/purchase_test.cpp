@@ -158,9 +158,12 @@ TEST_F(PanelOrders, AnOrderIsPlacedReadBackAndPolledUntilItIsPaid) {
     for (int checks = 1; checks <= 2; ++checks) {
         ASSERT_TRUE(waitUntil([&] { return clock.hasTimerIn(750ms); }));
         EXPECT_EQ(requestCount(checkPath), checks);
+        if (checks == 2) {
+            // Before the third check goes out, which may be answered while the clock moves.
+            panel.pay(tradeNo);
+        }
         clock.advance(750ms);
     }
-    panel.pay(tradeNo);
     ASSERT_TRUE(waitUntil([&] { return status.has_value(); }));
     EXPECT_EQ(status, PanelOrderStatus::completed);
     EXPECT_EQ(requestCount(checkPath), 3);

@@ -9,6 +9,7 @@ class AccountTabJourney : public AccountTest {
 protected:
     /// The window's home frame with the pages of the program, on the account tab.
     void showHome() {
+        dropPopupNotices();
         storeAuthorisation();
         show("Veltora.Shell\nimport Veltora.Dashboard\nimport Veltora.Panel", R"(AccountGate {
             home: Component {

@@ -147,6 +147,12 @@ TEST_F(ProfilesTest, ABadDownloadLeavesTheOldProfileAndNoTemporaryFile) {
              request.write("HTTP/1.1 200 OK\r\nContent-Length: 999\r\n\r\n" + newYaml);
              request.socket->disconnectFromHost();
          },
+         "Unknown network error"},
+        {[](const ReceivedRequest& request) {
+             request.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                           QByteArray::number(newYaml.size(), 16) + "\r\n" + newYaml + "\r\n");
+             request.socket->disconnectFromHost();
+         },
          "Unknown network error"}};
     for (const auto& [handler, error] : cases) {
         server.on("/sub", handler);

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int defaultMaxRedirects = 5;
 constexpr int seeOther = 303;
+/// What a request may take in all, redirects included, when it has a receive time-out: long enough for a large
+/// download over a slow line, which the receive time-out lets go on while its bytes come.
+constexpr Milliseconds wholeRequestLimit = 10min;
 
 bool isHttps(const QUrl& url) {
     return url.scheme() == "https";
@@ -55,18 +58,6 @@ std::optional<HttpRequest> redirectOf(HttpRequest request, const HttpResponse& r
     return request;
 }
 
-/// What a request may take in all, its redirects included: each phase its whole limit once. Only the receive limit
-/// restarts, with every part of the response, so without this a server that trickles its answer would hold the
-/// request for ever. A phase without a limit adds nothing; without a receive limit there is no bound.
-std::optional<Milliseconds> allowanceOf(const HttpRequest& request) {
-    const HttpOptions& options = request.options;
-    if (!options.receiveTimeout) {
-        return std::nullopt;
-    }
-    const Milliseconds sending = request.body.isEmpty() ? 0ms : options.sendTimeout.value_or(0ms);
-    return options.connectTimeout.value_or(0ms) + sending + *options.receiveTimeout;
-}
-
 bool isSuccess(int status, const HttpOptions& options) {
     return options.requiredStatus ? status == *options.requiredStatus : status / 100 == 2;
 }
@@ -74,14 +65,22 @@ bool isSuccess(int status, const HttpOptions& options) {
 } // namespace
 
 HttpClient::HttpClient(Clock& clock, HttpOptions defaults, ProxyChooser chooseProxy)
-    : m_clock(clock), m_defaults(std::move(defaults)), m_chooseProxy(std::move(chooseProxy)) {}
+    : m_clock(clock), m_defaults(std::move(defaults)), m_chooseProxy(std::move(chooseProxy)),
+      m_driver(CurlDriver::ofThisThread()) {}
+
+HttpClient::~HttpClient() {
+    // Its requests end first, while what carries them still stands.
+    qDeleteAll(findChildren<HttpExchange*>(Qt::FindDirectChildrenOnly));
+}
 
 Task<HttpResponse> HttpClient::send(HttpRequest request) {
     request.method = request.method.toUpper();
     request.options = request.options.over(m_defaults);
     const CancelToken expiry;
-    const auto allowance = allowanceOf(request);
-    const Subscription deadline = allowance ? m_clock.after(*allowance, [expiry] { expiry.cancel(); }) : Subscription();
+    const Subscription deadline =
+        request.options.receiveTimeout
+            ? m_clock.after(wholeRequestLimit, [expiry] { expiry.cancel("The request took too long"); })
+            : Subscription();
 
     HttpResponse response = co_await exchange(request, false, expiry);
     for (int count = 0; const auto next = redirectOf(request, response); ++count) {
@@ -110,27 +109,26 @@ Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected, 
         throw HttpError(HttpErrorKind::unknown, *objection, isRedirected);
     }
     const QNetworkProxy proxy = m_chooseProxy ? m_chooseProxy(request.url) : QNetworkProxy::NoProxy;
+    const auto attempt = [&](HttpRequest request, const std::optional<TlsTrust>& tls) {
+        return (new HttpExchange(this, m_driver, m_clock, std::move(request), isRedirected, expiry))->run(proxy, tls);
+    };
     if (!isHttps(request.url)) {
-        co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected, expiry))->run(proxy, {});
+        co_return co_await attempt(std::move(request), std::nullopt);
     }
     // The named authorities alone first: most servers that a run reaches are vouched for by them, when there are any.
     const TlsTrust trust = co_await inBackground([] { return loadTlsTrust(false); });
     if (!trust.isNarrowed) {
-        co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected, expiry))
-            ->run(proxy, trust.configuration);
+        co_return co_await attempt(std::move(request), trust);
     }
     try {
-        co_return co_await (new HttpExchange(this, m_clock, request, isRedirected, expiry))
-            ->run(proxy, trust.configuration);
+        co_return co_await attempt(request, trust);
     } catch (const HttpError& error) {
         if (error.kind != HttpErrorKind::badCertificate) {
             throw;
         }
     }
     // Refused in the handshake, before anything was sent: the system's authorities may vouch for it.
-    const TlsTrust wider = co_await inBackground([] { return loadTlsTrust(true); });
-    co_return co_await (new HttpExchange(this, m_clock, std::move(request), isRedirected, expiry))
-        ->run(proxy, wider.configuration);
+    co_return co_await attempt(std::move(request), co_await inBackground([] { return loadTlsTrust(true); }));
 }
 
 } // namespace veltora

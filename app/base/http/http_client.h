@@ -6,21 +6,21 @@
 
 namespace veltora {
 
+class CurlDriver;
+
 /// Speaks http and https only, keeps no cookies, and opens a connection for each request: one that was kept would
 /// outlive a change of node or of the TUN route. Destroying the client ends its requests with `TaskCancelled`.
-///
-/// Known limits of Qt 6.4: over plain http without a proxy, a chunked body that is cut off now and then passes as
-/// whole. A header block is read whole, at about a megabyte a second, before it can be refused; Qt's network thread
-/// goes on reading one that never ends after the request has timed out, and dropping that request blocks the UI thread
-/// for 5 s.
+/// A header block past 100 fields or 300 KiB is refused while it comes, and a body that ends before its declared
+/// length or its last chunk is a connection error.
 class HttpClient : public QObject {
 public:
     /// Without `chooseProxy` every request goes direct.
     explicit HttpClient(Clock& clock, HttpOptions defaults = {}, ProxyChooser chooseProxy = {});
+    ~HttpClient() override;
 
     /// Fails with an `HttpError`. Redirects are followed for GET and HEAD; for other methods only "303 See Other" is.
-    /// One from https to http is refused as a connection error. With a receive time-out, the whole request ends within
-    /// the sum of its time-outs.
+    /// One from https to http is refused as a connection error. With a receive time-out, a response that brings less
+    /// than 1 KiB a second over that time-out ends, and so does a whole request, redirects included, after 10 minutes.
     Task<HttpResponse> send(HttpRequest request);
     Task<HttpResponse> get(const QUrl& url, const HttpOptions& options = {});
 
@@ -32,6 +32,7 @@ private:
     Clock& m_clock;
     HttpOptions m_defaults;
     ProxyChooser m_chooseProxy;
+    std::shared_ptr<CurlDriver> m_driver;
 };
 
 } // namespace veltora

@@ -39,14 +39,15 @@ struct HttpOptions {
     std::optional<Milliseconds> connectTimeout;
     /// From then until the body has left.
     std::optional<Milliseconds> sendTimeout;
-    /// From then until the response begins, and between any two parts of it. With it set, the whole request, redirects
-    /// included, also ends once its connect, send (for a body) and receive time-outs have passed in all.
+    /// From then until the response begins. From its first byte on, the response must bring at least 1 KiB a second
+    /// over every span of this length, so that a slow line goes on and a trickle ends. With it set, the whole request,
+    /// redirects included, also ends after 10 minutes.
     std::optional<Milliseconds> receiveTimeout;
     /// On unless set. A redirect that is not followed is an error status.
     std::optional<bool> followRedirects;
     /// 5 unless set.
     std::optional<int> maxRedirects;
-    /// In bytes, after decompression; 64 MiB unless set.
+    /// In bytes, after decompression; 48 MiB unless set.
     std::optional<qsizetype> maxBodySize;
     /// The only status that counts as success; any from 200 to 299 unless set.
     std::optional<int> requiredStatus;

@@ -1,19 +1,19 @@
 // Whom the program trusts to vouch for a server.
 #pragma once
 
-#include <QSslConfiguration>
+#include <QByteArray>
 
 namespace veltora {
 
 struct TlsTrust {
-    QSslConfiguration configuration;
+    /// Authorities in PEM form, trusted besides the system's unless `isNarrowed`; none leaves the system's alone.
+    QByteArray authorities;
     /// Whether it leaves out the system's authorities, which a server that it refuses may still be vouched for by.
     bool isNarrowed = false;
 };
 
-/// Without a file named by `SSL_CERT_FILE`, Qt finds the system's authorities by itself. With one, the file's
-/// authorities are trusted, and the system's as well when `withSystem` holds: reading all of those takes long, and
-/// keeps them in memory for good. Reads files, so it blocks.
+/// Without a file named by `SSL_CERT_FILE`, the system's authorities are trusted. With one, the file's authorities
+/// are, and the system's as well when `withSystem` holds. Reads a file, so it blocks.
 TlsTrust loadTlsTrust(bool withSystem);
 
 } // namespace veltora

@@ -1,7 +1,8 @@
 // The program as it is shipped, killed at chosen moments of what it does at start: the save of settings from an older
 // version, the apply of the current profile, and the import of the account's subscription with the writes of its file
 // and row. Whatever the moment, the next start has to succeed and find the database whole, the settings readable,
-// every profile as it was or as it became, and no core left over.
+// every profile as it was or as it became, and no core left over. A subscription server that never ends its answer
+// may not make the program hold much more than it did before it asked.
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/json.h"
@@ -450,6 +451,62 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
               << " a download, which the next start removed\n";
     EXPECT_THAT(QDir(root.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                 testing::IsEmpty());
+}
+
+/// What a process holds now and the most that it has held, in KiB.
+std::pair<qint64, qint64> memoryOf(qint64 process) {
+    QFile status(QString("/proc/%1/status").arg(process));
+    std::pair<qint64, qint64> memory;
+    if (status.open(QFile::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            const qint64 value = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+            if (line.startsWith("VmRSS:")) {
+                memory.first = value;
+            } else if (line.startsWith("VmHWM:")) {
+                memory.second = value;
+            }
+        }
+    }
+    return memory;
+}
+
+TEST_F(ExecutableFaultRun, ASubscriptionServerThatNeverEndsItsAnswerCannotMakeTheProgramHoldMuch) {
+    constexpr qint64 allowedKiB = 64 * 1024;
+    const QByteArray field = "X-Field: " + QByteArray(1000, 'a') + "\r\n";
+    const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'y') + "\r\n";
+    // What begins the answer, and what follows it for ever.
+    const std::tuple<const char*, QByteArray, QByteArray> cases[] = {
+        {"an endless header", "HTTP/1.1 200 OK\r\n", field.repeated(64)},
+        {"an endless header field", "HTTP/1.1 200 OK\r\nX-Field: ", QByteArray(1 << 16, 'a')},
+        {"an endless body", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", chunk}};
+    prepareHome();
+    for (const auto& [name, start, rest] : cases) {
+        std::optional<sandbox::ReceivedRequest> download;
+        panel.on(subscribePath, [&download](const sandbox::ReceivedRequest& request) { download = request; });
+        WatchedProcess program = run();
+        ASSERT_TRUE(waitUntil([&] { return download.has_value(); })) << name << '\n' << logOf(program).toStdString();
+        const qint64 before = memoryOf(program.processId()).first;
+        download->write(start);
+        qint64 sent = 0;
+        qint64 peak = 0;
+        // As fast as the program reads, until it hangs up, or holds too much, or a gigabyte has gone.
+        const bool hungUp = waitUntil([&] {
+            peak = memoryOf(program.processId()).second;
+            if (download->socket && download->socket->bytesToWrite() < (1 << 20)) {
+                download->write(rest);
+                sent += rest.size();
+            }
+            return !download->isConnected() || peak - before > 4 * allowedKiB || sent > (1LL << 30);
+        });
+        std::cout << name << ": " << before / 1024 << " MiB before, at most " << peak / 1024 << " MiB, " << sent / 1024
+                  << " KiB sent\n";
+        EXPECT_TRUE(hungUp) << name;
+        EXPECT_LT(peak - before, allowedKiB) << name;
+        EXPECT_TRUE(waitUntil([&] { return timesLogged(program, "Subscription request failed") > 0; })) << name;
+        program.terminate();
+        EXPECT_EQ(program.waitForExitCode(), 0) << name << '\n' << logOf(program).toStdString();
+        ASSERT_TRUE(noCoreIsLeft()) << name;
+    }
 }
 
 } // namespace

@@ -37,6 +37,12 @@ void AccountTest::showCramped(const QString& qml, QSize size) {
     session();
 }
 
+void AccountTest::dropPopupNotices() {
+    for (json::value& notice : panel.state.notices) {
+        notice.as_object().erase("popup");
+    }
+}
+
 testing::AssertionResult AccountTest::comesToShow(const QString& name) {
     const bool isShown = waitUntil([&] { return screen->settle(), screen->shows(name); });
     return testing::AssertionResult(isShown) << qPrintable(screen->visibleNames().join(" | "));

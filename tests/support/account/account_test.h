@@ -25,6 +25,8 @@ protected:
     /// Waits for it.
     AccountSession session() { return await(container().fetch(accountSessionProvider)); }
     qsizetype requestCount(const QString& path) const { return panel.requestsTo(path).size(); }
+    /// The pop-up notice has tests of its own; elsewhere it would stand over the page whenever its answer came first.
+    void dropPopupNotices();
 
     /// Starts the program and shows the QML object as the home page. Its module is imported.
     void show(const QString& module, const QString& qml, QSize size = {680, 580});

@@ -17,7 +17,11 @@ Item {
         const next = !current.item ? current : current === first ? second : first
         next.item?.destroy()
         next.item = content?.createObject(next) ?? null
+        const previous = current
         current = next
+        // The keys go on to what is shown, not to what fades out.
+        if (previous !== next && previous.activeFocus)
+            next.forceActiveFocus()
     }
 
     Component.onCompleted: {
@@ -38,7 +42,14 @@ Item {
         z: isShown ? 1 : 0
         focus: isShown
         opacity: isShown ? 1 : 0
-        onOpacityChanged: if (opacity === 0 && !isShown) item?.destroy()
+        onOpacityChanged: {
+            if (opacity === 0 && !isShown) {
+                // What it made meanwhile may have taken the focus, which would go nowhere with it.
+                if (activeFocus)
+                    switcher.current.forceActiveFocus()
+                item?.destroy()
+            }
+        }
 
         Binding { target: slot.item; property: "width"; value: slot.width }
         Binding { target: slot.item; property: "height"; value: slot.height }

@@ -19,9 +19,13 @@ CommonDialog {
         implicitHeight: chips.implicitHeight
         height: implicitHeight
         focus: true
+        // A bare Tab leaves it for the buttons, and comes back to it.
+        activeFocusOnTab: true
         Accessible.role: Accessible.StaticText
         Accessible.name: recorder.key < 0 ? Messages.pressKeyboard
                                           : [...recorder.modifierNames, recorder.keyName].join(" ")
+
+        FocusRing { visible: recorder.activeFocus; innerRadius: Theme.radiusSmall }
 
         Label {
             anchors.verticalCenter: parent.verticalCenter

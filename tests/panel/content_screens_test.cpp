@@ -122,6 +122,27 @@ TEST_F(ContentScreens, ANoticeOpensItsWebLinksInTheBrowserAndRefusesTheOthers) {
     EXPECT_EQ(user.openedLinks.size(), 1) << qPrintable(user.openedLinks.value(1).toString());
 }
 
+TEST_F(ContentScreens, ANoticeOrAnArticleOpenedByKeyboardKeepsTheFocusOnItsRow) {
+    const QList<std::tuple<QString, QString, QString>> rows{
+        {"NoticesPage {}", "Welcome", "This panel runs on your own computer, and its money is not real."},
+        {"KnowledgeBasePage {}", "Choosing a node", "Test the latency, then take the nearest region."},
+    };
+    for (const auto& [page, title, body] : rows) {
+        show("Veltora.Panel", page, {760, 720});
+        ASSERT_TRUE(comesToShow(title));
+        for (int stop = 0; stop < 12 && screen->focusedName() != title; ++stop) {
+            screen->press(Qt::Key_Tab);
+        }
+        ASSERT_EQ(screen->focusedName(), title);
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            screen->press(key);
+            ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(body) == (key == Qt::Key_Space); }));
+            EXPECT_EQ(screen->focusedName(), title) << page.toStdString();
+            EXPECT_TRUE(screen->window().activeFocusItem()->property("visualFocus").toBool()) << page.toStdString();
+        }
+    }
+}
+
 TEST_F(ContentScreens, TheNoticesPageReadsWhatOpensAndKeepsItsHeaderOverNoNotices) {
     const auto readIds = [&] {
         return container().read(noticeReadStateProvider).data.value_or(NoticeReadState()).readIds;

@@ -1,9 +1,10 @@
 // Shows one component, and cross-fades when it is given another. A `Loader` cannot do even the first: in Qt 6.4 it
-// refuses the components of a file with `pragma ComponentBehavior: Bound`.
+// refuses the components of a file with `pragma ComponentBehavior: Bound`. Like a loader it is a focus scope, so that
+// one made while the keyboard is elsewhere, as in a row that opens, takes no focus but what its owner gives it.
 import QtQuick
 import Veltora.Kit
 
-Item {
+FocusScope {
     id: switcher
 
     property Component content

@@ -30,13 +30,15 @@ FocusScope {
         contentChanged.connect(showContent)
     }
 
-    Slot { id: first; isShown: switcher.current === first }
-    Slot { id: second; isShown: switcher.current === second }
+    Slot { id: first; isShown: switcher.current === first; shown: switcher.current }
+    Slot { id: second; isShown: switcher.current === second; shown: switcher.current }
 
     component Slot: FocusScope {
         id: slot
 
         property bool isShown
+        /// The slot that is shown, this or the other.
+        property Item shown
         property Item item
 
         anchors.fill: parent
@@ -47,7 +49,7 @@ FocusScope {
             if (opacity === 0 && !isShown) {
                 // What it made meanwhile may have taken the focus, which would go nowhere with it.
                 if (activeFocus)
-                    switcher.current.forceActiveFocus()
+                    shown.forceActiveFocus()
                 item?.destroy()
             }
         }

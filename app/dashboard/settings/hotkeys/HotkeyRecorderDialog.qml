@@ -25,11 +25,13 @@ CommonDialog {
         Accessible.name: recorder.key < 0 ? Messages.pressKeyboard
                                           : [...recorder.modifierNames, recorder.keyName].join(" ")
 
-        FocusRing { visible: recorder.activeFocus; innerRadius: Theme.radiusSmall }
+        // On its edge, as the dialog's body clips what lies outside.
+        FocusRing { visible: recorder.activeFocus; offset: 0; innerRadius: Theme.radiusSmall }
 
         Label {
             anchors.verticalCenter: parent.verticalCenter
             visible: recorder.key < 0
+            leftPadding: 12
             text: Messages.pressKeyboard
             color: Theme.onSurfaceVariant
             Accessible.ignored: true
@@ -39,6 +41,7 @@ CommonDialog {
             id: chips
             width: parent.width
             visible: recorder.key >= 0
+            padding: 4
             spacing: 8
 
             Repeater {

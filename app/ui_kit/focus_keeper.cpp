@@ -46,6 +46,7 @@ void stackRowsByPosition(const QQuickItem* view) {
 void FocusKeeper::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemSceneChange && data.window != nullptr) {
         data.window->installEventFilter(this);
+        connect(data.window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::markKeyboardFocus);
         connect(data.window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::revealFocus,
                 Qt::QueuedConnection);
     }
@@ -53,9 +54,14 @@ void FocusKeeper::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 bool FocusKeeper::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (QList{QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::TouchBegin, QEvent::TabletPress}.contains(
+            event->type())) {
+        m_isKeyboardLast = false;
+    }
     if (event->type() != QEvent::KeyPress || window() == nullptr) {
         return false;
     }
+    m_isKeyboardLast = true;
     if (const int key = static_cast<QKeyEvent*>(event)->key();
         QList<int>{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down}.contains(key)) {
         for (const QQuickItem* item = window()->activeFocusItem(); item != nullptr; item = item->parentItem()) {
@@ -65,6 +71,20 @@ bool FocusKeeper::eventFilter(QObject* /*watched*/, QEvent* event) {
         }
     }
     return false;
+}
+
+void FocusKeeper::markKeyboardFocus() {
+    QQuickItem* focused = window() != nullptr ? window()->activeFocusItem() : nullptr;
+    if (!m_isKeyboardLast || focused == nullptr) {
+        return;
+    }
+    // A control draws its ring only for these reasons; focus set by code has another one.
+    if (const QVariant reason = focused->property("focusReason");
+        reason.isValid() &&
+        !QList<int>{Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ShortcutFocusReason, Qt::MouseFocusReason}.contains(
+            reason.toInt())) {
+        focused->setProperty("focusReason", Qt::TabFocusReason);
+    }
 }
 
 void FocusKeeper::revealFocus() {

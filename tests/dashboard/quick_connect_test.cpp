@@ -54,5 +54,20 @@ TEST_F(QuickConnect, WhileASwitchRunsTheButtonShowsWhereItGoesAndStaysDisabled) 
     EXPECT_FALSE(read(isStartProvider));
 }
 
+TEST_F(QuickConnect, APressByKeyboardLeavesTheFocusAndItsRingOnTheButtonOnceTheSwitchHasRun) {
+    container().set(runTimeProvider, 0);
+    show("QuickConnectButton { model: QuickConnectModel {} }");
+    screen->press(Qt::Key_Tab);
+    ASSERT_EQ(screen->focusedName(), messages::disconnect());
+    screen->press(Qt::Key_Return);
+    const Action pending = core.awaitRequest(ActionMethod::resetTraffic);
+    clock.advance(320ms);
+    core.reply(pending, true);
+    ASSERT_TRUE(waitUntil([&] { return screen->get(messages::quickConnect()).isEnabled(); }));
+    screen->settle();
+    EXPECT_EQ(screen->focusedName(), messages::quickConnect());
+    EXPECT_TRUE(screen->window().activeFocusItem()->property("visualFocus").toBool());
+}
+
 } // namespace
 } // namespace veltora::test

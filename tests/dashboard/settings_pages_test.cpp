@@ -6,6 +6,8 @@
 #include "l10n/messages.h"
 #include "panel/site/site_bootstrap.h"
 #include "platform/key_codes.h"
+#include "shell/hotkey_manager.h"
+#include "shell/window/window_handler.h"
 #include "state/actions/setup_action.h"
 #include "state/actions/store_action.h"
 #include "state/network_state.h"
@@ -14,6 +16,7 @@
 #include "state/system_state.h"
 #include "storage/stored_config.h"
 #include "support/account/account_test.h"
+#include "support/platform/fake_platform.h"
 
 #include <QKeyEvent>
 
@@ -337,15 +340,36 @@ TEST_F(AppSettingsPages, AHotKeyNeedsAModifierAndMayNotClashWithAnyStoredOne) {
     const auto binding = [&](const QString& action) { return row(action).property("subtitle").toString(); };
     EXPECT_EQ(binding("Start/Stop"), "SHIFT CTRL+K");
 
-    const auto record = [&](const QString& action, const QList<int>& keys) {
+    // The global hot keys are let go while a recorder is open, so that the keys pressed for it start nothing, and
+    // taken again, as they are stored then, once it has closed.
+    FakeHotKeys hotKeys;
+    FakeDesktop desktop;
+    WindowHandler windowHandler(container(), screen->window(), desktop);
+    const HotkeyManager hotKeyManager(container(), hotKeys, windowHandler);
+    const auto stored = [&] {
+        QList<HotKey> bindings;
+        for (const auto& [action, key, modifiers] : read(hotKeyActionsProvider)) {
+            if (key && !modifiers.isEmpty()) {
+                bindings.append({static_cast<int>(*key), modifiers.values()});
+            }
+        }
+        return bindings;
+    };
+    EXPECT_EQ(hotKeys.registered(), (QList{HotKey{keyK, {shift, control}}}));
+    const auto open = [&](const QString& action) {
         user.confirmations.clear();
         screen->clickAt(TestWindow::centreOf(row(action)));
         EXPECT_TRUE(screen->shows(messages::pressKeyboard()) || screen->shows("Remove"));
-        // The global hot keys are let go while the recorder is open, and taken again once it has closed.
-        EXPECT_EQ(read(hotKeyRecordersProvider), 1);
+        EXPECT_EQ(hotKeys.registered(), QList<HotKey>{});
+    };
+    const auto isLetGo = [&] {
+        return waitUntil([&] { return read(hotKeyRecordersProvider) == 0; }) && hotKeys.registered() == stored();
+    };
+    const auto record = [&](const QString& action, const QList<int>& keys) {
+        open(action);
         pressKeys(keys);
         screen->click("Confirm");
-        EXPECT_TRUE(waitUntil([&] { return read(hotKeyRecordersProvider) == 0; }));
+        EXPECT_TRUE(isLetGo());
     };
     const auto refusal = [&] { return comesToShow(messages::tip()) ? screen->visibleNames().join('|') : QString(); };
 
@@ -372,6 +396,52 @@ TEST_F(AppSettingsPages, AHotKeyNeedsAModifierAndMayNotClashWithAnyStoredOne) {
     EXPECT_EQ(read(hotKeyActionsProvider),
               (QList{HotKeyAction{HotAction::start}, HotKeyAction{HotAction::tun, keyInsert, {control}}}));
     EXPECT_TRUE(waitUntil([&] { return screen->settle(), binding("Start/Stop") == "No HotKey"; }));
+    EXPECT_EQ(hotKeys.registered(), (QList{HotKey{keyInsert, {control}}}));
+
+    // Nor is a binding stored from elsewhere meanwhile.
+    open("Switch mode");
+    container().update(hotKeyActionsProvider, [](auto& bindings) { bindings.append({HotAction::proxy, keyA, {alt}}); });
+    EXPECT_EQ(hotKeys.registered(), QList<HotKey>{});
+    screen->click("Remove");
+    EXPECT_TRUE(isLetGo());
+    EXPECT_EQ(hotKeys.registered(), (QList{HotKey{keyInsert, {control}}, HotKey{keyA, {alt}}}));
+}
+
+TEST_F(AppSettingsPages, TheRecorderTakesEveryChordButABareTabOrEscapeWhichMoveOnAsUsual) {
+    using enum KeyboardModifier;
+    showPage("HotkeyManagementPage {}");
+    const auto open = [&] {
+        screen->click("Show/Hide, No HotKey");
+        ASSERT_TRUE(screen->shows(messages::pressKeyboard()));
+    };
+    open();
+    // Chords of Tab, Escape and Enter are recorded like any other, and so is Enter alone: it is refused on Confirm.
+    pressKeys({leftControl, keyboardKey(0x2B)});
+    EXPECT_TRUE(screen->shows("CTRL TAB"));
+    pressKeys({leftShift, keyboardKey(0x29)});
+    EXPECT_TRUE(screen->shows("SHIFT ESCAPE"));
+    pressKeys({keyboardKey(0x28)});
+    EXPECT_TRUE(screen->shows("ENTER"));
+    EXPECT_EQ(screen->focusedName(), "ENTER");
+
+    QStringList walked;
+    for (int stop = 0; stop < 3; ++stop) {
+        screen->press(Qt::Key_Tab);
+        walked << screen->focusedName();
+    }
+    EXPECT_EQ(walked, (QStringList{"Remove", "Confirm", "ENTER"}));
+    screen->press(Qt::Key_Tab);
+    screen->press(Qt::Key_Tab);
+    screen->press(Qt::Key_Return);
+    ASSERT_TRUE(comesToShow(messages::inputCorrectHotkey()));
+    screen->click("Confirm");
+
+    // Escape alone leaves as the tap beside the dialog does, storing nothing.
+    open();
+    screen->press(Qt::Key_Escape);
+    EXPECT_FALSE(screen->shows(messages::pressKeyboard()));
+    EXPECT_TRUE(waitUntil([&] { return read(hotKeyRecordersProvider) == 0; }));
+    EXPECT_EQ(read(hotKeyActionsProvider), QList<HotKeyAction>{});
 }
 
 class ClearData : public AppSettingsPages {

@@ -342,6 +342,31 @@ TEST_F(AccountPages, APasswordChangeAskedForBeforeThePageClosedIsStillTold) {
     EXPECT_EQ(panel.demoAccount().password, "long enough");
 }
 
+TEST_F(AccountPages, TrafficDetailsScrollByKeyboardToTheirLastRecord) {
+    const qint64 now = clock.now().toSecsSinceEpoch();
+    json::array log;
+    for (int record = 1; record <= 40; ++record) {
+        log.push_back(json::object{{"u", 1000}, {"d", 0}, {"server_rate", record}, {"record_at", now - 60 * record}});
+    }
+    panel.demoAccount().trafficLog = log;
+    showPage("TrafficDetailsPage {}");
+    ASSERT_TRUE(comesToShow("Rate ×1.00"));
+    QStringList walked;
+    for (int stop = 0; stop < 6 && screen->focusedName() != "Scrollable content"; ++stop) {
+        screen->press(Qt::Key_Tab);
+        walked << screen->focusedName();
+    }
+    ASSERT_EQ(screen->focusedName(), "Scrollable content") << walked.join(" > ").toStdString();
+    const auto lastIsInView = [&] {
+        return screen->shows("Rate ×40.00") &&
+               QRect({}, window->size()).contains(TestWindow::centreOf(screen->get("Rate ×40.00")));
+    };
+    for (int page = 0; page < 20 && !lastIsInView(); ++page) {
+        screen->press(Qt::Key_PageDown);
+    }
+    EXPECT_TRUE(lastIsInView());
+}
+
 TEST_F(AccountPages, TrafficDetailsTotalTheLogAndMarkEachNewDay) {
     const qint64 day = 86'400;
     const qint64 now = clock.now().toSecsSinceEpoch();

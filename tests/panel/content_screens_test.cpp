@@ -5,6 +5,7 @@
 #include "support/account/account_test.h"
 #include "ui_kit/navigation/navigation.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 
 namespace veltora::test {
@@ -121,6 +122,53 @@ TEST_F(ContentScreens, ANoticeOpensItsWebLinksInTheBrowserAndRefusesTheOthers) {
         EXPECT_TRUE(comesToSay(messages::linkNotSupported())) << refused;
     }
     EXPECT_EQ(user.openedLinks.size(), 1) << qPrintable(user.openedLinks.value(1).toString());
+
+    // The keyboard reaches each link, and assistive technology hears it as one; Enter holds it to the same rules.
+    QStringList walked;
+    for (int stop = 0; stop < 12 && screen->focusedName() != "the form"; ++stop) {
+        screen->press(Qt::Key_Tab);
+        walked << screen->focusedName();
+    }
+    EXPECT_THAT(walked, testing::IsSupersetOf({"the guide", "the desk", "the map", "the form"}))
+        << walked.join(" > ").toStdString();
+    for (const QString& link : {"the desk", "the guide"}) {
+        while (screen->focusedName() != link && walked.size() < 40) {
+            screen->press(Qt::Key_Backtab);
+            walked << screen->focusedName();
+        }
+        ASSERT_EQ(screen->focusedName(), link);
+        const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(window.get())->focusChild();
+        EXPECT_EQ(heard->role(), QAccessible::Link);
+        const auto children = window->activeFocusItem()->childItems();
+        EXPECT_TRUE(std::ranges::any_of(children, [](const QQuickItem* child) {
+            return QString(child->metaObject()->className()).startsWith("FocusRing") && child->isVisible();
+        }));
+        screen->press(Qt::Key_Return);
+    }
+    EXPECT_TRUE(comesToSay(messages::linkNotSupported()));
+    ASSERT_TRUE(waitUntil([&] { return user.openedLinks.size() == 2; }));
+    EXPECT_EQ(user.openedLinks[1], user.openedLinks[0]);
+}
+
+TEST_F(ContentScreens, ANoticeOrAnArticleOpenedByKeyboardKeepsTheFocusOnItsRow) {
+    const QList<std::tuple<QString, QString, QString>> rows{
+        {"NoticesPage {}", "Welcome", "This panel runs on your own computer, and its money is not real."},
+        {"KnowledgeBasePage {}", "Choosing a node", "Test the latency, then take the nearest region."},
+    };
+    for (const auto& [page, title, body] : rows) {
+        show("Veltora.Panel", page, {760, 720});
+        ASSERT_TRUE(comesToShow(title));
+        for (int stop = 0; stop < 12 && screen->focusedName() != title; ++stop) {
+            screen->press(Qt::Key_Tab);
+        }
+        ASSERT_EQ(screen->focusedName(), title);
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            screen->press(key);
+            ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(body) == (key == Qt::Key_Space); }));
+            EXPECT_EQ(screen->focusedName(), title) << page.toStdString();
+            EXPECT_TRUE(screen->window().activeFocusItem()->property("visualFocus").toBool()) << page.toStdString();
+        }
+    }
 }
 
 TEST_F(ContentScreens, TheNoticesPageReadsWhatOpensAndKeepsItsHeaderOverNoNotices) {

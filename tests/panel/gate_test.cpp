@@ -130,6 +130,29 @@ TEST_F(Gate, AfterAWalkWithTabEnterInTheAddressStillLeadsToThePasswordAndEverySt
     EXPECT_TRUE(comesToShow("Inside"));
 }
 
+TEST_F(Gate, EverySwitchOfTheFormByKeyboardLeavesTheFocusInTheFirstField) {
+    showGate();
+    ASSERT_TRUE(comesToShow("Welcome back"));
+    // Space, Enter or the first Tab on a button that went with the old form would do nothing.
+    const QList<std::tuple<QString, Qt::Key, QString>> switches{
+        {messages::forgotPassword(), Qt::Key_Space, messages::resetPasswordPrompt()},
+        {messages::backToSignIn(), Qt::Key_Return, messages::welcomeBackSignIn()},
+        {messages::signUp(), Qt::Key_Space, messages::createAccountPrompt()},
+        {messages::backToSignIn(), Qt::Key_Space, messages::welcomeBackSignIn()},
+    };
+    for (const auto& [button, key, prompt] : switches) {
+        for (int stop = 0; stop < 12 && screen->focusedName() != button; ++stop) {
+            screen->press(Qt::Key_Tab);
+        }
+        ASSERT_EQ(screen->focusedName(), button);
+        screen->press(key);
+        ASSERT_TRUE(comesToShow(prompt));
+        EXPECT_EQ(screen->focusedName(), messages::email()) << button.toStdString();
+    }
+    screen->type("a@b.test");
+    EXPECT_EQ(textIn(messages::email()), "a@b.test");
+}
+
 TEST_F(Gate, ARefreshOfTheAccountKeepsTheHomeThatAFileGivesAndASignOutDropsIt) {
     storeAuthorisation();
     show("Veltora.Panel", R"(AccountGate { home: "Panel/account/AccountTabPage.qml" })", {680, 820});

@@ -351,6 +351,29 @@ TEST_F(ProxiesList, ThePinnedHeaderNeverCoversThePageHeaderWhereverTheListIsScro
     EXPECT_TRUE(rows->property("atYEnd").toBool());
 }
 
+TEST_F(ProxiesList, EveryStopOfAGroupHeaderShowsItsRingUncoveredAndIsReachedOnce) {
+    unfold({"Main", "Video", "Games"});
+    show();
+    const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    QStringList walked;
+    for (int stop = 0; stop < 40 && (walked.isEmpty() || walked.count(walked.first()) < 2); ++stop) {
+        screen->press(Qt::Key_Tab);
+        const QQuickItem* focused = window->activeFocusItem();
+        walked << screen->focusedName();
+        EXPECT_TRUE(focused->property("visualFocus").toBool()) << walked.last().toStdString();
+        // The copy of the header pinned at the top must not lie over the focus.
+        const QQuickItem* pinned = screen->find("pinnedHeader");
+        EXPECT_FALSE(pinned != nullptr && !pinned->isAncestorOf(focused) && rectOf(pinned).intersects(rectOf(focused)))
+            << walked.join(" > ").toStdString();
+    }
+    for (const QString& group : {"Main", "Video", "Games"}) {
+        for (const QString& stop : {group, messages::selected() + " " + group, messages::delayTest() + " " + group,
+                                    toolkitMessages::collapse() + " " + group}) {
+            EXPECT_EQ(walked.count(stop), 1) << stop.toStdString() << ": " << walked.join(" > ").toStdString();
+        }
+    }
+}
+
 TEST_F(ProxiesList, FoldingTheGroupOfThePinnedHeaderJumpsBackToItsHeader) {
     container().set(groupsProvider, {groupOf("Main", numbered("m", 200)), groupOf("Video", numbered("v", 200))});
     read(proxiesActionProvider).selectProxyInGroup(read(groupsProvider)[0], "m150");

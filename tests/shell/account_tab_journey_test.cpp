@@ -72,5 +72,21 @@ TEST_F(AccountTabJourney, SigningOutReplacesTheWholeHomeFrameAndSigningInBringsT
     EXPECT_FALSE(screen->shows("T900"));
 }
 
+TEST_F(AccountTabJourney, ASignOutByKeyboardLeavesTheFocusInTheFirstFieldOfTheSignIn) {
+    // The account tab shows a sign-in page of its own, made while the frame fades out.
+    showHome();
+    ASSERT_TRUE(comesToShow(messages::quickAccess()));
+    for (int stop = 0; stop < 80 && screen->focusedName() != messages::logOut(); ++stop) {
+        screen->press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(screen->focusedName(), messages::logOut());
+    screen->press(Qt::Key_Return);
+    ASSERT_TRUE(comesToShow("Welcome back"));
+    screen->settle();
+    EXPECT_EQ(screen->focusedName(), messages::email());
+    screen->type(sandbox::demoEmail);
+    EXPECT_EQ(screen->get(messages::email()).property("text").toString(), sandbox::demoEmail);
+}
+
 } // namespace
 } // namespace veltora::test

@@ -5,6 +5,7 @@
 #include "ui_kit/pages/entry_editor.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -107,6 +108,32 @@ TEST_F(ListsTest, TheKeyboardWalksALongListInOrderAndKeepsTheRowInView) {
     }
     EXPECT_EQ(user->focusedName(), "Row 1");
     EXPECT_TRUE(isInView("Row 1"));
+}
+
+TEST_F(ListsTest, AViewWhoseRowsTakeNoFocusIsANamedStopThatTheKeysScrollToItsEnd) {
+    rows.setRows(numberedRows(0, 60));
+    for (const QString view :
+         {"ScrollColumn { Repeater { model: 60; Label { required property int index; text: 'Row ' + index } } }",
+          "CommonListView { scrollsByKeys: true; delegate: Label { required property string name; text: name } }"}) {
+        show(view, narrow);
+        page().setProperty("model", QVariant::fromValue<QObject*>(&rows));
+        user->settle();
+        user->press(Qt::Key_Tab);
+        QQuickItem* focused = window->activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(window.get())->focusChild();
+        ASSERT_NE(heard, nullptr) << view.toStdString();
+        EXPECT_EQ(heard->object(), focused);
+        EXPECT_EQ(heard->text(QAccessible::Name), "Scrollable content") << view.toStdString();
+        EXPECT_TRUE(heard->state().focused);
+        EXPECT_TRUE(user->shows("Row 0"));
+        user->press(Qt::Key_Down);
+        for (int page = 0; page < 30 && !isInView("Row 59"); ++page) {
+            user->press(Qt::Key_PageDown);
+        }
+        EXPECT_TRUE(isInView("Row 59")) << view.toStdString();
+        EXPECT_EQ(window->activeFocusItem(), focused);
+    }
 }
 
 TEST_F(ListsTest, AFollowingListStaysAtItsEndUntilTheUserScrolls) {

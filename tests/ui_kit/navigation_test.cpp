@@ -72,6 +72,33 @@ TEST_F(NavigationTest, APageOpensInItsTabAndGivesTheFocusBackWithItsResult) {
     EXPECT_FALSE(user->shows("Detail"));
 }
 
+TEST_F(NavigationTest, WhatTheKeyboardOpenedGivesTheFocusBackWithItsRingAndWhatThePointerOpenedWithout) {
+    showTabs();
+    const auto showsRing = [&] { return user->window().activeFocusItem()->property("visualFocus").toBool(); };
+    for (const QString opener : {"Open", "Sheet", "Extend"}) {
+        for (int stop = 0; stop < 6 && user->focusedName() != opener; ++stop) {
+            user->press(Qt::Key_Tab);
+        }
+        ASSERT_EQ(user->focusedName(), opener);
+        user->press(Qt::Key_Return);
+        ASSERT_NE(user->focusedName(), opener);
+        user->press(Qt::Key_Escape);
+        EXPECT_EQ(user->focusedName(), opener);
+        EXPECT_TRUE(showsRing()) << opener.toStdString();
+    }
+    auto dialog = userInterface.showConfirmDialog({.text = "Sure?"});
+    user->settle();
+    user->press(Qt::Key_Escape);
+    EXPECT_EQ(await(std::move(dialog)), std::nullopt);
+    EXPECT_EQ(user->focusedName(), "Extend");
+    EXPECT_TRUE(showsRing());
+
+    user->click("Open");
+    user->click("Back");
+    EXPECT_EQ(user->focusedName(), "Open");
+    EXPECT_FALSE(showsRing());
+}
+
 TEST_F(NavigationTest, ARowThatIsGoneWhenItsPageClosesIsNotTold) {
     // As when a list is laid out anew for another width while a row's page is open.
     show(R"(Item {

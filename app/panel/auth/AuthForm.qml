@@ -12,8 +12,12 @@ Column {
     readonly property bool isRegister: model.mode === AuthModel.Register
     readonly property bool isReset: model.mode === AuthModel.Reset
 
+    function focusFirstField() {
+        email.forceActiveFocus()
+    }
+
     spacing: 14
-    Component.onCompleted: email.forceActiveFocus()
+    Component.onCompleted: focusFirstField()
 
     TextField {
         id: email

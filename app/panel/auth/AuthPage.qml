@@ -11,8 +11,11 @@ FocusScope {
     property alias notConfigured: auth.notConfigured
     readonly property bool isLogin: auth.mode === AuthModel.Login
     readonly property bool isRegister: auth.mode === AuthModel.Register
+    readonly property int mode: auth.mode
 
     onIsLoginChanged: view.contentY = 0
+    // The button that switched the form is gone with the old one.
+    onModeChanged: auth.needsBrowserVerification ? continueInPanel.forceActiveFocus() : form.focusFirstField()
 
     AuthModel { id: auth }
 
@@ -64,7 +67,7 @@ FocusScope {
 
             Item { visible: page.notConfigured; width: 1; height: 8 }
 
-            AuthForm { model: auth; visible: !auth.needsBrowserVerification; width: parent.width; focus: true }
+            AuthForm { id: form; model: auth; visible: !auth.needsBrowserVerification; width: parent.width; focus: true }
 
             Column {
                 visible: auth.needsBrowserVerification
@@ -74,6 +77,7 @@ FocusScope {
                 Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "verified_user"; size: 56; color: Theme.primary }
 
                 Button {
+                    id: continueInPanel
                     width: parent.width
                     height: 52
                     radius: Theme.radiusLarge

@@ -19,6 +19,18 @@ Column {
         + " code { font-family: '" + Theme.monospace.family + "'; font-size: " + Theme.bodySmall.pixelSize
         + "px; background-color: " + Theme.surfaceContainerHigh + "; } th { font-weight: 700; }</style>"
 
+    /// The links of a block's markup, in their order: where each stands in `links` and the words that it is on.
+    function linksIn(markup: string): list<var> {
+        const entities = { "&amp;": "&", "&lt;": "<", "&gt;": ">", "&quot;": "\"", "&#39;": "'", "&nbsp;": " " }
+        const found = []
+        const pattern = /<a href="(\d+)">([\s\S]*?)<\/a>/g
+        for (let match = pattern.exec(markup); match; match = pattern.exec(markup)) {
+            const words = match[2].replace(/<[^>]*>/g, "").replace(/&[#a-z0-9]+;/g, entity => entities[entity] ?? entity)
+            found.push({ index: parseInt(match[1]), words: words })
+        }
+        return found
+    }
+
     spacing: 12
 
     RichContentModel { id: content }
@@ -96,6 +108,19 @@ Column {
                 id: richText
 
                 TextEdit {
+                    id: textBlock
+
+                    /// Each link with the place of its first letter in the shown text.
+                    readonly property var links: {
+                        const shown = getText(0, length)
+                        let from = 0
+                        return view.linksIn(block.text).map(link => {
+                            const at = shown.indexOf(link.words, from)
+                            from = at < 0 ? from : at + link.words.length
+                            return Object.assign(link, { at: at })
+                        }).filter(link => link.at >= 0 && link.words !== "")
+                    }
+
                     readOnly: true
                     selectByMouse: view.selectable
                     activeFocusOnPress: view.selectable
@@ -117,6 +142,42 @@ Column {
                     Accessible.name: getText(0, length).trim()
 
                     HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor }
+
+                    // The keyboard's and assistive technology's way to the links: a stop over the first line of each,
+                    // below the text, which keeps the pointer's presses and selection.
+                    Repeater {
+                        model: textBlock.links
+
+                        Item {
+                            id: link
+
+                            required property var modelData
+                            // Read again as the text is laid out anew.
+                            readonly property rect first: textBlock.contentWidth, textBlock.positionToRectangle(modelData.at)
+                            readonly property rect last: textBlock.contentWidth,
+                                textBlock.positionToRectangle(modelData.at + modelData.words.length)
+
+                            function open() {
+                                content.openLink(modelData.index)
+                            }
+
+                            z: -1
+                            x: first.x
+                            y: first.y
+                            width: last.y === first.y ? Math.max(last.x - first.x, 8) : textBlock.width - first.x
+                            height: first.height
+                            // Only the keyboard gives it the focus.
+                            activeFocusOnTab: true
+                            Keys.onReturnPressed: event => { if (!event.isAutoRepeat) link.open() }
+                            Keys.onEnterPressed: event => { if (!event.isAutoRepeat) link.open() }
+                            Accessible.role: Accessible.Link
+                            Accessible.name: modelData.words
+                            Accessible.focusable: true
+                            Accessible.onPressAction: link.open()
+
+                            FocusRing { visible: link.activeFocus; offset: 2; innerRadius: 2 }
+                        }
+                    }
                 }
             }
 

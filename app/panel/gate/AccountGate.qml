@@ -41,6 +41,7 @@ FocusScope {
 
     FadeSwitcher {
         anchors.fill: parent
+        focus: true
         content: gate.faceView(model.face)
     }
 

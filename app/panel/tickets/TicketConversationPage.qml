@@ -53,6 +53,7 @@ CommonPage {
                 bottomMargin: 4
                 spacing: 12
                 model: conversation.messages
+                scrollsByKeys: true
                 delegate: TicketMessageBubble { width: messages.rowWidth }
                 onCountChanged: Later.call(() => positionViewAtEnd())
             }

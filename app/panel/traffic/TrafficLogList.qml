@@ -16,6 +16,7 @@ CommonListView {
     bottomMargin: 20
     spacing: 0
     model: list.pageModel.entries
+    scrollsByKeys: true
 
     header: Column {
         id: top

@@ -149,7 +149,8 @@ Item {
     }
 
     // The header of the group in view, which the next one pushes up as it arrives: out of the list, and so out of
-    // sight, never over what lies above it.
+    // sight, never over what lies above it. It is the pointer's: the keyboard walks the headers in the rows, and this
+    // would cover the one at the top.
     Item {
         width: view.width - 8
         height: 16 + list.headerHeight + 8
@@ -159,7 +160,7 @@ Item {
             readonly property string groupName: list.pinnedGroup
 
             objectName: "pinnedHeader"
-            visible: list.pinnedGroup !== ""
+            visible: list.pinnedGroup !== "" && !(rows.activeFocus && (rows.Window.activeFocusItem?.visualFocus ?? false))
             y: -list.pinnedOffset
             width: parent.width
             height: parent.height
@@ -172,6 +173,7 @@ Item {
                 height: list.headerHeight
                 groupName: list.pinnedGroup
                 unfolded: list.isPinnedUnfolded
+                takesFocus: false
                 onFoldToggled: list.toggleFold(list.pinnedGroup, view.currentPosition(), rows.height)
                 onLocateRequested: list.locate(list.pinnedGroup, rows.height)
                 onTestRequested: list.testGroup(list.pinnedGroup)

@@ -10,6 +10,8 @@ CommonCard {
 
     property alias groupName: group.groupName
     property bool unfolded: false
+    /// Off for a copy of a header that the keyboard reaches elsewhere.
+    property bool takesFocus: true
 
     signal foldToggled()
     signal locateRequested()
@@ -19,6 +21,7 @@ CommonCard {
     radius: Theme.metrics.textScaledValue(18)
     padding: 0
     pressable: true
+    focusPolicy: takesFocus ? Qt.StrongFocus : Qt.NoFocus
     Accessible.name: groupName
     onClicked: foldToggled()
 
@@ -72,6 +75,7 @@ CommonCard {
             text: Messages.selected + " " + header.groupName
             iconName: "adjust"
             iconSize: 19
+            focusPolicy: header.focusPolicy
             onClicked: header.locateRequested()
         }
         IconButton {
@@ -80,12 +84,14 @@ CommonCard {
             text: Messages.delayTest + " " + header.groupName
             iconName: "network_ping"
             iconSize: 20
+            focusPolicy: header.focusPolicy
             onClicked: header.testRequested()
         }
         Pressable {
             id: fold
             Layout.leftMargin: 6
             text: (header.unfolded ? ToolkitMessages.collapse : ToolkitMessages.expand) + " " + header.groupName
+            focusPolicy: header.focusPolicy
             onClicked: header.foldToggled()
 
             background: Rectangle {

@@ -16,6 +16,8 @@ Item {
     property bool isError: false
     /// Makes the whole card a button, which is named by `Accessible.name` or else by the title.
     property bool pressable: false
+    /// Of the card that is pressable.
+    property int focusPolicy: Qt.StrongFocus
     /// One of a few cards to choose from: it tells assistive technology whether it is the chosen one, `selected`.
     property bool isChoice: false
     property real radius: Theme.radiusLarge
@@ -42,6 +44,7 @@ Item {
             id: button
             anchors.fill: parent
             visible: card.pressable
+            focusPolicy: card.focusPolicy
             text: card.Accessible.name || card.title
             background: StateLayer { control: button; radius: card.radius }
             switchedOn: card.isChoice ? card.selected : undefined

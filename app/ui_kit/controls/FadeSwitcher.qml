@@ -1,9 +1,10 @@
 // Shows one component, and cross-fades when it is given another. A `Loader` cannot do even the first: in Qt 6.4 it
-// refuses the components of a file with `pragma ComponentBehavior: Bound`.
+// refuses the components of a file with `pragma ComponentBehavior: Bound`. Like a loader it is a focus scope, so that
+// one made while the keyboard is elsewhere, as in a row that opens, takes no focus but what its owner gives it.
 import QtQuick
 import Veltora.Kit
 
-Item {
+FocusScope {
     id: switcher
 
     property Component content
@@ -17,7 +18,11 @@ Item {
         const next = !current.item ? current : current === first ? second : first
         next.item?.destroy()
         next.item = content?.createObject(next) ?? null
+        const previous = current
         current = next
+        // The keys go on to what is shown, not to what fades out.
+        if (previous !== next && previous.activeFocus)
+            next.forceActiveFocus()
     }
 
     Component.onCompleted: {
@@ -25,20 +30,29 @@ Item {
         contentChanged.connect(showContent)
     }
 
-    Slot { id: first; isShown: switcher.current === first }
-    Slot { id: second; isShown: switcher.current === second }
+    Slot { id: first; isShown: switcher.current === first; shown: switcher.current }
+    Slot { id: second; isShown: switcher.current === second; shown: switcher.current }
 
     component Slot: FocusScope {
         id: slot
 
         property bool isShown
+        /// The slot that is shown, this or the other.
+        property Item shown
         property Item item
 
         anchors.fill: parent
         z: isShown ? 1 : 0
         focus: isShown
         opacity: isShown ? 1 : 0
-        onOpacityChanged: if (opacity === 0 && !isShown) item?.destroy()
+        onOpacityChanged: {
+            if (opacity === 0 && !isShown) {
+                // What it made meanwhile may have taken the focus, which would go nowhere with it.
+                if (activeFocus)
+                    shown.forceActiveFocus()
+                item?.destroy()
+            }
+        }
 
         Binding { target: slot.item; property: "width"; value: slot.width }
         Binding { target: slot.item; property: "height"; value: slot.height }

@@ -2,8 +2,14 @@
 import QtQuick
 import QtQuick.Templates as T
 import Veltora.Kit
+import Veltora.L10n
 
 ListView {
+    id: list
+
+    /// For rows that hold nothing to take the focus: the list itself is then a stop while it has more than it shows,
+    /// and the keys scroll it.
+    property bool scrollsByKeys: false
     property real sidePadding: 16
     property real maximumContentWidth: 760
     readonly property real rowWidth: Math.min(width - 2 * sidePadding, maximumContentWidth)
@@ -22,8 +28,30 @@ ListView {
     clip: true
     T.ScrollBar.vertical: CommonScrollbar {}
     Accessible.role: Accessible.List
-    onModelChanged: currentIndex = -1
+    Accessible.name: scrollsByKeys ? ToolkitMessages.scrollableContent : ""
+    onModelChanged: {
+        // The view has made the first row current, and given it the focus of the list.
+        if (currentItem)
+            currentItem.focus = false
+        currentIndex = -1
+    }
     onLeftMarginChanged: contentX = -leftMargin
-    Keys.onDownPressed: Window.activeFocusItem.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-    Keys.onUpPressed: Window.activeFocusItem.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+    Binding on activeFocusOnTab {
+        value: list.scrollsByKeys && (list.activeFocus || list.contentHeight + list.topMargin + list.bottomMargin > list.height + 1)
+        delayed: true
+    }
+    // Up and Down scroll the list that has the focus itself, and otherwise walk its rows.
+    Keys.onPressed: event => { event.accepted = Window.activeFocusItem === list && scroller.handle(event) }
+    Keys.onDownPressed: event => {
+        if (!(Window.activeFocusItem === list && scroller.handle(event)))
+            Window.activeFocusItem.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+    }
+    Keys.onUpPressed: event => {
+        if (!(Window.activeFocusItem === list && scroller.handle(event)))
+            Window.activeFocusItem.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+    }
+
+    KeyScroller { id: scroller; view: list }
+    // Over the view, not on its content, as the focus is the view's own.
+    FocusRing { parent: list; z: 2; visible: list.Window.activeFocusItem === list; offset: -2; innerRadius: Theme.radiusMedium }
 }

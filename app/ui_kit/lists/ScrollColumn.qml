@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Veltora.Kit
+import Veltora.L10n
 
 Flickable {
     id: view
@@ -21,7 +22,7 @@ Flickable {
     signal refreshRequested()
 
     function scrollBy(distance: real) {
-        contentY = Math.max(0, Math.min(contentY + distance, contentHeight - height))
+        scroller.scrollBy(distance)
     }
 
     implicitHeight: contentHeight
@@ -32,14 +33,13 @@ Flickable {
     // off while the view is still the window's focus item, as it is for a moment while the focus moves on.
     Binding on activeFocusOnTab { value: view.activeFocus || view.contentHeight > view.height + 1; delayed: true }
     T.ScrollBar.vertical: CommonScrollbar {}
-    Keys.onPressed: event => {
-        const distance = { [Qt.Key_Up]: -48, [Qt.Key_Down]: 48, [Qt.Key_PageUp]: -height, [Qt.Key_PageDown]: height }[event.key]
-        event.accepted = distance !== undefined
-        if (event.accepted)
-            scrollBy(distance)
-    }
+    Keys.onPressed: event => scroller.handle(event)
+    // What assistive technology hears at that stop.
+    Accessible.role: Accessible.Pane
+    Accessible.name: ToolkitMessages.scrollableContent
 
     flickableData: [
+        KeyScroller { id: scroller; view: view },
         // Over the view, not on its content, as the focus is the view's own.
         FocusRing { parent: view; z: 2; visible: view.activeFocus; offset: -2; innerRadius: Theme.radiusMedium },
         Instantiator {

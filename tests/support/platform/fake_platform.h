@@ -26,19 +26,30 @@ public:
         if (taken.contains(hotKey)) {
             throw Error("The hot key is taken by another program");
         }
-        return m_presses.add([hotKey, onKeyDown = std::move(onKeyDown)](const HotKey& pressed) {
-            if (pressed == hotKey) {
-                onKeyDown();
+        auto presses = std::make_shared<Subscription>(
+            m_presses.add([hotKey, onKeyDown = std::move(onKeyDown)](const HotKey& pressed) {
+                if (pressed == hotKey) {
+                    onKeyDown();
+                }
+            }));
+        const auto position = m_registered->insert(m_registered->end(), hotKey);
+        return Subscription([registered = std::weak_ptr(m_registered), position, presses] {
+            presses->cancel();
+            if (const auto list = registered.lock()) {
+                list->erase(position);
             }
         });
     }
 
     void press(const HotKey& hotKey) const { m_presses.notify(hotKey); }
+    /// What is registered now, in the order of registration.
+    QList<HotKey> registered() const { return {m_registered->begin(), m_registered->end()}; }
 
     QList<HotKey> taken;
 
 private:
     Listeners<HotKey> m_presses;
+    std::shared_ptr<std::list<HotKey>> m_registered = std::make_shared<std::list<HotKey>>();
 };
 
 class FakeNetworkMonitor final : public QObject, public NetworkMonitor {

@@ -19,13 +19,19 @@ CommonDialog {
         implicitHeight: chips.implicitHeight
         height: implicitHeight
         focus: true
+        // A bare Tab leaves it for the buttons, and comes back to it.
+        activeFocusOnTab: true
         Accessible.role: Accessible.StaticText
         Accessible.name: recorder.key < 0 ? Messages.pressKeyboard
                                           : [...recorder.modifierNames, recorder.keyName].join(" ")
 
+        // On its edge, as the dialog's body clips what lies outside.
+        FocusRing { visible: recorder.activeFocus; offset: 0; innerRadius: Theme.radiusSmall }
+
         Label {
             anchors.verticalCenter: parent.verticalCenter
             visible: recorder.key < 0
+            leftPadding: 12
             text: Messages.pressKeyboard
             color: Theme.onSurfaceVariant
             Accessible.ignored: true
@@ -35,6 +41,7 @@ CommonDialog {
             id: chips
             width: parent.width
             visible: recorder.key >= 0
+            padding: 4
             spacing: 8
 
             Repeater {

@@ -57,6 +57,16 @@ bool KeyRecorder::event(QEvent* event) {
 }
 
 void KeyRecorder::keyPressEvent(QKeyEvent* event) {
+    // A key alone is never a binding, so these two keep their usual work: the keyboard can move on to the dialog's
+    // buttons, or leave the dialog.
+    const bool holdsModifier = std::ranges::any_of(valuesOf<KeyboardModifier>(), [&](KeyboardModifier modifier) {
+        return std::ranges::any_of(physicalKeysOf(modifier), [&](int key) { return m_held.contains(key); });
+    });
+    if (!holdsModifier && event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Escape)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     const auto pressed = physicalKeyOf(*event);
     if (!pressed) {

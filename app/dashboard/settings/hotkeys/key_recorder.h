@@ -1,4 +1,5 @@
-// Records a hot key from the keyboard while it has the focus, and keeps every key from the rest of the window.
+// Records a hot key from the keyboard while it has the focus, and keeps every key from the rest of the window but a
+// bare Tab and Escape, which can be no binding and let the keyboard move on.
 #pragma once
 
 #include "storage/settings/app_setting_props.h"

@@ -1,5 +1,6 @@
 #include "state/appearance.h"
 #include "state/settings.h"
+#include "support/kit/assistive_technology.h"
 #include "support/kit/kit_test.h"
 #include "ui_kit/theme/theme_data.h"
 
@@ -7,6 +8,8 @@
 #include <QFont>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace veltora::test {
 namespace {
@@ -29,11 +32,17 @@ TEST_F(ControlsTest, EveryButtonAnswersThePointerTheKeyboardAndAssistiveTechnolo
         user->click("It");
         pressAccessibly();
         EXPECT_EQ(evaluate("presses"), 4) << type;
+        const auto isDisabled = [&] { return QAccessible::queryAccessibleInterface(&user->get("It"))->state().disabled; };
+        EXPECT_FALSE(isDisabled()) << type;
 
         evaluate("children[0].enabled = false");
         user->click("It");
         pressAccessibly();
         EXPECT_EQ(evaluate("presses"), 4) << type;
+        EXPECT_TRUE(isDisabled()) << type;
+        // Also where it is its parent that is disabled.
+        evaluate("children[0].enabled = true; enabled = false");
+        EXPECT_TRUE(isDisabled()) << type;
     }
 }
 
@@ -260,6 +269,63 @@ TEST_F(ControlsTest, AssistiveTechnologyReadsWhatIsSwitchedOnOrChosenFromTheStar
         evaluate("children[3].currentIndex = 0");
         EXPECT_TRUE(read("Smart")->state().checked);
         QAccessible::setActive(false);
+    }
+}
+
+TEST_F(ControlsTest, EveryWayOfPressingAControlThatIsOnOrChosenDoesWhatAClickDoesOnceAndReadsTheOwnersState) {
+    // `flip` is the owner of a switch, `choose` of one choice among others: choosing the chosen one keeps it.
+    for (const char* control : {"Toggle { text: 'It'; value: root.on; onSwitched: root.flip() }",
+                                "CheckBox { text: 'It'; value: root.on; onSwitched: root.flip() }",
+                                "SwitchListItem { title: 'It'; value: root.on; onSwitched: root.flip() }",
+                                "CommonChip { text: 'It'; selected: root.on; switchedOn: selected; onClicked: root.flip() }",
+                                "RadioListItem { title: 'It'; isCurrent: root.on; onClicked: root.choose() }",
+                                "SegmentedControl { options: ['It', 'Other']; currentIndex: root.on ? 0 : 1; "
+                                "onPicked: index => { if (index === 0) root.choose() } }",
+                                "CommonCard { Accessible.name: 'It'; pressable: true; isChoice: true; selected: root.on; "
+                                "width: 99; height: 40; onClicked: root.choose() }"}) {
+        show(QString(R"(Column {
+            id: root
+            property bool on
+            property int clicks
+            function flip() { clicks++; on = !on }
+            function choose() { clicks++; on = true }
+            %1
+        })").arg(control));
+        AssistiveTechnology technology;
+        const bool isChoice = QString(control).contains("choose");
+        QQuickItem& item = user->get("It");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&item);
+        const QStringList actions = accessible->actionInterface()->actionNames();
+        EXPECT_EQ(actions.count("Toggle"), 1) << control << ' ' << actions.join(',').toStdString();
+        EXPECT_EQ(actions.count("Press"), 1) << control << ' ' << actions.join(',').toStdString();
+
+        const std::vector<std::pair<QString, std::function<void()>>> ways{
+            {"click", [&] { user->click("It"); }},
+            {"Space",
+             [&] {
+                 item.forceActiveFocus(Qt::TabFocusReason);
+                 user->press(Qt::Key_Space);
+             }},
+            {"Toggle", [&] { accessible->actionInterface()->doAction("Toggle"); }},
+            {"Press", [&] { accessible->actionInterface()->doAction("Press"); }},
+            {"default", [&] { accessible->actionInterface()->doAction(actions.first()); }}};
+        for (const bool wasOn : {false, true}) {
+            for (const auto& [way, use] : ways) {
+                const std::string what = std::string(control) + ' ' + way.toStdString() + (wasOn ? " on" : " off");
+                evaluate(QString("on = %1; clicks = 0").arg(wasOn ? "true" : "false"));
+                technology.clear();
+                use();
+                const bool isOn = evaluate("on").toBool();
+                EXPECT_EQ(evaluate("clicks"), 1) << what;
+                EXPECT_EQ(isOn, isChoice || !wasOn) << what;
+                EXPECT_EQ(accessible->state().checked, isOn) << what;
+                EXPECT_TRUE(accessible->state().checkable) << what;
+                // Told once of a real change, and of nothing else.
+                EXPECT_EQ(technology.changesOf(&item, "checked"),
+                          isOn == wasOn ? QStringList() : QStringList{isOn ? "checked" : "not checked"})
+                    << what;
+            }
+        }
     }
 }
 

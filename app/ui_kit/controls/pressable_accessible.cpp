@@ -1,0 +1,113 @@
+#include "ui_kit/controls/pressable_accessible.h"
+
+#include <QAccessible>
+#include <QJSValue>
+#include <private/qaccessiblequickitem_p.h>
+
+namespace veltora {
+namespace {
+
+/// A value that a pressable reports only when its owner sets it; unset, it is `undefined`.
+std::optional<bool> ownerValue(const QQuickItem* item, const char* name) {
+    const QVariant value = item->property(name);
+    if (!value.isValid() || value.isNull() ||
+        (value.metaType() == QMetaType::fromType<QJSValue>() && value.value<QJSValue>().isUndefined())) {
+        return std::nullopt;
+    }
+    return value.toBool();
+}
+
+/// Qt's own interface of a Quick item, with what it gets wrong for a pressable. A checkable Templates button turns its
+/// own check state over on a click and on the Toggle action, which would report a state that the owner never chose, so
+/// a pressable is never checkable for Qt: this reports the owner's `switchedOn` and `showsMore` in its place. Qt 6.4
+/// also reports a disabled item as enabled.
+class PressableAccessible : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    QAccessible::Role role() const override {
+        const QAccessible::Role role = QAccessibleQuickItem::role();
+        // As Qt reports a checkable button.
+        return role == QAccessible::Button && switchedOn() ? QAccessible::CheckBox : role;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        state.disabled = !item()->isEnabled();
+        if (const std::optional<bool> isOn = switchedOn()) {
+            state.checkable = true;
+            state.checked = *isOn;
+        }
+        if (const std::optional<bool> isExpanded = ownerValue(item(), "showsMore")) {
+            state.expandable = true;
+            state.expanded = *isExpanded;
+            state.collapsed = !*isExpanded;
+        }
+        return state;
+    }
+
+    /// Toggle and Press both do what a click does; the actions of `Accessible` follow, each once.
+    QStringList actionNames() const override {
+        QStringList names;
+        if (switchedOn()) {
+            names << toggleAction();
+        }
+        names << pressAction();
+        for (const QString& name : QAccessibleQuickItem::actionNames()) {
+            if (!names.contains(name) && name != toggleAction()) {
+                names << name;
+            }
+        }
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() || (name == toggleAction() && switchedOn())) {
+            QMetaObject::invokeMethod(item(), "press");
+        } else if (name != toggleAction()) {
+            QAccessibleQuickItem::doAction(name);
+        }
+    }
+
+private:
+    std::optional<bool> switchedOn() const { return ownerValue(item(), "switchedOn"); }
+};
+
+bool isPressable(const QObject* object) {
+    return object->inherits("QQuickAbstractButton") && object->metaObject()->indexOfProperty("switchedOn") >= 0;
+}
+
+QAccessibleInterface* pressableFactory(const QString& /*className*/, QObject* object) {
+    if (object != nullptr && object->isQuickItemType() && isPressable(object)) {
+        return new PressableAccessible(static_cast<QQuickItem*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installPressableAccessibility() {
+    // Factories are asked from the last one installed, so this one comes before Qt Quick's.
+    QAccessible::installFactory(pressableFactory);
+}
+
+void PressableAccessibility::stateChanged(QQuickItem* pressable, const QString& state) {
+    if (pressable == nullptr || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessible::State changed;
+    if (state == u"checked") {
+        changed.checked = true;
+    } else if (state == u"expanded") {
+        changed.expanded = true;
+        changed.collapsed = true;
+    } else if (state == u"disabled") {
+        changed.disabled = true;
+    } else {
+        return;
+    }
+    QAccessibleStateChangeEvent event(pressable, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace veltora

@@ -329,6 +329,46 @@ TEST_F(ControlsTest, EveryWayOfPressingAControlThatIsOnOrChosenDoesWhatAClickDoe
     }
 }
 
+TEST_F(ControlsTest, AssistiveTechnologyIsToldOfEachChangeOfWhatIsSelectedOrShown) {
+    show(R"(Column {
+        id: root
+        property int current
+        property bool isOpen
+        Repeater {
+            model: ["First", "Second"]
+            Pressable {
+                required property int index
+                required property string modelData
+                text: modelData
+                onClicked: root.current = index
+                Accessible.selected: index === root.current
+            }
+        }
+        Pressable { text: "More"; width: 80; height: 30; showsMore: root.isOpen; onClicked: root.isOpen = !root.isOpen }
+    })");
+    AssistiveTechnology technology;
+    const auto accessible = [&](const QString& name) { return QAccessible::queryAccessibleInterface(&user->get(name)); };
+    accessible("Second")->actionInterface()->doAction("Press");
+    EXPECT_TRUE(accessible("Second")->state().selected);
+    EXPECT_EQ(std::ranges::count(technology.eventsOf(&user->get("Second")), QAccessible::SelectionAdd), 1);
+    EXPECT_EQ(std::ranges::count(technology.eventsOf(&user->get("First")), QAccessible::SelectionRemove), 1);
+
+    // Shown or hidden, not on or off.
+    QAccessibleInterface* more = accessible("More");
+    EXPECT_EQ(more->role(), QAccessible::Button);
+    EXPECT_EQ(more->actionInterface()->actionNames(), QStringList({"Press", "SetFocus"}));
+    for (const bool isOpen : {true, false}) {
+        technology.clear();
+        user->click("More");
+        EXPECT_TRUE(more->state().expandable) << isOpen;
+        EXPECT_FALSE(more->state().checkable) << isOpen;
+        EXPECT_EQ(more->state().expanded, isOpen);
+        EXPECT_EQ(more->state().collapsed, !isOpen);
+        EXPECT_EQ(technology.changesOf(&user->get("More"), "expanded"),
+                  QStringList{isOpen ? "expanded" : "not expanded"});
+    }
+}
+
 TEST_F(ControlsTest, AssistiveTechnologyNamesAPasswordFieldByItsLabelAndNeverReadsItsText) {
     const QString secret = "s3cret-typed";
     show(R"(Column { TextField { label: "Password"; isPassword: true } TextField { label: "Email" } })");

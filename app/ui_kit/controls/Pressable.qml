@@ -28,7 +28,7 @@ T.AbstractButton {
     Keys.onEnterPressed: event => { if (!event.isAutoRepeat) control.press() }
     onSwitchedOnChanged: PressableAccessibility.stateChanged(control, "checked")
     onShowsMoreChanged: PressableAccessibility.stateChanged(control, "expanded")
-    onEnabledChanged: PressableAccessibility.stateChanged(control, "disabled")
+    Accessible.onSelectedChanged: PressableAccessibility.stateChanged(control, "selected")
     // The kit's interface (`pressable_accessible.h`) makes Press and Toggle call `press`.
     Accessible.role: Accessible.Button
     Accessible.name: text

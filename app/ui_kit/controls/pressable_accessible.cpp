@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QJSValue>
 #include <private/qaccessiblequickitem_p.h>
+#include <private/qquickaccessibleattached_p.h>
 
 namespace veltora {
 namespace {
@@ -92,7 +93,16 @@ void installPressableAccessibility() {
 }
 
 void PressableAccessibility::stateChanged(QQuickItem* pressable, const QString& state) {
-    if (pressable == nullptr || !QAccessible::isActive()) {
+    // A hidden twin, such as the narrow layout's button for the same setting, is not told about.
+    if (pressable == nullptr || !pressable->isVisible() || !QAccessible::isActive()) {
+        return;
+    }
+    if (state == u"selected") {
+        // Qt 6.4's bridge passes on no change of the selected state, but tells of the selection's events by it.
+        const QQuickAccessibleAttached* attached = QQuickAccessibleAttached::attachedProperties(pressable);
+        QAccessibleEvent event(pressable, attached != nullptr && attached->selected() ? QAccessible::SelectionAdd
+                                                                                      : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&event);
         return;
     }
     QAccessible::State changed;
@@ -101,8 +111,6 @@ void PressableAccessibility::stateChanged(QQuickItem* pressable, const QString& 
     } else if (state == u"expanded") {
         changed.expanded = true;
         changed.collapsed = true;
-    } else if (state == u"disabled") {
-        changed.disabled = true;
     } else {
         return;
     }

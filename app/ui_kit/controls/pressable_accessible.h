@@ -19,7 +19,7 @@ class PressableAccessibility : public QObject {
 
 public:
     /// Tells assistive technology that the state `state` of `pressable` has changed: "checked", "expanded" or
-    /// "disabled". The pressable calls it once for each change of what it reports.
+    /// "selected". The pressable calls it once for each change of what it reports.
     Q_INVOKABLE static void stateChanged(QQuickItem* pressable, const QString& state);
 };
 

@@ -45,6 +45,9 @@ Rectangle {
         iconName: "settings"
         selected: rail.model.currentPage === "tools"
         onClicked: rail.model.setCurrentPageLabel("tools")
+        // One of the rail's pages, as each `Destination` is.
+        Accessible.role: Accessible.PageTab
+        Accessible.selected: selected
     }
 
     Rectangle { x: rail.width - 1; width: 1; height: rail.height; color: Theme.hairline }

@@ -418,5 +418,39 @@ TEST_F(ControlsTest, AssistiveTechnologyNamesAPasswordFieldByItsLabelAndNeverRea
     QAccessible::setActive(false);
 }
 
+
+TEST_F(ControlsTest, APasswordFieldSendsAssistiveTechnologyNoEventAboutItsText) {
+    show(R"(Column { TextField { label: "Password"; isPassword: true } TextField { label: "Email" } })");
+    std::vector<QQuickItem*> inputs;
+    const auto collect = [&](const auto& self, QQuickItem* item) -> void {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->inherits("QQuickTextField")) {
+                inputs.push_back(child);
+            }
+            self(self, child);
+        }
+    };
+    collect(collect, &page());
+    ASSERT_EQ(inputs.size(), 2U);
+    AssistiveTechnology technology;
+    const auto textEvents = [&](const QQuickItem* input) {
+        return std::ranges::count_if(technology.eventsOf(input), [](QAccessible::Event type) {
+            return type == QAccessible::TextCaretMoved || type == QAccessible::TextInserted ||
+                   type == QAccessible::TextRemoved || type == QAccessible::TextUpdated ||
+                   type == QAccessible::TextSelectionChanged;
+        });
+    };
+    for (QQuickItem* input : inputs) {
+        user->clickAt(TestWindow::centreOf(*input));
+        user->type("typed");
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace}) {
+            user->press(key);
+        }
+    }
+    EXPECT_EQ(textEvents(inputs[0]), 0);
+    // Where they can be read, they are sent.
+    EXPECT_GT(textEvents(inputs[1]), 0);
+}
+
 } // namespace
 } // namespace veltora::test

@@ -138,8 +138,18 @@ TEST_F(ControlsTest, APasswordIsHiddenFromViewAndFromCopyingUntilRevealed) {
     EXPECT_FALSE(user->get("Copy").isEnabled());
     user->press(Qt::Key_Escape);
 
-    user->click("Show password");
+    user->click("Show password for Password");
     EXPECT_EQ(user->get("Password").property("displayText"), "hunter2");
+}
+
+TEST_F(ControlsTest, EachPasswordOfAFormIsShownByAButtonNamedAfterIt) {
+    show(R"(Column {
+        TextField { label: "New password"; isPassword: true }
+        TextField { label: "Repeat password"; isPassword: true }
+    })");
+    user->click("Show password for Repeat password");
+    EXPECT_TRUE(user->shows("Show password for New password"));
+    EXPECT_TRUE(user->shows("Hide password for Repeat password"));
 }
 
 TEST_F(ControlsTest, OnlyACutTextShowsATooltipAndTheRowBelowStillTakesTheClick) {
@@ -409,9 +419,9 @@ TEST_F(ControlsTest, AssistiveTechnologyNamesAPasswordFieldByItsLabelAndNeverRea
         EXPECT_EQ(parent->object(), window.get()) << when;
     };
     readsNoSecret("typed");
-    user->click("Show password");
+    user->click("Show password for Password");
     readsNoSecret("shown");
-    user->click("Hide password");
+    user->click("Hide password for Password");
     user->clickAt(TestWindow::centreOf(*input));
     user->type("!");
     readsNoSecret("hidden again");

@@ -227,18 +227,23 @@ TEST_F(ProxiesPage, TheViewSettingsAreStoredAndShownAndTheIconStyleBelongsToTheL
         const QQuickItem& card = screen->get(name);
         return QQmlProperty::read(&card, "Accessible.selected", qmlContext(&card)).toBool();
     };
-    EXPECT_TRUE(isChosen(messages::standard()));
+    // A card is named by its row too, as several rows offer the same word.
+    const QString standardLayout = messages::choiceOfSetting(messages::standard(), messages::layout());
+    EXPECT_TRUE(isChosen(standardLayout));
 
-    screen->click(messages::list());
+    screen->click(messages::choiceOfSetting(messages::list(), messages::style()));
     EXPECT_EQ(read(proxiesStyleSettingProvider).type, ProxiesType::list);
     EXPECT_TRUE(screen->shows(messages::iconStyle()));
-    screen->click(messages::shrink());
-    screen->click(messages::tight());
+    EXPECT_TRUE(screen->shows(messages::choiceOfSetting(messages::standard(), messages::iconStyle())));
+    EXPECT_TRUE(screen->shows(messages::choiceOfSetting(messages::none(), messages::iconStyle())));
+    screen->click(messages::choiceOfSetting(messages::shrink(), messages::size()));
+    screen->click(messages::choiceOfSetting(messages::tight(), messages::layout()));
     const ProxiesStyleProps chosen = read(proxiesStyleSettingProvider);
     EXPECT_EQ(chosen.cardType, ProxyCardType::shrink);
     EXPECT_EQ(chosen.layout, ProxiesLayout::tight);
+    EXPECT_FALSE(isChosen(standardLayout));
 
-    screen->click(messages::tab());
+    screen->click(messages::choiceOfSetting(messages::tab(), messages::style()));
     EXPECT_FALSE(screen->shows(messages::iconStyle()));
     EXPECT_EQ(read(proxiesStyleSettingProvider).iconStyle, ProxiesIconStyle::standard);
 }

@@ -1,3 +1,4 @@
+#include "l10n/messages.h"
 #include "state/layout.h"
 #include "state/navigation.h"
 #include "state/settings.h"
@@ -59,6 +60,8 @@ TEST_F(Home, BothLayoutsTellAssistiveTechnologyWhichPageIsShown) {
         AssistiveTechnology technology;
         const auto read = [&](const QString& name) { return QAccessible::queryAccessibleInterface(&user->get(name)); };
         EXPECT_TRUE(read("Home")->state().selected) << tools;
+        EXPECT_EQ(read("Home")->parent()->role(), QAccessible::PageTabList) << tools;
+        EXPECT_EQ(read("Home")->parent()->text(QAccessible::Name), messages::pages()) << tools;
         user->click(tools);
         EXPECT_TRUE(read(tools)->state().selected) << tools;
         EXPECT_FALSE(read("Home")->state().selected) << tools;

@@ -14,6 +14,7 @@ Rectangle {
     implicitWidth: Math.max(80, Math.round(Theme.metrics.textScaledValue(80)))
     color: Theme.surfaceContainerLow
     Accessible.role: Accessible.PageTabList
+    Accessible.name: Messages.pages
 
     Behavior on color { ColorAnimation { duration: Theme.durationMedium } }
 

@@ -65,7 +65,8 @@ TEST_F(Home, BothLayoutsTellAssistiveTechnologyWhichPageIsShown) {
         user->click(tools);
         EXPECT_TRUE(read(tools)->state().selected) << tools;
         EXPECT_FALSE(read("Home")->state().selected) << tools;
-        EXPECT_EQ(read(tools)->role(), read("Home")->role()) << tools;
+        EXPECT_EQ(read(tools)->role(), QAccessible::PageTab) << tools;
+        EXPECT_EQ(read("Home")->role(), QAccessible::PageTab) << tools;
         EXPECT_EQ(std::ranges::count(technology.eventsOf(&user->get(tools)), QAccessible::SelectionAdd), 1) << tools;
         goTo(PageLabel::dashboard);
     }

@@ -142,6 +142,21 @@ TEST_F(ControlsTest, APasswordIsHiddenFromViewAndFromCopyingUntilRevealed) {
     EXPECT_EQ(user->get("Password").property("displayText"), "hunter2");
 }
 
+TEST_F(ControlsTest, ARowThatOnlyInformsReadsAsTextAndOneThatOpensAsAButton) {
+    show(R"(Column {
+        ListItem { title: "User-Agent"; subtitle: "Default"; pressable: false }
+        ListItem { title: "Open" }
+    })");
+    AssistiveTechnology technology;
+    QAccessibleInterface* info = QAccessible::queryAccessibleInterface(&user->get("User-Agent"));
+    EXPECT_EQ(info->role(), QAccessible::StaticText);
+    EXPECT_EQ(info->text(QAccessible::Description), "Default");
+    EXPECT_EQ(info->actionInterface()->actionNames(), QStringList());
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(&user->get("Open"));
+    EXPECT_EQ(row->role(), QAccessible::Button);
+    EXPECT_EQ(row->actionInterface()->actionNames(), QStringList({"Press", "SetFocus"}));
+}
+
 TEST_F(ControlsTest, EachPasswordOfAFormIsShownByAButtonNamedAfterIt) {
     show(R"(Column {
         TextField { label: "New password"; isPassword: true }

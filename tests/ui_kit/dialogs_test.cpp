@@ -100,6 +100,7 @@ TEST_F(DialogsTest, EveryDialogMenuAndScrollBarHasAName) {
 
     user->click("More");
     EXPECT_EQ(namesOfWholes(*window), QStringList({"dialog More", "menu More"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&user->get("Export"))->role(), QAccessible::MenuItem);
     user->click("Export");
     EXPECT_EQ(namesOfWholes(*window), QStringList({"dialog Export", "menu Export"}));
 }

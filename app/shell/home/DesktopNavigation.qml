@@ -47,7 +47,7 @@ Rectangle {
         selected: rail.model.currentPage === "tools"
         onClicked: rail.model.setCurrentPageLabel("tools")
         // One of the rail's pages, as each `Destination` is.
-        Accessible.role: Accessible.PageTab
+        accessibleRole: Accessible.PageTab
         Accessible.selected: selected
     }
 

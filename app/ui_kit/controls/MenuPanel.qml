@@ -112,7 +112,7 @@ T.Popup {
         Layout.fillWidth: true
         horizontalPadding: 12
         verticalPadding: 10
-        Accessible.role: Accessible.MenuItem
+        accessibleRole: Accessible.MenuItem
 
         background: StateLayer { control: row; radius: Theme.radiusMedium - 2; ringOffset: 0 }
 

@@ -11,6 +11,9 @@ T.AbstractButton {
     /// The button is never checkable for Qt, which would turn its own state over.
     property var switchedOn: undefined
     property var showsMore: undefined
+    /// What assistive technology reads it as. Qt sets `Accessible.role` of a Templates button to a plain button as
+    /// assistive technology comes, so a pressable says it here. One that reads as text offers no action.
+    property int accessibleRole: Accessible.Button
 
     /// What a click does.
     function press() {
@@ -30,6 +33,6 @@ T.AbstractButton {
     onShowsMoreChanged: PressableAccessibility.stateChanged(control, "expanded")
     Accessible.onSelectedChanged: PressableAccessibility.stateChanged(control, "selected")
     // The kit's interface (`pressable_accessible.h`) makes Press and Toggle call `press`.
-    Accessible.role: Accessible.Button
+    Accessible.role: accessibleRole
     Accessible.name: text
 }

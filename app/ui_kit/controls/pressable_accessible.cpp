@@ -21,13 +21,14 @@ std::optional<bool> ownerValue(const QQuickItem* item, const char* name) {
 /// Qt's own interface of a Quick item, with what it gets wrong for a pressable. A checkable Templates button turns its
 /// own check state over on a click and on the Toggle action, which would report a state that the owner never chose, so
 /// a pressable is never checkable for Qt: this reports the owner's `switchedOn` and `showsMore` in its place. Qt 6.4
-/// also reports a disabled item as enabled.
+/// also reports a disabled item as enabled, and makes every Templates button a plain button as assistive technology
+/// comes, so the role is the pressable's `accessibleRole`.
 class PressableAccessible : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
 
     QAccessible::Role role() const override {
-        const QAccessible::Role role = QAccessibleQuickItem::role();
+        const auto role = static_cast<QAccessible::Role>(item()->property("accessibleRole").toInt());
         // As Qt reports a checkable button.
         return role == QAccessible::Button && switchedOn() ? QAccessible::CheckBox : role;
     }
@@ -49,6 +50,9 @@ public:
 
     /// Toggle and Press both do what a click does; the actions of `Accessible` follow, each once.
     QStringList actionNames() const override {
+        if (role() == QAccessible::StaticText) {
+            return {};
+        }
         QStringList names;
         if (switchedOn()) {
             names << toggleAction();
@@ -63,9 +67,12 @@ public:
     }
 
     void doAction(const QString& name) override {
+        if (!actionNames().contains(name)) {
+            return;
+        }
         if (name == pressAction() || (name == toggleAction() && switchedOn())) {
             QMetaObject::invokeMethod(item(), "press");
-        } else if (name != toggleAction()) {
+        } else {
             QAccessibleQuickItem::doAction(name);
         }
     }

@@ -157,6 +157,17 @@ TEST_F(ControlsTest, ARowThatOnlyInformsReadsAsTextAndOneThatOpensAsAButton) {
     EXPECT_EQ(row->actionInterface()->actionNames(), QStringList({"Press", "SetFocus"}));
 }
 
+TEST_F(ControlsTest, ASliderTellsItsRangeAndValue) {
+    show(R"(Slider { Accessible.name: "Text size"; from: 0.8; to: 1.4; value: 1.1 })");
+    QAccessible::setActive(true);
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(&user->get("Text size"))->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), 0.8);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 1.4);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 1.1);
+    QAccessible::setActive(false);
+}
+
 TEST_F(ControlsTest, EachPasswordOfAFormIsShownByAButtonNamedAfterIt) {
     show(R"(Column {
         TextField { label: "New password"; isPassword: true }

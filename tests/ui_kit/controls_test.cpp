@@ -32,7 +32,9 @@ TEST_F(ControlsTest, EveryButtonAnswersThePointerTheKeyboardAndAssistiveTechnolo
         user->click("It");
         pressAccessibly();
         EXPECT_EQ(evaluate("presses"), 4) << type;
-        const auto isDisabled = [&] { return QAccessible::queryAccessibleInterface(&user->get("It"))->state().disabled; };
+        const auto isDisabled = [&] {
+            return QAccessible::queryAccessibleInterface(&user->get("It"))->state().disabled;
+        };
         EXPECT_FALSE(isDisabled()) << type;
 
         evaluate("children[0].enabled = false");
@@ -310,15 +312,16 @@ TEST_F(ControlsTest, AssistiveTechnologyReadsWhatIsSwitchedOnOrChosenFromTheStar
 
 TEST_F(ControlsTest, EveryWayOfPressingAControlThatIsOnOrChosenDoesWhatAClickDoesOnceAndReadsTheOwnersState) {
     // `flip` is the owner of a switch, `choose` of one choice among others: choosing the chosen one keeps it.
-    for (const char* control : {"Toggle { text: 'It'; value: root.on; onSwitched: root.flip() }",
-                                "CheckBox { text: 'It'; value: root.on; onSwitched: root.flip() }",
-                                "SwitchListItem { title: 'It'; value: root.on; onSwitched: root.flip() }",
-                                "CommonChip { text: 'It'; selected: root.on; switchedOn: selected; onClicked: root.flip() }",
-                                "RadioListItem { title: 'It'; isCurrent: root.on; onClicked: root.choose() }",
-                                "SegmentedControl { options: ['It', 'Other']; currentIndex: root.on ? 0 : 1; "
-                                "onPicked: index => { if (index === 0) root.choose() } }",
-                                "CommonCard { Accessible.name: 'It'; pressable: true; isChoice: true; selected: root.on; "
-                                "width: 99; height: 40; onClicked: root.choose() }"}) {
+    for (const char* control :
+         {"Toggle { text: 'It'; value: root.on; onSwitched: root.flip() }",
+          "CheckBox { text: 'It'; value: root.on; onSwitched: root.flip() }",
+          "SwitchListItem { title: 'It'; value: root.on; onSwitched: root.flip() }",
+          "CommonChip { text: 'It'; selected: root.on; switchedOn: selected; onClicked: root.flip() }",
+          "RadioListItem { title: 'It'; isCurrent: root.on; onClicked: root.choose() }",
+          "SegmentedControl { options: ['It', 'Other']; currentIndex: root.on ? 0 : 1; "
+          "onPicked: index => { if (index === 0) root.choose() } }",
+          "CommonCard { Accessible.name: 'It'; pressable: true; isChoice: true; selected: root.on; "
+          "width: 99; height: 40; onClicked: root.choose() }"}) {
         show(QString(R"(Column {
             id: root
             property bool on
@@ -326,7 +329,8 @@ TEST_F(ControlsTest, EveryWayOfPressingAControlThatIsOnOrChosenDoesWhatAClickDoe
             function flip() { clicks++; on = !on }
             function choose() { clicks++; on = true }
             %1
-        })").arg(control));
+        })")
+                 .arg(control));
         AssistiveTechnology technology;
         const bool isChoice = QString(control).contains("choose");
         QQuickItem& item = user->get("It");
@@ -383,7 +387,9 @@ TEST_F(ControlsTest, AssistiveTechnologyIsToldOfEachChangeOfWhatIsSelectedOrShow
         Pressable { text: "More"; width: 80; height: 30; showsMore: root.isOpen; onClicked: root.isOpen = !root.isOpen }
     })");
     AssistiveTechnology technology;
-    const auto accessible = [&](const QString& name) { return QAccessible::queryAccessibleInterface(&user->get(name)); };
+    const auto accessible = [&](const QString& name) {
+        return QAccessible::queryAccessibleInterface(&user->get(name));
+    };
     accessible("Second")->actionInterface()->doAction("Press");
     EXPECT_TRUE(accessible("Second")->state().selected);
     EXPECT_EQ(std::ranges::count(technology.eventsOf(&user->get("Second")), QAccessible::SelectionAdd), 1);
@@ -453,7 +459,6 @@ TEST_F(ControlsTest, AssistiveTechnologyNamesAPasswordFieldByItsLabelAndNeverRea
     readsNoSecret("hidden again");
     QAccessible::setActive(false);
 }
-
 
 TEST_F(ControlsTest, APasswordFieldSendsAssistiveTechnologyNoEventAboutItsText) {
     show(R"(Column { TextField { label: "Password"; isPassword: true } TextField { label: "Email" } })");

@@ -95,6 +95,9 @@ TEST_F(DialogsTest, EveryDialogMenuAndScrollBarHasAName) {
     user->click("Sheet");
     user->settle();
     EXPECT_EQ(namesOfWholes(*window), QStringList({"dialog Long", "scroll bar Vertical scroll bar"}));
+    const QStringList actions =
+        QAccessible::queryAccessibleInterface(&user->get("Vertical scroll bar"))->actionInterface()->actionNames();
+    EXPECT_EQ(actions, QStringList({"Increase", "Decrease", "SetFocus"}));
     user->press(Qt::Key_Escape);
     user->settle();
 

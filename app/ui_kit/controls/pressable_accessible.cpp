@@ -18,14 +18,27 @@ std::optional<bool> ownerValue(const QQuickItem* item, const char* name) {
     return value.toBool();
 }
 
+/// Qt's own interface of a Quick item, which offers each action once: Qt lists those of the role and then again those
+/// that the control answers itself, such as a scroll bar's Increase.
+class DistinctActionsAccessible : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleQuickItem::actionNames();
+        names.removeDuplicates();
+        return names;
+    }
+};
+
 /// Qt's own interface of a Quick item, with what it gets wrong for a pressable. A checkable Templates button turns its
 /// own check state over on a click and on the Toggle action, which would report a state that the owner never chose, so
 /// a pressable is never checkable for Qt: this reports the owner's `switchedOn` and `showsMore` in its place. Qt 6.4
 /// also reports a disabled item as enabled, and makes every Templates button a plain button as assistive technology
 /// comes, so the role is the pressable's `accessibleRole`.
-class PressableAccessible : public QAccessibleQuickItem {
+class PressableAccessible : public DistinctActionsAccessible {
 public:
-    using QAccessibleQuickItem::QAccessibleQuickItem;
+    using DistinctActionsAccessible::DistinctActionsAccessible;
 
     QAccessible::Role role() const override {
         const auto role = static_cast<QAccessible::Role>(item()->property("accessibleRole").toInt());
@@ -58,7 +71,7 @@ public:
             names << toggleAction();
         }
         names << pressAction();
-        for (const QString& name : QAccessibleQuickItem::actionNames()) {
+        for (const QString& name : DistinctActionsAccessible::actionNames()) {
             if (!names.contains(name) && name != toggleAction()) {
                 names << name;
             }
@@ -86,8 +99,14 @@ bool isPressable(const QObject* object) {
 }
 
 QAccessibleInterface* pressableFactory(const QString& /*className*/, QObject* object) {
-    if (object != nullptr && object->isQuickItemType() && isPressable(object)) {
+    if (object == nullptr || !object->isQuickItemType()) {
+        return nullptr;
+    }
+    if (isPressable(object)) {
         return new PressableAccessible(static_cast<QQuickItem*>(object));
+    }
+    if (object->inherits("QQuickScrollBar") || object->inherits("QQuickSlider")) {
+        return new DistinctActionsAccessible(static_cast<QQuickItem*>(object));
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "state/settings.h"
 #include "support/kit/kit_test.h"
 
+#include <QAccessible>
 #include <QQmlProperty>
 
 namespace veltora::test {
@@ -297,9 +298,16 @@ protected:
 TEST_F(ProxiesList, AHeaderFoldsItsNodesAndTheFoldingIsStoredWithTheProfile) {
     show();
     EXPECT_FALSE(screen->shows("Seoul"));
+    const auto isExpanded = [&](const QString& name) {
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(&screen->get(name))->state();
+        EXPECT_TRUE(state.expandable) << name.toStdString();
+        return state.expanded && !state.collapsed;
+    };
+    EXPECT_FALSE(isExpanded(toolkitMessages::expand() + " Video"));
     screen->click(toolkitMessages::expand() + " Video");
     EXPECT_TRUE(screen->shows("Seoul"));
     EXPECT_TRUE(profile().unfoldSet.contains("Video"));
+    EXPECT_TRUE(isExpanded(toolkitMessages::collapse() + " Video"));
 
     screen->click("Video");
     EXPECT_FALSE(screen->shows("Seoul"));

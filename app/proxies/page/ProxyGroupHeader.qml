@@ -86,6 +86,7 @@ CommonCard {
             id: fold
             Layout.leftMargin: 6
             text: (header.unfolded ? ToolkitMessages.collapse : ToolkitMessages.expand) + " " + header.groupName
+            showsMore: header.unfolded
             onClicked: header.foldToggled()
 
             background: Rectangle {

@@ -411,6 +411,19 @@ TEST_F(ControlsTest, AssistiveTechnologyIsToldOfEachChangeOfWhatIsSelectedOrShow
     }
 }
 
+TEST_F(ControlsTest, AControlThatIsMadeIsNotAnnouncedAsAChange) {
+    AssistiveTechnology technology;
+    show(R"(Column {
+        Toggle { text: "On"; value: true }
+        Toggle { text: "Off" }
+        CommonCard { Accessible.name: "Chosen"; pressable: true; isChoice: true; selected: true; width: 99; height: 40 }
+    })");
+    for (const char* name : {"On", "Off", "Chosen"}) {
+        EXPECT_EQ(technology.changesOf(&user->get(name), "checked"), QStringList()) << name;
+        EXPECT_EQ(std::ranges::count(technology.eventsOf(&user->get(name)), QAccessible::SelectionAdd), 0) << name;
+    }
+}
+
 TEST_F(ControlsTest, AssistiveTechnologyNamesAPasswordFieldByItsLabelAndNeverReadsItsText) {
     const QString secret = "s3cret-typed";
     show(R"(Column { TextField { label: "Password"; isPassword: true } TextField { label: "Email" } })");

@@ -4,6 +4,7 @@
 #include <QJSValue>
 #include <private/qaccessiblequickitem_p.h>
 #include <private/qquickaccessibleattached_p.h>
+#include <private/qquickitem_p.h>
 
 namespace veltora {
 namespace {
@@ -119,8 +120,10 @@ void installPressableAccessibility() {
 }
 
 void PressableAccessibility::stateChanged(QQuickItem* pressable, const QString& state) {
-    // A hidden twin, such as the narrow layout's button for the same setting, is not told about.
-    if (pressable == nullptr || !pressable->isVisible() || !QAccessible::isActive()) {
+    // A pressable being made has no state to change yet, and a hidden twin, such as the narrow layout's button for the
+    // same setting, is not told about.
+    if (pressable == nullptr || !QQuickItemPrivate::get(pressable)->componentComplete || !pressable->isVisible() ||
+        !QAccessible::isActive()) {
         return;
     }
     if (state == u"selected") {

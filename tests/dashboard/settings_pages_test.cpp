@@ -18,6 +18,7 @@
 #include "support/account/account_test.h"
 #include "support/platform/fake_platform.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace veltora::test {
@@ -232,7 +233,14 @@ TEST_F(AppSettingsPages, AClashWithAHiddenPortOrAnUnreadableOneStopsSubmitAndRes
 
     // A hidden port that cannot be read is brought into view rather than stored half-read.
     fill("Mixed Port", "20000");
+    const auto isExpanded = [&](const QString& name) {
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(&screen->get(name))->state();
+        EXPECT_TRUE(state.expandable) << name.toStdString();
+        return state.expanded && !state.collapsed;
+    };
+    EXPECT_FALSE(isExpanded(toolkitMessages::expand()));
     screen->click(toolkitMessages::expand());
+    EXPECT_TRUE(isExpanded(toolkitMessages::collapse()));
     fill("Socks Port", "");
     screen->click(toolkitMessages::collapse());
     screen->click("Submit");

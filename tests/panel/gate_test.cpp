@@ -118,7 +118,7 @@ TEST_F(Gate, AfterAWalkWithTabEnterInTheAddressStillLeadsToThePasswordAndEverySt
         walked << screen->focusedName();
         EXPECT_TRUE(showsFocus(screen->window().activeFocusItem())) << walked.join(" > ").toStdString();
     }
-    ASSERT_TRUE(walked.contains("Show password")) << walked.join(" > ").toStdString();
+    ASSERT_TRUE(walked.contains("Show password for Password")) << walked.join(" > ").toStdString();
     ASSERT_EQ(screen->focusedName(), "Email") << walked.join(" > ").toStdString();
 
     screen->type(sandbox::demoEmail);

@@ -12,6 +12,7 @@
 #include "state/settings.h"
 #include "ui_kit/theme/color/hct.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -290,6 +291,34 @@ TEST_F(OverrideScreens, CustomRulesAreAddedEditedMovedAndDeletedInTheEditorSheet
     confirm();
     EXPECT_TRUE(waitUntil([&] { return stored(list).isEmpty(); }));
     EXPECT_TRUE(screen->shows("Rule is empty"));
+}
+
+TEST_F(OverrideScreens, TheRuleDialogsChipsTellAssistiveTechnologyWhatIsChosen) {
+    open(openAddedRules);
+    screen->click("Add");
+    screen->click("Rule name");
+    screen->click("IP-CIDR");
+    QAccessible::setActive(true);
+    const auto read = [&](const QString& name) { return QAccessible::queryAccessibleInterface(&screen->get(name)); };
+    const auto chosen = [&] {
+        QStringList names;
+        for (const QString name : {"DIRECT", "REJECT", "MATCH", "No resolve IP"}) {
+            EXPECT_TRUE(read(name)->state().checkable) << name.toStdString();
+            if (read(name)->state().checked) {
+                names << name;
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(chosen(), QStringList{"DIRECT"});
+    read("REJECT")->actionInterface()->doAction("Toggle");
+    EXPECT_EQ(chosen(), QStringList{"REJECT"});
+    read("No resolve IP")->actionInterface()->doAction("Toggle");
+    EXPECT_EQ(chosen(), QStringList({"REJECT", "No resolve IP"}));
+    read("MATCH")->actionInterface()->doAction("Press");
+    read("No resolve IP")->actionInterface()->doAction("Press");
+    EXPECT_EQ(chosen(), QStringList{"MATCH"});
+    QAccessible::setActive(false);
 }
 
 TEST_F(OverrideScreens, TheEditorSheetAsksBeforeItDropsAChangeAndDeletesAStoredRule) {

@@ -10,6 +10,7 @@
 #include "state/settings.h"
 #include "support/kit/kit_test.h"
 
+#include <QAccessible>
 #include <QQmlProperty>
 
 namespace veltora::test {
@@ -227,18 +228,23 @@ TEST_F(ProxiesPage, TheViewSettingsAreStoredAndShownAndTheIconStyleBelongsToTheL
         const QQuickItem& card = screen->get(name);
         return QQmlProperty::read(&card, "Accessible.selected", qmlContext(&card)).toBool();
     };
-    EXPECT_TRUE(isChosen(messages::standard()));
+    // A card is named by its row too, as several rows offer the same word.
+    const QString standardLayout = messages::choiceOfSetting(messages::standard(), messages::layout());
+    EXPECT_TRUE(isChosen(standardLayout));
 
-    screen->click(messages::list());
+    screen->click(messages::choiceOfSetting(messages::list(), messages::style()));
     EXPECT_EQ(read(proxiesStyleSettingProvider).type, ProxiesType::list);
     EXPECT_TRUE(screen->shows(messages::iconStyle()));
-    screen->click(messages::shrink());
-    screen->click(messages::tight());
+    EXPECT_TRUE(screen->shows(messages::choiceOfSetting(messages::standard(), messages::iconStyle())));
+    EXPECT_TRUE(screen->shows(messages::choiceOfSetting(messages::none(), messages::iconStyle())));
+    screen->click(messages::choiceOfSetting(messages::shrink(), messages::size()));
+    screen->click(messages::choiceOfSetting(messages::tight(), messages::layout()));
     const ProxiesStyleProps chosen = read(proxiesStyleSettingProvider);
     EXPECT_EQ(chosen.cardType, ProxyCardType::shrink);
     EXPECT_EQ(chosen.layout, ProxiesLayout::tight);
+    EXPECT_FALSE(isChosen(standardLayout));
 
-    screen->click(messages::tab());
+    screen->click(messages::choiceOfSetting(messages::tab(), messages::style()));
     EXPECT_FALSE(screen->shows(messages::iconStyle()));
     EXPECT_EQ(read(proxiesStyleSettingProvider).iconStyle, ProxiesIconStyle::standard);
 }
@@ -292,9 +298,16 @@ protected:
 TEST_F(ProxiesList, AHeaderFoldsItsNodesAndTheFoldingIsStoredWithTheProfile) {
     show();
     EXPECT_FALSE(screen->shows("Seoul"));
+    const auto isExpanded = [&](const QString& name) {
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(&screen->get(name))->state();
+        EXPECT_TRUE(state.expandable) << name.toStdString();
+        return state.expanded && !state.collapsed;
+    };
+    EXPECT_FALSE(isExpanded(toolkitMessages::expand() + " Video"));
     screen->click(toolkitMessages::expand() + " Video");
     EXPECT_TRUE(screen->shows("Seoul"));
     EXPECT_TRUE(profile().unfoldSet.contains("Video"));
+    EXPECT_TRUE(isExpanded(toolkitMessages::collapse() + " Video"));
 
     screen->click("Video");
     EXPECT_FALSE(screen->shows("Seoul"));

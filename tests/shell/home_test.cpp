@@ -1,7 +1,9 @@
+#include "l10n/messages.h"
 #include "state/layout.h"
 #include "state/navigation.h"
 #include "state/settings.h"
 #include "state/shell.h"
+#include "support/kit/assistive_technology.h"
 #include "support/kit/kit_test.h"
 
 #include <QQuickItem>
@@ -49,6 +51,25 @@ TEST_F(Home, EveryPageButTheDashboardKeepsItsStateAlsoAcrossLayouts) {
     EXPECT_TRUE(user->shows("Count 1"));
     user->click("Home");
     EXPECT_TRUE(user->shows("First") && user->shows("Count 0"));
+}
+
+TEST_F(Home, BothLayoutsTellAssistiveTechnologyWhichPageIsShown) {
+    // The rail has a button of its own for the tools, at its foot.
+    for (const auto& [size, tools] : {std::pair{wide, "Settings"}, {narrow, "Tools"}}) {
+        showHome(size);
+        AssistiveTechnology technology;
+        const auto read = [&](const QString& name) { return QAccessible::queryAccessibleInterface(&user->get(name)); };
+        EXPECT_TRUE(read("Home")->state().selected) << tools;
+        EXPECT_EQ(read("Home")->parent()->role(), QAccessible::PageTabList) << tools;
+        EXPECT_EQ(read("Home")->parent()->text(QAccessible::Name), messages::pages()) << tools;
+        user->click(tools);
+        EXPECT_TRUE(read(tools)->state().selected) << tools;
+        EXPECT_FALSE(read("Home")->state().selected) << tools;
+        EXPECT_EQ(read(tools)->role(), QAccessible::PageTab) << tools;
+        EXPECT_EQ(read("Home")->role(), QAccessible::PageTab) << tools;
+        EXPECT_EQ(std::ranges::count(technology.eventsOf(&user->get(tools)), QAccessible::SelectionAdd), 1) << tools;
+        goTo(PageLabel::dashboard);
+    }
 }
 
 TEST_F(Home, PagesSlideOnlyInTheNarrowLayoutAndWhenWanted) {

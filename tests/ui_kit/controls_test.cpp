@@ -1,5 +1,6 @@
 #include "state/appearance.h"
 #include "state/settings.h"
+#include "support/kit/assistive_technology.h"
 #include "support/kit/kit_test.h"
 #include "ui_kit/theme/theme_data.h"
 
@@ -7,6 +8,8 @@
 #include <QFont>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace veltora::test {
 namespace {
@@ -29,11 +32,19 @@ TEST_F(ControlsTest, EveryButtonAnswersThePointerTheKeyboardAndAssistiveTechnolo
         user->click("It");
         pressAccessibly();
         EXPECT_EQ(evaluate("presses"), 4) << type;
+        const auto isDisabled = [&] {
+            return QAccessible::queryAccessibleInterface(&user->get("It"))->state().disabled;
+        };
+        EXPECT_FALSE(isDisabled()) << type;
 
         evaluate("children[0].enabled = false");
         user->click("It");
         pressAccessibly();
         EXPECT_EQ(evaluate("presses"), 4) << type;
+        EXPECT_TRUE(isDisabled()) << type;
+        // Also where it is its parent that is disabled.
+        evaluate("children[0].enabled = true; enabled = false");
+        EXPECT_TRUE(isDisabled()) << type;
     }
 }
 
@@ -129,8 +140,44 @@ TEST_F(ControlsTest, APasswordIsHiddenFromViewAndFromCopyingUntilRevealed) {
     EXPECT_FALSE(user->get("Copy").isEnabled());
     user->press(Qt::Key_Escape);
 
-    user->click("Show password");
+    user->click("Show password for Password");
     EXPECT_EQ(user->get("Password").property("displayText"), "hunter2");
+}
+
+TEST_F(ControlsTest, ARowThatOnlyInformsReadsAsTextAndOneThatOpensAsAButton) {
+    show(R"(Column {
+        ListItem { title: "User-Agent"; subtitle: "Default"; pressable: false }
+        ListItem { title: "Open" }
+    })");
+    AssistiveTechnology technology;
+    QAccessibleInterface* info = QAccessible::queryAccessibleInterface(&user->get("User-Agent"));
+    EXPECT_EQ(info->role(), QAccessible::StaticText);
+    EXPECT_EQ(info->text(QAccessible::Description), "Default");
+    EXPECT_EQ(info->actionInterface()->actionNames(), QStringList());
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(&user->get("Open"));
+    EXPECT_EQ(row->role(), QAccessible::Button);
+    EXPECT_EQ(row->actionInterface()->actionNames(), QStringList({"Press", "SetFocus"}));
+}
+
+TEST_F(ControlsTest, ASliderTellsItsRangeAndValue) {
+    show(R"(Slider { Accessible.name: "Text size"; from: 0.8; to: 1.4; value: 1.1 })");
+    QAccessible::setActive(true);
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(&user->get("Text size"))->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), 0.8);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 1.4);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 1.1);
+    QAccessible::setActive(false);
+}
+
+TEST_F(ControlsTest, EachPasswordOfAFormIsShownByAButtonNamedAfterIt) {
+    show(R"(Column {
+        TextField { label: "New password"; isPassword: true }
+        TextField { label: "Repeat password"; isPassword: true }
+    })");
+    user->click("Show password for Repeat password");
+    EXPECT_TRUE(user->shows("Show password for New password"));
+    EXPECT_TRUE(user->shows("Hide password for Repeat password"));
 }
 
 TEST_F(ControlsTest, OnlyACutTextShowsATooltipAndTheRowBelowStillTakesTheClick) {
@@ -263,6 +310,120 @@ TEST_F(ControlsTest, AssistiveTechnologyReadsWhatIsSwitchedOnOrChosenFromTheStar
     }
 }
 
+TEST_F(ControlsTest, EveryWayOfPressingAControlThatIsOnOrChosenDoesWhatAClickDoesOnceAndReadsTheOwnersState) {
+    // `flip` is the owner of a switch, `choose` of one choice among others: choosing the chosen one keeps it.
+    for (const char* control :
+         {"Toggle { text: 'It'; value: root.on; onSwitched: root.flip() }",
+          "CheckBox { text: 'It'; value: root.on; onSwitched: root.flip() }",
+          "SwitchListItem { title: 'It'; value: root.on; onSwitched: root.flip() }",
+          "CommonChip { text: 'It'; selected: root.on; switchedOn: selected; onClicked: root.flip() }",
+          "RadioListItem { title: 'It'; isCurrent: root.on; onClicked: root.choose() }",
+          "SegmentedControl { options: ['It', 'Other']; currentIndex: root.on ? 0 : 1; "
+          "onPicked: index => { if (index === 0) root.choose() } }",
+          "CommonCard { Accessible.name: 'It'; pressable: true; isChoice: true; selected: root.on; "
+          "width: 99; height: 40; onClicked: root.choose() }"}) {
+        show(QString(R"(Column {
+            id: root
+            property bool on
+            property int clicks
+            function flip() { clicks++; on = !on }
+            function choose() { clicks++; on = true }
+            %1
+        })")
+                 .arg(control));
+        AssistiveTechnology technology;
+        const bool isChoice = QString(control).contains("choose");
+        QQuickItem& item = user->get("It");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&item);
+        const QStringList actions = accessible->actionInterface()->actionNames();
+        EXPECT_EQ(actions.count("Toggle"), 1) << control << ' ' << actions.join(',').toStdString();
+        EXPECT_EQ(actions.count("Press"), 1) << control << ' ' << actions.join(',').toStdString();
+
+        const std::vector<std::pair<QString, std::function<void()>>> ways{
+            {"click", [&] { user->click("It"); }},
+            {"Space",
+             [&] {
+                 item.forceActiveFocus(Qt::TabFocusReason);
+                 user->press(Qt::Key_Space);
+             }},
+            {"Toggle", [&] { accessible->actionInterface()->doAction("Toggle"); }},
+            {"Press", [&] { accessible->actionInterface()->doAction("Press"); }},
+            {"default", [&] { accessible->actionInterface()->doAction(actions.first()); }}};
+        for (const bool wasOn : {false, true}) {
+            for (const auto& [way, use] : ways) {
+                const std::string what = std::string(control) + ' ' + way.toStdString() + (wasOn ? " on" : " off");
+                evaluate(QString("on = %1; clicks = 0").arg(wasOn ? "true" : "false"));
+                technology.clear();
+                use();
+                const bool isOn = evaluate("on").toBool();
+                EXPECT_EQ(evaluate("clicks"), 1) << what;
+                EXPECT_EQ(isOn, isChoice || !wasOn) << what;
+                EXPECT_EQ(accessible->state().checked, isOn) << what;
+                EXPECT_TRUE(accessible->state().checkable) << what;
+                // Told once of a real change, and of nothing else.
+                EXPECT_EQ(technology.changesOf(&item, "checked"),
+                          isOn == wasOn ? QStringList() : QStringList{isOn ? "checked" : "not checked"})
+                    << what;
+            }
+        }
+    }
+}
+
+TEST_F(ControlsTest, AssistiveTechnologyIsToldOfEachChangeOfWhatIsSelectedOrShown) {
+    show(R"(Column {
+        id: root
+        property int current
+        property bool isOpen
+        Repeater {
+            model: ["First", "Second"]
+            Pressable {
+                required property int index
+                required property string modelData
+                text: modelData
+                onClicked: root.current = index
+                Accessible.selected: index === root.current
+            }
+        }
+        Pressable { text: "More"; width: 80; height: 30; showsMore: root.isOpen; onClicked: root.isOpen = !root.isOpen }
+    })");
+    AssistiveTechnology technology;
+    const auto accessible = [&](const QString& name) {
+        return QAccessible::queryAccessibleInterface(&user->get(name));
+    };
+    accessible("Second")->actionInterface()->doAction("Press");
+    EXPECT_TRUE(accessible("Second")->state().selected);
+    EXPECT_EQ(std::ranges::count(technology.eventsOf(&user->get("Second")), QAccessible::SelectionAdd), 1);
+    EXPECT_EQ(std::ranges::count(technology.eventsOf(&user->get("First")), QAccessible::SelectionRemove), 1);
+
+    // Shown or hidden, not on or off.
+    QAccessibleInterface* more = accessible("More");
+    EXPECT_EQ(more->role(), QAccessible::Button);
+    EXPECT_EQ(more->actionInterface()->actionNames(), QStringList({"Press", "SetFocus"}));
+    for (const bool isOpen : {true, false}) {
+        technology.clear();
+        user->click("More");
+        EXPECT_TRUE(more->state().expandable) << isOpen;
+        EXPECT_FALSE(more->state().checkable) << isOpen;
+        EXPECT_EQ(more->state().expanded, isOpen);
+        EXPECT_EQ(more->state().collapsed, !isOpen);
+        EXPECT_EQ(technology.changesOf(&user->get("More"), "expanded"),
+                  QStringList{isOpen ? "expanded" : "not expanded"});
+    }
+}
+
+TEST_F(ControlsTest, AControlThatIsMadeIsNotAnnouncedAsAChange) {
+    AssistiveTechnology technology;
+    show(R"(Column {
+        Toggle { text: "On"; value: true }
+        Toggle { text: "Off" }
+        CommonCard { Accessible.name: "Chosen"; pressable: true; isChoice: true; selected: true; width: 99; height: 40 }
+    })");
+    for (const char* name : {"On", "Off", "Chosen"}) {
+        EXPECT_EQ(technology.changesOf(&user->get(name), "checked"), QStringList()) << name;
+        EXPECT_EQ(std::ranges::count(technology.eventsOf(&user->get(name)), QAccessible::SelectionAdd), 0) << name;
+    }
+}
+
 TEST_F(ControlsTest, AssistiveTechnologyNamesAPasswordFieldByItsLabelAndNeverReadsItsText) {
     const QString secret = "s3cret-typed";
     show(R"(Column { TextField { label: "Password"; isPassword: true } TextField { label: "Email" } })");
@@ -303,13 +464,46 @@ TEST_F(ControlsTest, AssistiveTechnologyNamesAPasswordFieldByItsLabelAndNeverRea
         EXPECT_EQ(parent->object(), window.get()) << when;
     };
     readsNoSecret("typed");
-    user->click("Show password");
+    user->click("Show password for Password");
     readsNoSecret("shown");
-    user->click("Hide password");
+    user->click("Hide password for Password");
     user->clickAt(TestWindow::centreOf(*input));
     user->type("!");
     readsNoSecret("hidden again");
     QAccessible::setActive(false);
+}
+
+TEST_F(ControlsTest, APasswordFieldSendsAssistiveTechnologyNoEventAboutItsText) {
+    show(R"(Column { TextField { label: "Password"; isPassword: true } TextField { label: "Email" } })");
+    std::vector<QQuickItem*> inputs;
+    const auto collect = [&](const auto& self, QQuickItem* item) -> void {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->inherits("QQuickTextField")) {
+                inputs.push_back(child);
+            }
+            self(self, child);
+        }
+    };
+    collect(collect, &page());
+    ASSERT_EQ(inputs.size(), 2U);
+    AssistiveTechnology technology;
+    const auto textEvents = [&](const QQuickItem* input) {
+        return std::ranges::count_if(technology.eventsOf(input), [](QAccessible::Event type) {
+            return type == QAccessible::TextCaretMoved || type == QAccessible::TextInserted ||
+                   type == QAccessible::TextRemoved || type == QAccessible::TextUpdated ||
+                   type == QAccessible::TextSelectionChanged;
+        });
+    };
+    for (QQuickItem* input : inputs) {
+        user->clickAt(TestWindow::centreOf(*input));
+        user->type("typed");
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace}) {
+            user->press(key);
+        }
+    }
+    EXPECT_EQ(textEvents(inputs[0]), 0);
+    // Where they can be read, they are sent.
+    EXPECT_GT(textEvents(inputs[1]), 0);
 }
 
 } // namespace

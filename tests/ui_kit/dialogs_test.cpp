@@ -1,8 +1,10 @@
 #include "l10n/messages.h"
+#include "support/kit/assistive_technology.h"
 #include "support/kit/kit_test.h"
 #include "support/link_recorder.h"
 #include "ui_kit/dialogs/dialogs.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -43,6 +45,67 @@ TEST_F(DialogsTest, AnOutsideLinkIsAskedAboutWithALongAddressElidedAndOpensWhole
     });
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(desktop.links, QList{QUrl(address)});
+}
+
+/// The dialogs, menus, tab lists and scroll bars that assistive technology finds in the window, with their names.
+QStringList namesOfWholes(QQuickWindow& window) {
+    QStringList found;
+    const auto walk = [&](const auto& self, QAccessibleInterface* node) -> void {
+        if (node == nullptr || node->state().invisible) {
+            return;
+        }
+        static const std::map<QAccessible::Role, QString> wholes{{QAccessible::Dialog, "dialog"},
+                                                                 {QAccessible::PopupMenu, "menu"},
+                                                                 {QAccessible::PageTabList, "tab list"},
+                                                                 {QAccessible::ScrollBar, "scroll bar"}};
+        if (const auto whole = wholes.find(node->role()); whole != wholes.end()) {
+            found << whole->second + " " + node->text(QAccessible::Name);
+        }
+        for (int index = 0; index < node->childCount(); ++index) {
+            self(self, node->child(index));
+        }
+    };
+    walk(walk, QAccessible::queryAccessibleInterface(&window));
+    return found;
+}
+
+TEST_F(DialogsTest, EveryDialogMenuAndScrollBarHasAName) {
+    show(R"(Item {
+        IconButton {
+            x: 400; text: "More"; iconName: "more_vert"
+            onClicked: menu.open()
+            CommonPopupMenu { id: menu; ActionItem { text: "Export"; ActionItem { text: "File" } } }
+        }
+        Component {
+            id: page
+            CommonPage {
+                title: "Long"
+                ScrollColumn { Repeater { model: 40; Button { text: "Row " + index } } }
+            }
+        }
+        Button { y: 100; text: "Sheet"; onClicked: Navigation.showSheet(page) }
+    })");
+    const AssistiveTechnology technology;
+    auto question = userInterface.showConfirmDialog({.text = "Sure?"});
+    user->settle();
+    EXPECT_EQ(namesOfWholes(*window), QStringList({"dialog tip", "dialog tip"}));
+    user->press(Qt::Key_Escape);
+    await(std::move(question));
+
+    user->click("Sheet");
+    user->settle();
+    EXPECT_EQ(namesOfWholes(*window), QStringList({"dialog Long", "scroll bar Vertical scroll bar"}));
+    const QStringList actions =
+        QAccessible::queryAccessibleInterface(&user->get("Vertical scroll bar"))->actionInterface()->actionNames();
+    EXPECT_EQ(actions, QStringList({"Increase", "Decrease", "SetFocus"}));
+    user->press(Qt::Key_Escape);
+    user->settle();
+
+    user->click("More");
+    EXPECT_EQ(namesOfWholes(*window), QStringList({"dialog More", "menu More"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&user->get("Export"))->role(), QAccessible::MenuItem);
+    user->click("Export");
+    EXPECT_EQ(namesOfWholes(*window), QStringList({"dialog Export", "menu Export"}));
 }
 
 TEST_F(DialogsTest, TheFocusStaysInsideADialog) {

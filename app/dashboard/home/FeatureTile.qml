@@ -18,7 +18,6 @@ Pressable {
     Layout.preferredWidth: 1
     padding: 12
     switchedOn: isSwitch ? isOn === true : undefined
-    Accessible.onToggleAction: press()
     Accessible.description: description || value
 
     background: Rectangle {

@@ -30,7 +30,7 @@ RowLayout {
             text: modelData.text
             padding: 12
             onClicked: tabs.model.tab = index
-            Accessible.role: Accessible.PageTab
+            accessibleRole: Accessible.PageTab
             Accessible.selected: isCurrent
 
             background: Item {

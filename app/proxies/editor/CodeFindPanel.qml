@@ -119,14 +119,14 @@ Rectangle {
 
         background: Rectangle {
             radius: 4
-            color: toggle.checked ? Theme.secondaryContainer : "transparent"
+            color: toggle.switchedOn ? Theme.secondaryContainer : "transparent"
 
             StateLayer { control: toggle; tint: Theme.onSurfaceVariant; radius: 4; ringOffset: 0 }
         }
         contentItem: Label {
             text: toggle.text
             font: Theme.labelLarge
-            color: toggle.checked ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
+            color: toggle.switchedOn ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

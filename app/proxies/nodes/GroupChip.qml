@@ -9,7 +9,7 @@ Pressable {
 
     width: Math.min(implicitWidth, 220)
     horizontalPadding: 14
-    Accessible.role: Accessible.PageTab
+    accessibleRole: Accessible.PageTab
     Accessible.selected: selected
 
     background: Rectangle {

@@ -37,6 +37,7 @@ RowLayout {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             Accessible.role: Accessible.PageTabList
+            Accessible.name: Messages.proxyGroup
 
             delegate: GroupChip {
                 required property string modelData

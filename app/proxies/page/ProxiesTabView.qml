@@ -58,6 +58,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             Accessible.role: Accessible.PageTabList
+            Accessible.name: Messages.proxyGroup
             // A strip that is laid out only after the tab was chosen finds its chip then.
             onWidthChanged: view.revealChip()
 

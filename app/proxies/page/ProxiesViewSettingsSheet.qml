@@ -91,6 +91,7 @@ CommonPage {
 
                         label: modelData.label
                         iconName: modelData.iconName ?? ""
+                        setting: section.title
                         selected: index === section.value
                         onClicked: section.chosen(index)
                     }

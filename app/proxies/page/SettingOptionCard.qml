@@ -2,18 +2,21 @@
 import QtQuick
 import QtQuick.Layouts
 import Veltora.Kit
+import Veltora.L10n
 
 CommonCard {
     id: card
 
     property string label
     property string iconName
+    /// What it is a choice of, which tells apart the cards of the same label in different rows.
+    property string setting
 
     implicitWidth: row.implicitWidth + 2 * padding
     padding: 12
     pressable: true
     isChoice: true
-    Accessible.name: label
+    Accessible.name: setting === "" ? label : Messages.choiceOfSetting(label, setting)
 
     RowLayout {
         id: row

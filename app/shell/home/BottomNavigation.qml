@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Veltora.Kit
+import Veltora.L10n
 import Veltora.Shell
 
 Rectangle {
@@ -12,6 +13,7 @@ Rectangle {
 
     color: Theme.surfaceContainerLow
     Accessible.role: Accessible.PageTabList
+    Accessible.name: Messages.pages
 
     Divider {}
 

@@ -14,6 +14,7 @@ Rectangle {
     implicitWidth: Math.max(80, Math.round(Theme.metrics.textScaledValue(80)))
     color: Theme.surfaceContainerLow
     Accessible.role: Accessible.PageTabList
+    Accessible.name: Messages.pages
 
     Behavior on color { ColorAnimation { duration: Theme.durationMedium } }
 
@@ -45,6 +46,9 @@ Rectangle {
         iconName: "settings"
         selected: rail.model.currentPage === "tools"
         onClicked: rail.model.setCurrentPageLabel("tools")
+        // One of the rail's pages, as each `Destination` is.
+        accessibleRole: Accessible.PageTab
+        Accessible.selected: selected
     }
 
     Rectangle { x: rail.width - 1; width: 1; height: rail.height; color: Theme.hairline }

@@ -15,7 +15,7 @@ Pressable {
     bottomPadding: 6
     horizontalPadding: 4
     onClicked: model.setCurrentPageLabel(page)
-    Accessible.role: Accessible.PageTab
+    accessibleRole: Accessible.PageTab
     Accessible.selected: isSelected
 
     contentItem: Column {

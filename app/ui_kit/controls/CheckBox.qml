@@ -13,7 +13,6 @@ Pressable {
     padding: 6
     onClicked: switched(!value)
     switchedOn: value
-    Accessible.onToggleAction: press()
 
     background: StateLayer { control: control; radius: Theme.radiusSmall; ringOffset: 0 }
 

@@ -1,12 +1,15 @@
 // A menu of the `ActionItem`s declared in it, shown at the item that it is declared in. It costs nothing until opened.
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Veltora.Kit
 
 Item {
     id: menu
 
     default property list<ActionItem> items
+    /// What assistive technology calls it: by default the name of the button that it is declared in.
+    property string title: (parent as T.AbstractButton)?.text ?? ""
     readonly property bool isOpen: opener.active
 
     /// Below the anchor, at its end.
@@ -47,6 +50,7 @@ Item {
             x: opener.position.x - (opener.opensLeftwards ? width : 0)
             y: opener.position.y
             topItems: Array.from(menu.items)
+            title: menu.title
             onFinished: chosen => {
                 opener.previousFocus?.forceActiveFocus()
                 // The panel outlives this call, whose action may in turn end the life of the menu.

@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Veltora.Kit
+import Veltora.L10n
 
 T.ScrollBar {
     id: control
@@ -13,6 +14,7 @@ T.ScrollBar {
     hoverEnabled: true
     // A layout that rounds the view's height can leave a fraction of a pixel to scroll, which needs no bar.
     visible: size > 0 && (orientation === Qt.Vertical ? height : width) * (1 / size - 1) >= 1
+    Accessible.name: orientation === Qt.Vertical ? ToolkitMessages.verticalScrollBar : ToolkitMessages.horizontalScrollBar
 
     contentItem: Rectangle {
         radius: 6

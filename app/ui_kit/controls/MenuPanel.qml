@@ -10,6 +10,8 @@ T.Popup {
     id: panel
 
     property var topItems
+    /// What assistive technology calls the menu, such as the name of the button that opened it.
+    property string title
     /// The sub-menus that have been entered, outermost first.
     property var path: []
     readonly property ActionItem subMenu: path.length > 0 ? path[path.length - 1] : null
@@ -52,6 +54,8 @@ T.Popup {
     enter: Transition { Fade { from: 0; to: 1; duration: Theme.durationShort } }
 
     background: GlassCard { radius: Theme.radiusLarge }
+    // The popup's own item stands around the menu for assistive technology.
+    Binding { target: panel.contentItem.parent; property: "Accessible.name"; value: view.Accessible.name }
 
     contentItem: Flickable {
         id: view
@@ -61,6 +65,7 @@ T.Popup {
         clip: true
         T.ScrollBar.vertical: CommonScrollbar {}
         Accessible.role: Accessible.PopupMenu
+        Accessible.name: panel.subMenu?.text ?? panel.title
         Keys.onDownPressed: panel.moveFocus(true)
         Keys.onUpPressed: panel.moveFocus(false)
         Keys.onEscapePressed: panel.subMenu ? panel.show(panel.path.slice(0, -1)) : panel.close()
@@ -107,7 +112,7 @@ T.Popup {
         Layout.fillWidth: true
         horizontalPadding: 12
         verticalPadding: 10
-        Accessible.role: Accessible.MenuItem
+        accessibleRole: Accessible.MenuItem
 
         background: StateLayer { control: row; radius: Theme.radiusMedium - 2; ringOffset: 0 }
 

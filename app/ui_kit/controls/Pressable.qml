@@ -6,9 +6,14 @@ import Veltora.Kit
 T.AbstractButton {
     id: control
 
-    /// Set for a control that is on or off, or chosen or not: assistive technology reads only a checkable button's own
-    /// check state. The owner decides, so a click only asks, and the state follows this again.
+    /// Set for a control that is on or off, or chosen or not, and for one that shows or hides more: what assistive
+    /// technology reads as its check state, and as expanded or collapsed. The owner decides, so a click only asks.
+    /// The button is never checkable for Qt, which would turn its own state over.
     property var switchedOn: undefined
+    property var showsMore: undefined
+    /// What assistive technology reads it as. Qt sets `Accessible.role` of a Templates button to a plain button as
+    /// assistive technology comes, so a pressable says it here. One that reads as text offers no action.
+    property int accessibleRole: Accessible.Button
 
     /// What a click does.
     function press() {
@@ -24,11 +29,10 @@ T.AbstractButton {
     opacity: enabled || !parent?.enabled ? 1 : Theme.disabledOpacity
     Keys.onReturnPressed: event => { if (!event.isAutoRepeat) control.press() }
     Keys.onEnterPressed: event => { if (!event.isAutoRepeat) control.press() }
-    checkable: switchedOn !== undefined
-    checked: switchedOn === true
-    // A click turns a checkable button's state over by itself.
-    onClicked: if (control.switchedOn !== undefined) checked = Qt.binding(() => control.switchedOn === true)
-    Accessible.role: Accessible.Button
+    onSwitchedOnChanged: PressableAccessibility.stateChanged(control, "checked")
+    onShowsMoreChanged: PressableAccessibility.stateChanged(control, "expanded")
+    Accessible.onSelectedChanged: PressableAccessibility.stateChanged(control, "selected")
+    // The kit's interface (`pressable_accessible.h`) makes Press and Toggle call `press`.
+    Accessible.role: accessibleRole
     Accessible.name: text
-    Accessible.onPressAction: press()
 }

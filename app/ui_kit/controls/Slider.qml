@@ -8,6 +8,9 @@ T.Slider {
 
     property color fillColor: Theme.primary
     property color trackColor: Theme.surfaceContainerHighest
+    // The names by which assistive technology reads the range.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
 
     implicitWidth: 200
     implicitHeight: 32

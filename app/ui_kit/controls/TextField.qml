@@ -58,6 +58,10 @@ FieldFrame {
         visible: field.isPassword
         text: isOn ? ToolkitMessages.hidePassword : ToolkitMessages.showPassword
         iconName: isOn ? "visibility_off" : "visibility"
+        // A form may have several.
+        Accessible.name: field.accessibleName === "" ? text
+                       : isOn ? ToolkitMessages.hidePasswordOf(field.accessibleName)
+                       : ToolkitMessages.showPasswordOf(field.accessibleName)
         focusPolicy: Qt.TabFocus
         onClicked: isOn = !isOn
     }

@@ -12,7 +12,6 @@ Pressable {
 
     switchedOn: control.value
     onClicked: control.switched(!control.value)
-    Accessible.onToggleAction: press()
 
     background: Rectangle {
         implicitWidth: 44

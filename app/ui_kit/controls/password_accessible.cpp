@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QQuickWindow>
+#include <private/qquickaccessibleattached_p.h>
 
 namespace veltora {
 namespace {
@@ -104,6 +105,26 @@ QAccessibleInterface* passwordFactory(const QString& /*className*/, QObject* obj
     return nullptr;
 }
 
+/// Qt sends the events of typing, which the bridge cannot pass on without a text interface and only complains about,
+/// from the input's own `Accessible` as the caret moves, and from the nearest input whose `Accessible` role is
+/// EditableText. Qt gives the role back as assistive technology comes, so it is taken away again each time; the
+/// interface above reports the role all the same.
+void sendNoTextEvents(QQuickItem* input) {
+    auto* attached = qobject_cast<QQuickAccessibleAttached*>(
+        qmlAttachedPropertiesObject<QQuickAccessibleAttached>(input, /*create=*/true));
+    if (attached == nullptr) {
+        return;
+    }
+    QObject::disconnect(input, SIGNAL(cursorPositionChanged()), attached, SLOT(cursorPositionChanged()));
+    const auto dropRole = [attached] {
+        if (attached->role() == QAccessible::EditableText) {
+            attached->setRole(QAccessible::NoRole);
+        }
+    };
+    dropRole();
+    QObject::connect(attached, &QQuickAccessibleAttached::roleChanged, attached, dropRole);
+}
+
 } // namespace
 
 void installPasswordAccessibility() {
@@ -116,6 +137,7 @@ void PasswordAccessibility::protect(QQuickItem* input) {
         return;
     }
     input->setProperty(protectedMark, true);
+    sendNoTextEvents(input);
     // Qt keeps the interface that it gave an object for the object's life, and may have made one already, for an
     // event sent while the input was being made.
     QAccessibleInterface* served = QAccessible::queryAccessibleInterface(input);

@@ -41,7 +41,8 @@ Pressable {
     hoverEnabled: pressable
     focusPolicy: pressable ? Qt.StrongFocus : Qt.NoFocus
     down: pressable && pressed
-    Accessible.role: pressable ? Accessible.Button : Accessible.ListItem
+    // A row that only informs reads as its text.
+    accessibleRole: pressable ? Accessible.Button : Accessible.StaticText
     Accessible.description: subtitle
 
     background: Item {

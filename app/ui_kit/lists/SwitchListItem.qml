@@ -11,7 +11,6 @@ ListItem {
 
     switchedOn: row.value
     onClicked: row.switched(!row.value)
-    Accessible.onToggleAction: press()
 
     trailing: Toggle {
         value: row.value

@@ -11,6 +11,7 @@ ModalFrame {
     /// How far below its place it starts, as a part of its height.
     property real rise: 0
 
+    accessibleName: frame.route.content?.Accessible.name ?? ""
     enterDuration: 150
     exitDuration: 75
 

@@ -14,6 +14,8 @@ T.Popup {
     /// From 0, off the screen, to 1.
     property real presence: 0
     property Item previousFocus
+    /// What assistive technology calls the modal as a whole: the name of the dialog or page that it shows.
+    property string accessibleName
 
     /// The window's layer of popups, which the frame shares with every other frame of that window.
     function overlay(): Item {
@@ -55,5 +57,7 @@ T.Popup {
     }
 
     InputBlocker { onClicked: frame.route.tapBeside() }
+    // The popup's own item is what assistive technology reads as the modal.
+    Binding { target: frame.contentItem.parent; property: "Accessible.name"; value: frame.accessibleName }
     HoverRelease { id: hoverRelease }
 }

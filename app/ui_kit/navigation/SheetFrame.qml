@@ -11,6 +11,7 @@ ModalFrame {
     readonly property real handleHeight: isBottomSheet ? 20 : 0
     readonly property real wantedHeight: pages.currentItem?.implicitHeight || 0.8 * height
 
+    accessibleName: pages.currentItem?.Accessible.name ?? ""
     enterDuration: Theme.durationLong
     exitDuration: Theme.durationMedium
 

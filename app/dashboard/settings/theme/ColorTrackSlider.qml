@@ -8,6 +8,9 @@ T.Slider {
 
     property var trackColors: []
     property color thumbColor
+    // The names by which assistive technology reads the range, as for the kit's `Slider`.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
 
     implicitWidth: 300
     implicitHeight: 48

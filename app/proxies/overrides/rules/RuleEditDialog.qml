@@ -56,6 +56,7 @@ CommonDialog {
 
                 text: modelData
                 selected: editor.target === choice.modelData
+                switchedOn: selected
                 onClicked: editor.target = choice.modelData
             }
         }
@@ -66,8 +67,18 @@ CommonDialog {
         width: parent.width
         spacing: 8
 
-        CommonChip { text: Messages.sourceIp; selected: editor.src; onClicked: editor.src = !editor.src }
-        CommonChip { text: Messages.noResolve; selected: editor.noResolve; onClicked: editor.noResolve = !editor.noResolve }
+        CommonChip {
+            text: Messages.sourceIp
+            selected: editor.src
+            switchedOn: selected
+            onClicked: editor.src = !editor.src
+        }
+        CommonChip {
+            text: Messages.noResolve
+            selected: editor.noResolve
+            switchedOn: selected
+            onClicked: editor.noResolve = !editor.noResolve
+        }
     }
 
     actions: DialogButton { variant: Button.Filled; text: Messages.confirm; onClicked: editor.submit() }

@@ -1,0 +1,91 @@
+#include "support/kit/assistive_technology.h"
+
+#include <QPointer>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace veltora::test {
+namespace {
+
+struct Told {
+    QPointer<QObject> object;
+    QAccessible::Event type;
+    QAccessible::State changed;
+    QAccessible::State then;
+};
+
+std::vector<Told>& told() {
+    static std::vector<Told> events;
+    return events;
+}
+
+void record(QAccessibleEvent* event) {
+    Told entry{event->object(), event->type(), {}, {}};
+    if (event->type() == QAccessible::StateChanged) {
+        entry.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    }
+    if (QAccessibleInterface* accessible = event->accessibleInterface()) {
+        entry.then = accessible->state();
+    }
+    told().push_back(entry);
+}
+
+bool has(const QAccessible::State& state, const QString& name) {
+    if (name == u"checked") {
+        return state.checked;
+    }
+    if (name == u"selected") {
+        return state.selected;
+    }
+    if (name == u"expanded") {
+        return state.expanded;
+    }
+    if (name == u"disabled") {
+        return state.disabled;
+    }
+    throw std::invalid_argument("No such state: " + name.toStdString());
+}
+
+void setActive(bool isActive) {
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(isActive);
+}
+
+} // namespace
+
+AssistiveTechnology::AssistiveTechnology() : m_previous(QAccessible::installUpdateHandler(&record)) {
+    told().clear();
+    setActive(true);
+}
+
+AssistiveTechnology::~AssistiveTechnology() {
+    setActive(false);
+    QAccessible::installUpdateHandler(m_previous);
+    told().clear();
+}
+
+void AssistiveTechnology::clear() {
+    told().clear();
+}
+
+QStringList AssistiveTechnology::changesOf(const QObject* object, const QString& state) const {
+    QStringList said;
+    for (const Told& entry : told()) {
+        if (entry.object == object && entry.type == QAccessible::StateChanged && has(entry.changed, state)) {
+            said << (has(entry.then, state) ? state : "not " + state);
+        }
+    }
+    return said;
+}
+
+std::vector<QAccessible::Event> AssistiveTechnology::eventsOf(const QObject* object) const {
+    std::vector<QAccessible::Event> types;
+    for (const Told& entry : told()) {
+        if (entry.object == object) {
+            types.push_back(entry.type);
+        }
+    }
+    return types;
+}
+
+} // namespace veltora::test

@@ -1,0 +1,32 @@
+// Assistive technology as a test sees it: turned on for real, so that Qt also sends it the events of what changes,
+// and a record of those events.
+#pragma once
+
+#include <QAccessible>
+#include <QStringList>
+
+#include <vector>
+
+namespace veltora::test {
+
+/// On while it lives. The offscreen platform drops every event while nothing has turned its accessibility on.
+class AssistiveTechnology {
+public:
+    AssistiveTechnology();
+    ~AssistiveTechnology();
+    AssistiveTechnology(const AssistiveTechnology&) = delete;
+    AssistiveTechnology& operator=(const AssistiveTechnology&) = delete;
+
+    /// Forgets what it was told so far.
+    void clear();
+    /// What it was told of `object` changing `state` (such as "checked", "selected" or "expanded"), change by change:
+    /// the state as it then reads, `state` or "not " + `state`.
+    QStringList changesOf(const QObject* object, const QString& state) const;
+    /// The types of all that it was told of `object`, in order.
+    std::vector<QAccessible::Event> eventsOf(const QObject* object) const;
+
+private:
+    QAccessible::UpdateHandler m_previous;
+};
+
+} // namespace veltora::test

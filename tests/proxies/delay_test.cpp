@@ -33,6 +33,7 @@ protected:
     }
 
     std::optional<int> latency(const QString& name) { return read(delayProvider(name, std::nullopt)); }
+    QString realTestUrl() { return read(realTestUrlProvider(std::nullopt)); }
 };
 
 TEST(DelayPool, StartsItemsInOrderKeepsTheLimitInFlightAndRefusesANonPositiveOne) {
@@ -81,6 +82,30 @@ TEST_F(DelayTest, ALargeGroupIsTestedSixteenAtATimeAndPublishedInBatches) {
     EXPECT_EQ(publications, 4);
     EXPECT_EQ(latency("129"), 40);
     EXPECT_EQ(read(sortNumProvider), 1);
+}
+
+TEST_F(DelayTest, TheCoresWordOnANodeUnderTestWaitsForTheBatchAndOnAnyOtherLandsAtOnce) {
+    // A listening core tells of every result as well, and taking its word each time copied all of them once per node.
+    setNodes(130);
+    int publications = 0;
+    const auto counting = container().listen(delayDataSourceProvider, [&] { ++publications; });
+    auto run = testGroupDelay(&container());
+    for (int count = 0; count < 130; ++count) {
+        const Action request = core.awaitRequest(ActionMethod::asyncTestDelay);
+        const json::object asked = parseJson(request.data.as_string().c_str()).as_object();
+        core.sendEvent(CoreEventType::delay,
+                       {{"name", asked.at("proxy-name")}, {"url", asked.at("test-url")}, {"value", 40}});
+        core.reply(request, R"({"name":"","url":"","value":40})");
+    }
+    await(std::move(run));
+    EXPECT_EQ(publications, 4);
+    EXPECT_EQ(latency("0"), 40);
+
+    core.sendEvent(CoreEventType::delay, {{"name", "0"}, {"url", toJson(realTestUrl())}, {"value", 75}});
+    core.sendEvent(CoreEventType::delay, {{"name", "Elsewhere"}, {"url", toJson(realTestUrl())}, {"value", 90}});
+    EXPECT_TRUE(waitUntil([&] { return latency("Elsewhere") == 90; }));
+    EXPECT_EQ(latency("0"), 75);
+    EXPECT_EQ(publications, 6);
 }
 
 TEST_F(DelayTest, BehindAChainOneNodeIsTestedAndPublishedAtATime) {

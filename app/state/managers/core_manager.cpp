@@ -6,6 +6,7 @@
 #include "state/actions/setup_action.h"
 #include "state/logs.h"
 #include "state/page_state.h"
+#include "state/proxies/delay_tests.h"
 #include "state/proxies/groups.h"
 #include "state/run_state.h"
 #include "state/services.h"
@@ -47,7 +48,7 @@ CoreManager::CoreManager(Container& container) : m_container(container) {
         flushSoon();
     }));
     keep(events.onDelay([&](const Delay& delay) {
-        mergeDelays(container, {delay});
+        mergeCoreDelay(container, delay);
         refreshGroupsWhenQuiet(container, FunctionTag::updateDelay);
     }));
     keep(events.onLoaded([this](const QString& name) { spawn(reloadProvider(name)); }));

@@ -109,4 +109,12 @@ Task<> testNodeDelay(Container* container, QString name, std::optional<QString> 
     mergeDelays(*container, {result});
 }
 
+void mergeCoreDelay(Container& container, const Delay& delay) {
+    // A listening core tells of each of our results too. Every publication copies the results of all the nodes, so
+    // taking its word as well would cost a copy of a hundred thousand of them for each node tested.
+    if (container.read(delayDataSourceProvider).value(delay.url).value(delay.name) != running) {
+        mergeDelays(container, {delay});
+    }
+}
+
 } // namespace veltora

@@ -84,6 +84,20 @@ TEST_F(DelayTest, ALargeGroupIsTestedSixteenAtATimeAndPublishedInBatches) {
     EXPECT_EQ(read(sortNumProvider), 1);
 }
 
+TEST_F(DelayTest, AHugeGroupIsPublishedInSixteenBatchesWhateverItsSize) {
+    // Each publication copies the results of all the nodes, so batches of a fixed size cost the square of the group.
+    setNodes(2048);
+    int publications = 0;
+    const auto counting = container().listen(delayDataSourceProvider, [&] { ++publications; });
+    auto run = testGroupDelay(&container());
+    for (int count = 0; count < 2048; ++count) {
+        answerNext();
+    }
+    await(std::move(run));
+    EXPECT_EQ(publications, 1 + 16);
+    EXPECT_EQ(latency("2047"), 40);
+}
+
 TEST_F(DelayTest, TheCoresWordOnANodeUnderTestWaitsForTheBatchAndOnAnyOtherLandsAtOnce) {
     // A listening core tells of every result as well, and taking its word each time copied all of them once per node.
     setNodes(130);

@@ -119,7 +119,18 @@ TEST_F(DelayTest, TheCoresWordOnANodeUnderTestWaitsForTheBatchAndOnAnyOtherLands
     core.sendEvent(CoreEventType::delay, {{"name", "Elsewhere"}, {"url", toJson(realTestUrl())}, {"value", 90}});
     EXPECT_TRUE(waitUntil([&] { return latency("Elsewhere") == 90; }));
     EXPECT_EQ(latency("0"), 75);
-    EXPECT_EQ(publications, 6);
+    EXPECT_EQ(publications, 5) << "Both come in one burst";
+}
+
+TEST_F(DelayTest, TheResultsOfTheCoresOwnChecksArePublishedOncePerBurst) {
+    int publications = 0;
+    const auto counting = container().listen(delayDataSourceProvider, [&] { ++publications; });
+    for (int number = 0; number < 50; ++number) {
+        core.sendEvent(CoreEventType::delay, {{"name", toJson(QString::number(number))}, {"url", "u"}, {"value", 30}});
+    }
+    EXPECT_TRUE(waitUntil([&] { return read(delayProvider("49", "u")) == 30; }));
+    EXPECT_EQ(read(delayProvider("0", "u")), 30);
+    EXPECT_LE(publications, 2);
 }
 
 TEST_F(DelayTest, BehindAChainOneNodeIsTestedAndPublishedAtATime) {

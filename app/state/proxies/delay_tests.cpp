@@ -110,12 +110,13 @@ Task<> testNodeDelay(Container* container, QString name, std::optional<QString> 
     mergeDelays(*container, {result});
 }
 
-void mergeCoreDelay(Container& container, const Delay& delay) {
-    // A listening core tells of each of our results too. Every publication copies the results of all the nodes, so
-    // taking its word as well would cost a copy of a hundred thousand of them for each node tested.
-    if (container.read(delayDataSourceProvider).value(delay.url).value(delay.name) != running) {
-        mergeDelays(container, {delay});
-    }
+void mergeCoreDelays(Container& container, const QList<Delay>& delays) {
+    // A listening core tells of each of our results too, and of those of its own checks. Every publication copies the
+    // results of all the nodes, so taking each on its own would cost a copy of a hundred thousand of them per node.
+    const DelayMap& known = container.read(delayDataSourceProvider);
+    const QList<Delay> news =
+        filtered(delays, [&](const Delay& delay) { return known.value(delay.url).value(delay.name) != running; });
+    mergeDelays(container, news);
 }
 
 } // namespace veltora

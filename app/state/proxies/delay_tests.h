@@ -17,8 +17,8 @@ Task<> testGroupDelay(Container* container);
 /// Tests the real node behind one member of a group with that test URL.
 Task<> testNodeDelay(Container* container, QString name, std::optional<QString> groupTestUrl);
 
-/// Takes a result that the core tells of by itself, unless a test of ours is measuring that node, which publishes
-/// the result with its batch.
-void mergeCoreDelay(Container& container, const Delay& delay);
+/// Takes the results that the core tells of by itself in one publication, but for the nodes that a test of ours is
+/// measuring, which publishes their results with its batch.
+void mergeCoreDelays(Container& container, const QList<Delay>& delays);
 
 } // namespace veltora

@@ -34,6 +34,16 @@ protected:
 
     std::optional<int> latency(const QString& name) { return read(delayProvider(name, std::nullopt)); }
     QString realTestUrl() { return read(realTestUrlProvider(std::nullopt)); }
+
+    /// Counts in `publications` from now on.
+    void countPublications() {
+        m_counting = container().listen(delayDataSourceProvider, [this] { ++publications; });
+    }
+
+    int publications = 0;
+
+private:
+    Subscription m_counting;
 };
 
 TEST(DelayPool, StartsItemsInOrderKeepsTheLimitInFlightAndRefusesANonPositiveOne) {
@@ -87,8 +97,7 @@ TEST_F(DelayTest, ALargeGroupIsTestedSixteenAtATimeAndPublishedInBatches) {
 TEST_F(DelayTest, AHugeGroupIsPublishedInSixteenBatchesWhateverItsSize) {
     // Each publication copies the results of all the nodes, so batches of a fixed size cost the square of the group.
     setNodes(2048);
-    int publications = 0;
-    const auto counting = container().listen(delayDataSourceProvider, [&] { ++publications; });
+    countPublications();
     auto run = testGroupDelay(&container());
     for (int count = 0; count < 2048; ++count) {
         answerNext();
@@ -101,8 +110,7 @@ TEST_F(DelayTest, AHugeGroupIsPublishedInSixteenBatchesWhateverItsSize) {
 TEST_F(DelayTest, TheCoresWordOnANodeUnderTestWaitsForTheBatchAndOnAnyOtherLandsAtOnce) {
     // A listening core tells of every result as well, and taking its word each time copied all of them once per node.
     setNodes(130);
-    int publications = 0;
-    const auto counting = container().listen(delayDataSourceProvider, [&] { ++publications; });
+    countPublications();
     auto run = testGroupDelay(&container());
     for (int count = 0; count < 130; ++count) {
         const Action request = core.awaitRequest(ActionMethod::asyncTestDelay);
@@ -123,8 +131,7 @@ TEST_F(DelayTest, TheCoresWordOnANodeUnderTestWaitsForTheBatchAndOnAnyOtherLands
 }
 
 TEST_F(DelayTest, TheResultsOfTheCoresOwnChecksArePublishedOncePerBurst) {
-    int publications = 0;
-    const auto counting = container().listen(delayDataSourceProvider, [&] { ++publications; });
+    countPublications();
     for (int number = 0; number < 50; ++number) {
         core.sendEvent(CoreEventType::delay, {{"name", toJson(QString::number(number))}, {"url", "u"}, {"value", 30}});
     }

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""Usage: run.py <folder of the programs> [--walk [--keyboard]]
+"""Usage: run.py <folder of the programs> [--walk [--keyboard]] [--nodes N]
 
 Starts the real Veltora against the stand-in panel, core and system tools, in a home directory that is thrown away.
 With --walk, or without a display, it walks the main road unattended under Xvfb, and fails if a step does; with
---keyboard it walks it by keyboard alone.
+--keyboard it walks it by keyboard alone. With --nodes the subscription holds N nodes, the named ones and more.
 """
 import contextlib
 import json
@@ -55,7 +55,8 @@ class Sandbox:
     def start_panel(self, *options):
         self.panel_process = self.spawn(self.programs / "veltoraPanel", *options, stdout=subprocess.PIPE)
         self.panel = json.loads(self.panel_process.stdout.readline())
-        settings = {"developerMode": True, **({} if options else {"testUrl": self.panel["latencyTestUrl"]})}
+        local = {} if "--internet" in options else {"testUrl": self.panel["latencyTestUrl"]}
+        settings = {"developerMode": True, **local}
         config = {"appSettingProps": settings, "patchClashConfig": {"mixed-port": self.port}}
         (self.root / "veltora").mkdir()
         (self.root / "veltora/preferences.json").write_text(json.dumps(
@@ -80,6 +81,11 @@ class Sandbox:
         return ["curl", "--silent", "--fail", "--noproxy", "", "--proxy", f"http://127.0.0.1:{self.port}", url]
 
 
+def node_options():
+    at = sys.argv.index("--nodes") if "--nodes" in sys.argv else None
+    return ["--nodes", sys.argv[at + 1]] if at else []
+
+
 def main():
     programs = pathlib.Path(sys.argv[1]).resolve()
     walks = "--walk" in sys.argv or not (os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"))
@@ -100,10 +106,10 @@ def main():
             sandbox.start_keyring()
         if walks:
             import main_road
-            sandbox.start_panel()
+            sandbox.start_panel(*node_options())
             return main_road.walk(sandbox, programs.parent / "screenshots", "--keyboard" in sys.argv)
 
-        sandbox.start_panel("--internet")
+        sandbox.start_panel("--internet", *node_options())
         print(f"Sign in as {sandbox.panel['email']} with the password {sandbox.panel['password']}, press Sync and\n"
               f"Quick connect, and try:  curl --proxy http://127.0.0.1:{sandbox.port} https://example.com", flush=True)
         return sandbox.start_program().wait()

@@ -1,6 +1,7 @@
 // Runs the stand-in panel until it is told to quit, after one line of JSON that says how to reach it. On quitting it
 // prints one more, with every authorisation that it was sent, for a walk to look for in what the program wrote.
-// With --internet its nodes carry traffic to anywhere; without, only to loopback.
+// With --internet its nodes carry traffic to anywhere; without, only to loopback. With --nodes N the subscription holds
+// N nodes, as large as some providers send.
 #include "platform/quit_signals.h"
 #include "sandbox_net/certificate.h"
 #include "sandbox_panel/panel.h"
@@ -57,7 +58,11 @@ int main(int argc, char** argv) {
     try {
         const Subscription quitting = watchQuitSignals(&QCoreApplication::quit);
         const SystemClock clock;
-        Panel panel(clock, QCoreApplication::arguments().contains("--internet") ? Reach::internet : Reach::loopback);
+        const QStringList arguments = QCoreApplication::arguments();
+        Panel panel(clock, arguments.contains("--internet") ? Reach::internet : Reach::loopback);
+        if (const qsizetype at = arguments.indexOf("--nodes"); at > 0 && at + 1 < arguments.size()) {
+            panel.nodes().setCount(arguments[at + 1].toLongLong());
+        }
         std::puts(jsonBytes(describe(panel)).constData());
         std::fflush(stdout);
         const int status = QCoreApplication::exec();

@@ -12,13 +12,18 @@ QString Nodes::exitAddressOf(const QString& name) {
 }
 
 QByteArray Nodes::profile() {
-    const QStringList all = names();
-    for (const QString& name : all.sliced(std::ssize(m_proxies))) {
+    const QStringList named = names();
+    for (const QString& name : named.sliced(std::ssize(m_proxies))) {
         m_proxies.emplace_back(LocalProxy::Kind::socks5, m_reach == Reach::loopback ? exitAddressOf(name) : QString());
     }
+    QStringList all = named;
+    for (qsizetype number = all.size() + 1; number <= m_count; ++number) {
+        all << QString("Node %1").arg(number, 6, 10, QChar('0'));
+    }
     QString yaml = "proxies:\n";
-    for (qsizetype index = 0; const LocalProxy& proxy : m_proxies) {
-        yaml += "  - " + proxy.node(all[index++], "udp: false") + '\n';
+    for (auto proxy = m_proxies.begin(); const QString& name : all) {
+        yaml += "  - " + proxy->node(name, "udp: false") + '\n';
+        proxy = std::next(proxy) == m_proxies.end() ? m_proxies.begin() : std::next(proxy);
     }
     yaml += QString("proxy-groups:\n  - {name: %1, type: select, proxies: ['%2']}\nrules:\n  - MATCH,%1\n")
                 .arg(groupName, all.join("', '"));

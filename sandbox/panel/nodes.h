@@ -21,11 +21,15 @@ public:
     /// Holds with `Reach::loopback`.
     static QString exitAddressOf(const QString& name);
 
+    /// Makes the subscription as large as some providers' are: the nodes beyond the named ones share their proxies.
+    void setCount(qsizetype count) { m_count = count; }
+
     /// The profile as YAML. The first call starts the proxies.
     QByteArray profile();
 
 private:
     Reach m_reach;
+    qsizetype m_count = 0;
     std::list<LocalProxy> m_proxies;
 };
 

@@ -18,6 +18,8 @@ public:
     json::object siteConfig;
 
     Account& demoAccount() { return state.accounts.front(); }
+    /// The nodes of every subscription.
+    Nodes& nodes() { return m_nodes; }
     /// The demo account's.
     QString subscriptionUrl() { return origin() + subscribePath + "?token=" + demoAccount().subscriptionToken; }
     QString siteConfigUrl() const { return origin() + "/site.json"; }

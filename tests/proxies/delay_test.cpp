@@ -33,6 +33,17 @@ protected:
     }
 
     std::optional<int> latency(const QString& name) { return read(delayProvider(name, std::nullopt)); }
+    QString realTestUrl() { return read(realTestUrlProvider(std::nullopt)); }
+
+    /// Counts in `publications` from now on.
+    void countPublications() {
+        m_counting = container().listen(delayDataSourceProvider, [this] { ++publications; });
+    }
+
+    int publications = 0;
+
+private:
+    Subscription m_counting;
 };
 
 TEST(DelayPool, StartsItemsInOrderKeepsTheLimitInFlightAndRefusesANonPositiveOne) {
@@ -81,6 +92,52 @@ TEST_F(DelayTest, ALargeGroupIsTestedSixteenAtATimeAndPublishedInBatches) {
     EXPECT_EQ(publications, 4);
     EXPECT_EQ(latency("129"), 40);
     EXPECT_EQ(read(sortNumProvider), 1);
+}
+
+TEST_F(DelayTest, AHugeGroupIsPublishedInSixteenBatchesWhateverItsSize) {
+    // Each publication copies the results of all the nodes, so batches of a fixed size cost the square of the group.
+    setNodes(2048);
+    countPublications();
+    auto run = testGroupDelay(&container());
+    for (int count = 0; count < 2048; ++count) {
+        answerNext();
+    }
+    await(std::move(run));
+    EXPECT_EQ(publications, 1 + 16);
+    EXPECT_EQ(latency("2047"), 40);
+}
+
+TEST_F(DelayTest, TheCoresWordOnANodeUnderTestWaitsForTheBatchAndOnAnyOtherLandsAtOnce) {
+    // A listening core tells of every result as well, and taking its word each time copied all of them once per node.
+    setNodes(130);
+    countPublications();
+    auto run = testGroupDelay(&container());
+    for (int count = 0; count < 130; ++count) {
+        const Action request = core.awaitRequest(ActionMethod::asyncTestDelay);
+        const json::object asked = parseJson(request.data.as_string().c_str()).as_object();
+        core.sendEvent(CoreEventType::delay,
+                       {{"name", asked.at("proxy-name")}, {"url", asked.at("test-url")}, {"value", 40}});
+        core.reply(request, R"({"name":"","url":"","value":40})");
+    }
+    await(std::move(run));
+    EXPECT_EQ(publications, 4);
+    EXPECT_EQ(latency("0"), 40);
+
+    core.sendEvent(CoreEventType::delay, {{"name", "0"}, {"url", toJson(realTestUrl())}, {"value", 75}});
+    core.sendEvent(CoreEventType::delay, {{"name", "Elsewhere"}, {"url", toJson(realTestUrl())}, {"value", 90}});
+    EXPECT_TRUE(waitUntil([&] { return latency("Elsewhere") == 90; }));
+    EXPECT_EQ(latency("0"), 75);
+    EXPECT_EQ(publications, 5) << "Both come in one burst";
+}
+
+TEST_F(DelayTest, TheResultsOfTheCoresOwnChecksArePublishedOncePerBurst) {
+    countPublications();
+    for (int number = 0; number < 50; ++number) {
+        core.sendEvent(CoreEventType::delay, {{"name", toJson(QString::number(number))}, {"url", "u"}, {"value", 30}});
+    }
+    EXPECT_TRUE(waitUntil([&] { return read(delayProvider("49", "u")) == 30; }));
+    EXPECT_EQ(read(delayProvider("0", "u")), 30);
+    EXPECT_LE(publications, 2);
 }
 
 TEST_F(DelayTest, BehindAChainOneNodeIsTestedAndPublishedAtATime) {

@@ -6,6 +6,7 @@
 #include "state/actions/setup_action.h"
 #include "state/logs.h"
 #include "state/page_state.h"
+#include "state/proxies/delay_tests.h"
 #include "state/proxies/groups.h"
 #include "state/run_state.h"
 #include "state/services.h"
@@ -34,7 +35,7 @@ CoreManager::CoreManager(Container& container) : m_container(container) {
 
     CoreEventHub& events = container.read(coreControllerProvider).events();
     const auto flushSoon = [this] {
-        if (m_pendingLogs.size() + m_pendingRequests.size() == 1) {
+        if (m_pendingLogs.size() + m_pendingRequests.size() + m_pendingDelays.size() == 1) {
             QTimer::singleShot(0, this, &CoreManager::flushBursts);
         }
     };
@@ -46,8 +47,9 @@ CoreManager::CoreManager(Container& container) : m_container(container) {
         m_pendingRequests.append(request);
         flushSoon();
     }));
-    keep(events.onDelay([&](const Delay& delay) {
-        mergeDelays(container, {delay});
+    keep(events.onDelay([&container, this, flushSoon](const Delay& delay) {
+        m_pendingDelays.append(delay);
+        flushSoon();
         refreshGroupsWhenQuiet(container, FunctionTag::updateDelay);
     }));
     keep(events.onLoaded([this](const QString& name) { spawn(reloadProvider(name)); }));
@@ -87,6 +89,9 @@ void CoreManager::flushBursts() {
     if (!m_pendingRequests.isEmpty()) {
         const QList<TrackerInfo> requests = std::exchange(m_pendingRequests, {});
         m_container.update(requestsProvider, [&](BoundedList<TrackerInfo>& buffer) { buffer.add(requests); });
+    }
+    if (!m_pendingDelays.isEmpty()) {
+        mergeCoreDelays(m_container, std::exchange(m_pendingDelays, {}));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "base/provider/container.h"
+#include "storage/records/group.h"
 #include "storage/records/tracker_info.h"
 
 namespace veltora {
@@ -18,12 +19,13 @@ private:
     Task<> reloadProvider(QString name);
     void handleCrash(const QString& message);
     void handleGeoUpdate(const GeoUpdate& update);
-    /// Lines and requests come in bursts of many events at once; each burst changes its list once.
+    /// Lines, requests and latencies come in bursts of many events at once; each burst changes its list once.
     void flushBursts();
 
     Container& m_container;
     QList<Log> m_pendingLogs;
     QList<TrackerInfo> m_pendingRequests;
+    QList<Delay> m_pendingDelays;
     std::vector<Subscription> m_subscriptions;
 };
 

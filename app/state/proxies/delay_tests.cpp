@@ -83,9 +83,10 @@ Task<> testGroupDelay(Container* container) {
     // Behind a chain every test goes through the one exit, so they run one at a time and each result shows at once.
     const bool isChained = isChainProxyActive(container->read(networkSettingProvider).chainProxy);
     const int concurrency = isChained ? 1 : 16;
-    const qsizetype batchSize = concurrency == 1 ? 1 : 64;
+    // Results are published in batches, so that hundreds of nodes redraw a screen only a few times. Each publication
+    // copies the results of every node, so a huge group is published in a fixed number of batches instead.
+    const qsizetype batchSize = concurrency == 1 ? 1 : std::max<qsizetype>(64, tests.size() / 16);
     mergeDelays(*container, tests);
-    // Results are published in batches, so that hundreds of nodes redraw a screen only a few times.
     const auto unpublished = std::make_shared<QList<Delay>>();
     co_await runDelayTests(tests, concurrency, std::bind_front(measureInto, container, unpublished),
                            [container, unpublished, batchSize] {
@@ -107,6 +108,15 @@ Task<> testNodeDelay(Container* container, QString name, std::optional<QString> 
     mergeDelays(*container, {test});
     const Delay result = co_await measure(container, test);
     mergeDelays(*container, {result});
+}
+
+void mergeCoreDelays(Container& container, const QList<Delay>& delays) {
+    // A listening core tells of each of our results too, and of those of its own checks. Every publication copies the
+    // results of all the nodes, so taking each on its own would cost a copy of a hundred thousand of them per node.
+    const DelayMap& known = container.read(delayDataSourceProvider);
+    const QList<Delay> news =
+        filtered(delays, [&](const Delay& delay) { return known.value(delay.url).value(delay.name) != running; });
+    mergeDelays(container, news);
 }
 
 } // namespace veltora

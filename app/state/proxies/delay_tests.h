@@ -17,4 +17,8 @@ Task<> testGroupDelay(Container* container);
 /// Tests the real node behind one member of a group with that test URL.
 Task<> testNodeDelay(Container* container, QString name, std::optional<QString> groupTestUrl);
 
+/// Takes the results that the core tells of by itself in one publication, but for the nodes that a test of ours is
+/// measuring, which publishes their results with its batch.
+void mergeCoreDelays(Container& container, const QList<Delay>& delays);
+
 } // namespace veltora

@@ -548,14 +548,9 @@ TEST_F(OverrideScreens, TheTypePickerOpenedFromTheRuleDialogScrollsByTheWheel) {
     open(openAddedRules);
     screen->click("Add");
     screen->click("Rule name");
-    QQuickItem* list = screen->get("DOMAIN").parentItem();
-    while (list != nullptr && !list->inherits("QQuickFlickable")) {
-        list = list->parentItem();
-    }
-    ASSERT_NE(list, nullptr);
-    const double before = list->property("contentY").toDouble();
+    const double before = screen->scrolledAround("DOMAIN");
     screen->wheel("DOMAIN", -8);
-    EXPECT_GT(list->property("contentY").toDouble(), before + 100);
+    EXPECT_GT(screen->scrolledAround("DOMAIN"), before + 100);
 }
 
 TEST_F(OverrideScreens, AProfilesAddedRulesGoInFrontOfItsOwn) {

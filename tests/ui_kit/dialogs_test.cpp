@@ -172,14 +172,9 @@ TEST_F(DialogsTest, ADialogScrollsByTheWheelAloneAndOverAnotherDialog) {
         auto below = overAnother ? std::optional(userInterface.showConfirmDialog({.text = "Sure?"})) : std::nullopt;
         auto dialog = showOptionsDialog(&page(), "Pick", options, 0);
         user->settle();
-        QQuickItem* list = user->get("Option 1").parentItem();
-        while (list != nullptr && !list->inherits("QQuickFlickable")) {
-            list = list->parentItem();
-        }
-        ASSERT_NE(list, nullptr);
-        const double before = list->property("contentY").toDouble();
+        const double before = user->scrolledAround("Option 1");
         user->wheel("Option 2", -8);
-        EXPECT_GT(list->property("contentY").toDouble(), before + 100) << (overAnother ? "over another" : "alone");
+        EXPECT_GT(user->scrolledAround("Option 1"), before + 100) << (overAnother ? "over another" : "alone");
         EXPECT_EQ(answerAfter(std::move(dialog), [&] { user->press(Qt::Key_Escape); }), std::nullopt);
         if (below) {
             EXPECT_EQ(answerAfter(std::move(*below), [&] { user->press(Qt::Key_Escape); }), std::nullopt);

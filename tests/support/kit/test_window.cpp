@@ -105,6 +105,15 @@ QPoint TestWindow::centreOf(const QQuickItem& item) {
     return item.mapToScene({item.width() / 2, item.height() / 2}).toPoint();
 }
 
+double TestWindow::scrolledAround(const QString& name) const {
+    for (QQuickItem* view = get(name).parentItem(); view != nullptr; view = view->parentItem()) {
+        if (view->inherits("QQuickFlickable")) {
+            return view->property("contentY").toDouble();
+        }
+    }
+    throw std::runtime_error("No scrolling view holds " + name.toStdString());
+}
+
 void TestWindow::click(const QString& name, Qt::MouseButton button) {
     clickAt(centreOf(get(name)), button);
 }

@@ -29,6 +29,8 @@ public:
     QStringList visibleNames() const;
     QString focusedName() const;
     static QPoint centreOf(const QQuickItem& item);
+    /// How far the innermost scrolling view around the item has moved its content up.
+    double scrolledAround(const QString& name) const;
 
     // Each of these settles afterwards.
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton);

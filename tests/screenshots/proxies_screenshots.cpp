@@ -80,6 +80,8 @@ TEST_F(ProxiesScreens, ProxiesPage) {
     }
     style(ProxiesType::list, ProxyCardType::expand);
     shoot("proxies-list", "ProxiesPageScene {}");
+    shoot("proxies-list-by-keyboard", "ProxiesPageScene {}",
+          [&] { ASSERT_TRUE(user->tabTo(toolkitMessages::collapse() + " 🎬 Streaming")); });
     shoot("proxies-menu", "ProxiesPageScene {}", [&] { user->click(messages::more()); });
     shoot("proxies-settings", "ProxiesPageScene {}", [&] {
         user->click(messages::more());

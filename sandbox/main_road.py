@@ -203,6 +203,15 @@ def keyboard_steps(sandbox, user, log):
     user.key("Escape")
     yield "keys-node-choice"
 
+    # A sheet closed by Escape hands the focus back to what opened it.
+    user.tab_to("Features")
+    user.key("space")
+    user.find("TUN")
+    user.key("Escape")
+    wait_for("the features gone", lambda: not any(name == "TUN" for name, _ in user.shown()))
+    wait_for("the focus back on Features", lambda: user.focused() == "Features")
+    yield "keys-features-closed"
+
     user.tab_to("Quick connect")
     user.key("space")
     user.find("Network connected")
@@ -234,7 +243,7 @@ def walk(sandbox, pictures, by_keyboard=False):
             road = keyboard_steps if by_keyboard else steps
             for number, step in enumerate(road(sandbox, user, log), 1):
                 user.photograph(f"{number:02}-{step}")
-                print(f"{number:2}. {step}", flush=True)
+                print(f"{number:2}. {step}, the focus on {user.focused()!r}", flush=True)
         secrets = [sandbox.panel["password"], sandbox.panel["subscriptionUrl"].split("=")[-1], *authorisations(sandbox.stop_panel())]
         assert len(secrets) > 2, "the panel was sent no authorisation"
         # Anything but the program's own lines and the stack traces of its failures is a warning of Qt's or QML's.

@@ -216,5 +216,35 @@ TEST_F(NodeSelection, OfThousandsOfNodesOnlyThoseInViewExistAndTheArrowsReachThe
     EXPECT_EQ(screen->focusedName(), "n31");
 }
 
+TEST_F(NodeSelection, TheFocusRingOfATileStandsApartFromTheBorderOfTheChosenOneAndWhole) {
+    Group group = groupOf("X", {"a", "b"});
+    group.now = "a";
+    openWith({group});
+    ASSERT_TRUE(isSelected("a"));
+    // The first tile, in the corner of the grid, which clips.
+    ASSERT_TRUE(screen->tabTo("a"));
+    const QQuickItem& tile = screen->get("a");
+    const auto areaOf = [](const QQuickItem& item) { return item.mapRectToScene(QRectF({}, item.size())); };
+    const std::function<const QQuickItem*(const QQuickItem&)> ringIn = [&](const QQuickItem& item) {
+        for (const QQuickItem* child : item.childItems()) {
+            if (QString(child->metaObject()->className()).startsWith("FocusRing") && child->isVisible()) {
+                return child;
+            }
+            if (const QQuickItem* ring = ringIn(*child)) {
+                return ring;
+            }
+        }
+        return static_cast<const QQuickItem*>(nullptr);
+    };
+    const QQuickItem* ring = ringIn(tile);
+    ASSERT_NE(ring, nullptr);
+    // Drawn on the tile's edge, it would be the same line as the border that marks the chosen tile.
+    const QRectF ringArea = areaOf(*ring);
+    EXPECT_TRUE(ringArea.contains(areaOf(tile).adjusted(-1, -1, 1, 1)));
+    for (const QQuickItem* item = tile.parentItem(); item != nullptr; item = item->parentItem()) {
+        EXPECT_TRUE(!item->clip() || areaOf(*item).contains(ringArea)) << item->metaObject()->className();
+    }
+}
+
 } // namespace
 } // namespace veltora::test

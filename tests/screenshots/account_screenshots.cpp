@@ -44,6 +44,13 @@ TEST_F(AccountScreens, SignIn) {
         user->wheel(messages::email(), -20);
         user->click(messages::forgotPassword());
     });
+    // The keyboard reaches the link, and the form that comes hands the focus to its first field.
+    shootWith("password-reset-by-keyboard", {session}, [this] {
+        ASSERT_TRUE(user->tabTo(messages::forgotPassword()));
+        user->press(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return user->settle(), user->focusedName() == messages::email(); }))
+            << user->focusedName().toStdString();
+    });
     AccountSession verifying = session;
     verifying.guestConfig.captcha = true;
     shootWith("register-in-browser", {verifying}, [this] {
@@ -67,6 +74,16 @@ TEST_F(AccountScreens, Dashboard) {
     shootWith("features", {session}, [this] {
         user->wheel(messages::sync(), -20);
         user->click(messages::features());
+    });
+    // Closed by Escape, the sheet gives the focus back to what opened it, which shows its ring.
+    shootWith("features-closed-by-keyboard", {session}, [this] {
+        ASSERT_TRUE(user->tabTo(messages::features()));
+        user->press(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return user->settle(), user->shows(messages::tun()) && !user->isAnimating(); }));
+        user->press(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return user->settle(), !user->shows(messages::tun()) && !user->isAnimating(); }));
+        ASSERT_EQ(user->focusedName(), messages::features());
+        EXPECT_TRUE(window->activeFocusItem()->property("visualFocus").toBool());
     });
 }
 

@@ -1,3 +1,4 @@
+#include "l10n/messages.h"
 #include "platform/key_codes.h"
 #include "screenshots/screenshot_test.h"
 #include "state/services.h"
@@ -25,6 +26,9 @@ TEST_F(AppSettingsScreens, HotKeys) {
                                           {HotAction::mode, keyboardKey(0x3E), {meta}}});
     shoot("settings-hotkeys", "HotkeyManagementScene {}");
     shoot("settings-hotkey-recorder", "HotkeyRecorderScene {}");
+    // A bare Tab leaves the recorder for the dialog's buttons.
+    shoot("settings-hotkey-recorder-by-keyboard", "HotkeyRecorderScene {}",
+          [&] { ASSERT_TRUE(user->tabTo(messages::remove())); });
 }
 
 TEST_F(AppSettingsScreens, DeveloperAndAbout) {

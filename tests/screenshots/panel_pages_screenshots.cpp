@@ -18,6 +18,12 @@ TEST_F(PanelPages, Tickets) {
 
 TEST_F(PanelPages, TrafficDetails) {
     shoot("traffic-details", "TrafficDetailsPage {}", messages::ratedTraffic());
+    shoot("traffic-details-by-keyboard", "TrafficDetailsPage {}", messages::ratedTraffic(), [this] {
+        ASSERT_TRUE(screen->tabTo(toolkitMessages::scrollableContent()));
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Down}) {
+            screen->press(key);
+        }
+    });
 }
 
 TEST_F(PanelPages, AccountSettings) {
@@ -30,6 +36,14 @@ TEST_F(PanelPages, NoticesAndKnowledge) {
         screen->scrollIntoView("Maintenance on Sunday night");
         screen->click("Maintenance on Sunday night");
         ASSERT_TRUE(comesToShow("What changes"));
+    });
+    // Opened by Enter, the notice keeps the focus on its row, and Tab goes on to the link in its body.
+    shoot("notice-link-by-keyboard", "NoticesPage {}", "20% off every plan", [this] {
+        ASSERT_TRUE(screen->tabTo("Maintenance on Sunday night"));
+        screen->press(Qt::Key_Return);
+        ASSERT_TRUE(comesToShow("the guide"));
+        ASSERT_EQ(screen->focusedName(), "Maintenance on Sunday night");
+        ASSERT_TRUE(screen->tabTo("the guide"));
     });
     shoot("knowledge-base", "KnowledgeBasePage {}", "Coupons and gift cards");
 }

@@ -49,6 +49,10 @@ TEST_F(ProxiesScreens, NodeSelection) {
     shoot("node-selection-empty", "Item {}", [&] { open(openNodeSelection); });
     addGroups();
     shoot("node-selection", "Item {}", [&] { open(openNodeSelection); });
+    shoot("node-selection-by-keyboard", "Item {}", [&] {
+        open(openNodeSelection);
+        ASSERT_TRUE(user->tabTo("Tokyo 02 IPLC"));
+    });
     shoot("node-selection-groups", "Item {}", [&] {
         open(openNodeSelection);
         user->click(messages::allProxyGroups());
@@ -80,6 +84,8 @@ TEST_F(ProxiesScreens, ProxiesPage) {
     }
     style(ProxiesType::list, ProxyCardType::expand);
     shoot("proxies-list", "ProxiesPageScene {}");
+    shoot("proxies-list-by-keyboard", "ProxiesPageScene {}",
+          [&] { ASSERT_TRUE(user->tabTo(toolkitMessages::collapse() + " 🎬 Streaming")); });
     shoot("proxies-menu", "ProxiesPageScene {}", [&] { user->click(messages::more()); });
     shoot("proxies-settings", "ProxiesPageScene {}", [&] {
         user->click(messages::more());

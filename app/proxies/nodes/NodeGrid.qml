@@ -12,6 +12,8 @@ GridView {
     property bool isCompact: false
     /// Follows every tile, to its right and below it.
     readonly property real gap: 8
+    /// Around the tiles, inside the clipped view, for the focus ring that a tile draws outside its edge.
+    readonly property real ringRoom: 3
     readonly property int columns: width - gap >= (isCompact ? Theme.metrics.textScaledValue(300) : 560) ? 2 : 1
 
     function focusTile(index: int) {
@@ -21,15 +23,18 @@ GridView {
         }
     }
 
-    cellWidth: Math.floor(width / columns)
+    cellWidth: Math.floor((width - leftMargin) / columns)
     cellHeight: Math.round(Theme.metrics.textScaledValue(54)) + gap
     // The focus is that of the tiles themselves; a current tile would take it from them.
     currentIndex: -1
     keyNavigationEnabled: false
+    leftMargin: ringRoom
+    topMargin: ringRoom
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     T.ScrollBar.vertical: CommonScrollbar { implicitWidth: grid.gap; padding: 2 }
     Accessible.role: Accessible.List
+    onLeftMarginChanged: contentX = -leftMargin
 
     delegate: NodeTile {
         required property int index

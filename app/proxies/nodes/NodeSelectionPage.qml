@@ -88,8 +88,8 @@ FocusScope {
 
             NodeGrid {
                 id: grid
-                // The gap after the last column holds the scroll bar.
-                anchors { fill: parent; rightMargin: -gap }
+                // The gap after the last column holds the scroll bar; the room for the ring lies beyond the tiles.
+                anchors { fill: parent; rightMargin: -gap; leftMargin: -ringRoom; topMargin: -ringRoom }
                 model: selection.nodes
                 groupName: selection.groupName
                 isCompact: page.isCompact

@@ -43,7 +43,8 @@ Pressable {
             Icon { anchors.centerIn: parent; name: "check"; size: 9; color: Theme.onPrimary }
         }
 
-        StateLayer { control: tile; radius: Theme.radiusMedium; ringOffset: 0 }
+        // Outside the edge, as on the chosen tile a ring on it would be the same line as its border.
+        StateLayer { control: tile; radius: Theme.radiusMedium }
     }
 
     contentItem: RowLayout {

@@ -184,6 +184,13 @@ void TestWindow::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     settle();
 }
 
+bool TestWindow::tabTo(const QString& name, Qt::Key key, int limit) {
+    for (int stop = 0; stop < limit && focusedName() != name; ++stop) {
+        press(key);
+    }
+    return focusedName() == name;
+}
+
 void TestWindow::type(const QString& text) {
     for (const char character : text.toLatin1()) {
         QTest::keyClick(&m_window, character);

@@ -44,6 +44,8 @@ public:
     /// Moves each scrolling view around the item until the item stands in its middle, or as near as the view goes.
     void scrollIntoView(const QString& name);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Presses `key` until the control of that name has the focus, at most `limit` times: whether it came to it.
+    [[nodiscard]] bool tabTo(const QString& name, Qt::Key key = Qt::Key_Tab, int limit = 60);
     void type(const QString& text);
     void resize(QSize size);
 

@@ -9,6 +9,7 @@
 #include "platform/keychain_secure_store.h"
 #include "sandbox_net/certificate.h"
 #include "storage/db/app_database.h"
+#include "support/account/web_engine.h"
 #include "support/core/network.h"
 #include "support/panel/test_panel.h"
 #include "support/platform/watched_process.h"
@@ -501,7 +502,10 @@ TEST_F(ExecutableFaultRun, ASubscriptionServerThatNeverEndsItsAnswerCannotMakeTh
         std::cout << name << ": " << before / 1024 << " MiB before, at most " << peak / 1024 << " MiB, " << sent / 1024
                   << " KiB sent\n";
         EXPECT_TRUE(hungUp) << name;
-        EXPECT_LT(peak - before, allowedKiB) << name;
+        // The sanitizers keep what is freed aside for a while, so there the figure tells nothing of what is held.
+        if (!isBuiltWithSanitizers()) {
+            EXPECT_LT(peak - before, allowedKiB) << name;
+        }
         EXPECT_TRUE(waitUntil([&] { return timesLogged(program, "Subscription request failed") > 0; })) << name;
         program.terminate();
         EXPECT_EQ(program.waitForExitCode(), 0) << name << '\n' << logOf(program).toStdString();

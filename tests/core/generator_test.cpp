@@ -380,7 +380,9 @@ TEST_F(Generator, NoSpellingOfAKeyThatIsClosedCheckedOrSetReachesTheCore) {
     LogRecorder log;
     generated = generateCoreConfig(params);
 
-    EXPECT_THAT(marked.leakedInto(generated.yaml), testing::IsEmpty()) << "of " << marked.spellings.size();
+    const QStringList leaked = marked.leakedInto(generated.yaml);
+    EXPECT_TRUE(leaked.isEmpty()) << leaked.size() << " of " << marked.spellings.size() << " reached the core:\n"
+                                  << leaked.join('\n').toStdString();
     for (const char* kept : {"kept-top", "kept-dns", "kept-ntp", "kept-geo", "kept-own.yaml", "kept-own.pem",
                              "-----BEGIN CERTIFICATE-----kept", "kept-wg-key", "mtu: 1400"}) {
         EXPECT_THAT(generated.yaml, HasText(kept));

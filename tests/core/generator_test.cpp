@@ -227,8 +227,8 @@ TEST_F(Generator, OnlyAWebUrlReachesTheCore) {
 
     EXPECT_THAT(keysOf(config.at("proxy-providers").as_object()), ElementsAre("Web"));
     EXPECT_EQ(at("/rule-providers"), "{}");
-    EXPECT_EQ(at("/proxy-groups/0/use") + at("/proxy-groups/1/ USE") + at("/proxy-groups/1/Use_"),
-              R"(["Web"]["Web"][])");
+    EXPECT_EQ(at("/proxy-groups/0/use") + at("/proxy-groups/1"),
+              R"(["Web"]{"name":"Odd","type":"select","proxies":["DIRECT"]})");
     EXPECT_EQ(at("/rules") + at("/sub-rules/Sub"), R"(["MATCH,Main"]["MATCH,DIRECT"])");
     for (const char* name :
          {"\"File\" of proxy-providers", "\"Listed\"", "\"Shouting\"", "\"Set\" of rule-providers"}) {
@@ -375,6 +375,19 @@ TEST_F(Generator, NoSpellingOfAKeyThatIsClosedCheckedOrSetReachesTheCore) {
                 {"name", "node"}, {"type", "trojan"}, {spelling.toStdString(), marked.theirs(spelling, "/etc/%1")}});
         }
     }
+    json::array groups;
+    for (const char* key :
+         {"name", "type", "proxies", "use", "include-all", "include-all-proxies", "include-all-providers", "filter",
+          "exclude-filter", "exclude-type", "hidden", "disable-udp"}) {
+        json::object group{{"name", "kept-group"}, {"type", "select"}, {"proxies", json::array{"DIRECT"}}};
+        marked.spell(group, key, "%1", false);
+        groups.push_back(std::move(group));
+    }
+    for (const char* key : {"name", "type"}) {
+        marked.spell(proxies.emplace_back(json::object{{"name", "kept-node"}, {"type", "http"}}).as_object(), key, "%1",
+                     false);
+    }
+    profile["proxy-groups"] = groups;
     profile["proxies"] = proxies;
     params.profile = std::make_shared<const json::object>(profile);
     LogRecorder log;
@@ -383,8 +396,9 @@ TEST_F(Generator, NoSpellingOfAKeyThatIsClosedCheckedOrSetReachesTheCore) {
     const QStringList leaked = marked.leakedInto(generated.yaml);
     EXPECT_TRUE(leaked.isEmpty()) << leaked.size() << " of " << marked.spellings.size() << " reached the core:\n"
                                   << leaked.join('\n').toStdString();
-    for (const char* kept : {"kept-top", "kept-dns", "kept-ntp", "kept-geo", "kept-own.yaml", "kept-own.pem",
-                             "-----BEGIN CERTIFICATE-----kept", "kept-wg-key", "mtu: 1400"}) {
+    for (const char* kept :
+         {"kept-top", "kept-dns", "kept-ntp", "kept-geo", "kept-own.yaml", "kept-own.pem", "kept-group", "kept-node",
+          "-----BEGIN CERTIFICATE-----kept", "kept-wg-key", "mtu: 1400"}) {
         EXPECT_THAT(generated.yaml, HasText(kept));
     }
     config = *await(core.getConfig(write("config.yaml", generated.yaml)));

@@ -72,10 +72,8 @@ void forgetProvider(json::object& config, std::string_view section, std::string_
     if (section == "proxy-providers") {
         for (json::value& group : itemsAt(config, "proxy-groups")) {
             json::object* fields = group.if_object();
-            for (json::value* used :
-                 fields != nullptr ? valuesOfSpellings(*fields, "use") : std::vector<json::value*>()) {
-                eraseItems(used, [&](const json::value& item) { return scalarText(item) == toQString(name); });
-            }
+            eraseItems(fields != nullptr ? fields->if_contains("use") : nullptr,
+                       [&](const json::value& item) { return scalarText(item) == toQString(name); });
         }
         return;
     }
@@ -85,6 +83,17 @@ void forgetProvider(json::object& config, std::string_view section, std::string_
     eraseItems(config.contains("rules") ? &config.at("rules") : nullptr, isRuleOnIt);
     for (json::key_value_pair& subRule : entriesAt(config, "sub-rules")) {
         eraseItems(&subRule.value(), isRuleOnIt);
+    }
+}
+
+/// Each of `keys` in the core's spelling only, in every mapping of `entries`.
+void keepOwnSpellings(std::span<json::value> entries, std::initializer_list<std::string_view> keys) {
+    for (json::value& entry : entries) {
+        if (json::object* fields = entry.if_object()) {
+            for (const std::string_view key : keys) {
+                keepOwnSpelling(*fields, key);
+            }
+        }
     }
 }
 
@@ -183,6 +192,11 @@ void confineProfile(json::object& config, const QString& home, const QString& pr
          {"proxies", "proxy-groups", "proxy-providers", "rule-providers", "rules", "sub-rules", "ntp", "geox-url"}) {
         keepOwnSpelling(config, section);
     }
+    // The groups' keys that the generator reads, also when it wires the chain proxy.
+    keepOwnSpellings(itemsAt(config, "proxy-groups"),
+                     {"name", "type", "proxies", "use", "include-all", "include-all-proxies", "include-all-providers",
+                      "filter", "exclude-filter", "exclude-type", "hidden", "disable-udp"});
+    keepOwnSpellings(itemsAt(config, "proxies"), {"name", "type"});
     dropClosedKeys(config);
     dropProvidersOfOtherUrls(config, "proxy-providers");
     dropProvidersOfOtherUrls(config, "rule-providers");

@@ -1,7 +1,7 @@
 #include "core/core_controller.h"
 
 #include "base/record_json.h"
-#include "core/config/file_paths.h"
+#include "core/config/closed_keys.h"
 #include "core/geo_files.h"
 
 namespace veltora {
@@ -128,13 +128,9 @@ Task<QString> CoreController::setupProtectedConfig(const QString& path, const Se
         // The record's own form leaves the password out.
         setup["chain-proxy"].as_object()["password"] = toJson(params.chainProxy->password);
     }
-    // The core lays the settings over a payload that only it can read: they close every listener that a plain
-    // profile would lose.
-    json::object overlay = writeRecord(settings);
-    for (const auto& [key, value] : closedControlListeners()) {
-        overlay[key] = value;
-    }
-    const json::object data{{"path", toJson(path)}, {"params", std::move(setup)}, {"settings", std::move(overlay)}};
+    // The core lays the settings over a payload that only it can read.
+    const json::object data{
+        {"path", toJson(path)}, {"params", std::move(setup)}, {"settings", protectedOverlay(settings)}};
     return askErrorText(ActionMethod::setupProtectedConfig, asJsonText(data));
 }
 

@@ -1,6 +1,6 @@
 #include "base/record_json.h"
 #include "core/bridge/framing.h"
-#include "core/config/file_paths.h"
+#include "core/config/closed_keys.h"
 #include "core/core_controller.h"
 #include "support/core/scripted_core.h"
 #include "support/testing.h"
@@ -53,27 +53,32 @@ TEST_F(CoreRequests, SendsItsParametersAsJsonText) {
                         R"("geo-auto-update":false,"geo-update-interval":0})"));
 }
 
-TEST_F(CoreRequests, AProtectedProfileKeepsNoListenerThatAPlainOneWouldLose) {
+TEST_F(CoreRequests, AProtectedProfileKeepsNothingThatAPlainOneWouldLose) {
     const json::object payload = parseJson(R"({"external-controller":"0.0.0.0:9090",
         "external-controller-tls":"0.0.0.0:9443","external-controller-unix":"/tmp/c.sock","external-controller-pipe":"p",
         "external-controller-cors":{"allow-origins":["*"]},"external-doh-server":"/dns-query","secret":"theirs",
         "tls":{"certificate":"/etc/ssl/a.pem"},"external-ui":"/etc","external-ui-name":"x","external-ui-url":"http://a",
         "listeners":[{"name":"in","type":"mixed","port":17999}],"tuic-server":{"enable":true},
-        "tunnels":[{"network":["tcp"],"address":"0.0.0.0:18000","target":"127.0.0.1:9090"}],"mode":"global"})")
+        "tunnels":[{"network":["tcp"],"address":"0.0.0.0:18000","target":"127.0.0.1:9090"}],
+        "ss-config":"ss://YWVzLTEyOC1nY206cGFzcw@:8388","vmess-config":"vmess://x@:10086","mitm-port":9999,
+        "tcptun-config":"0.0.0.0:18001=127.0.0.1:9090","udptun-config":"0.0.0.0:18002=127.0.0.1:53",
+        "bind-address":"192.168.1.2","authentication":["user:pass"],"skip-auth-prefixes":["0.0.0.0/0"],
+        "lan-allowed-ips":["0.0.0.0/0"],"lan-disallowed-ips":["192.168.1.1/32"],"iptables":{"enable":true},
+        "ebpf":{"redirect-to-tun":["eth0"]},"ntp":{"enable":true,"write-to-system":true},"mode":"global"})")
                                      .as_object();
     json::object plain = payload;
-    dropControlListeners(plain);
-    ASSERT_EQ(plain.size(), 1U);
+    dropClosedKeys(plain);
+    ASSERT_EQ(jsonText(plain), R"({"external-controller":"0.0.0.0:9090","ntp":{"enable":true},"mode":"global"})");
 
-    spawn(core.setupProtectedConfig("p", {}, {}));
-    const json::object settings = parseJson(sentText(setupProtectedConfig)).at("settings").as_object();
+    const PatchClashConfig settings{.hosts = {{"a.test", "1.1.1.1 2.2.2.2"}}, .geoAutoUpdate = true};
+    spawn(core.setupProtectedConfig("p", {}, settings));
+    const json::object sent = parseJson(sentText(setupProtectedConfig)).at("settings").as_object();
+    EXPECT_EQ(jsonText(sent), jsonText(protectedOverlay(settings)));
     // The core replaces each key of the payload that the settings carry.
     for (const auto& [key, theirs] : payload) {
-        if (!plain.contains(key)) {
-            const json::value ours = member(settings, key);
-            EXPECT_TRUE(ours == json::value("") || ours == json::value(json::array()) ||
-                        ours == json::value(json::object()))
-                << key;
+        if (member(plain, key) != theirs) {
+            EXPECT_TRUE(sent.contains(key)) << key;
+            EXPECT_NE(member(sent, key), theirs) << key;
         }
     }
 }

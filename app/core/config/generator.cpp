@@ -2,7 +2,7 @@
 
 #include "base/record_json.h"
 #include "core/config/chain_wiring.h"
-#include "core/config/file_paths.h"
+#include "core/config/profile_confinement.h"
 #include "core/config/sections.h"
 #include "core/config/settings_overlay.h"
 #include "core/config/yaml_writer.h"

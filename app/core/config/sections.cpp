@@ -32,20 +32,61 @@ std::span<Item> spanOf(Container* container) {
 
 } // namespace
 
-QString foldedKey(std::string_view key) {
-    return toQString(key).trimmed().toLower();
+std::string normalizedKey(std::string_view key) {
+    std::string normalized;
+    if (std::ranges::all_of(key, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        // Most keys take this way, so a large profile is compared without the cost of Unicode tables.
+        for (const char byte : key) {
+            if (byte > ' ' && byte != '-' && byte != '_' && byte != '\x7f') {
+                normalized += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+            }
+        }
+        return normalized;
+    }
+    const QString folded = toQString(key)
+                               .normalized(QString::NormalizationForm_KC)
+                               .toCaseFolded()
+                               .normalized(QString::NormalizationForm_KC);
+    QString kept;
+    for (const char32_t character : folded.toUcs4()) {
+        const QChar::Category category = QChar::category(character);
+        const bool isLeftOut = QChar::isSpace(character) || category == QChar::Other_Format ||
+                               category == QChar::Other_Control || category == QChar::Punctuation_Dash ||
+                               category == QChar::Punctuation_Connector || character == U'\u2212' ||
+                               character == U'\u2043';
+        if (!isLeftOut) {
+            kept += QString::fromUcs4(&character, 1);
+        }
+    }
+    return kept.toStdString();
 }
 
-void eraseSpellingsOf(json::object& object, const QString& folded, std::string_view kept) {
+bool isSpellingOf(std::string_view key, std::string_view ours) {
+    return normalizedKey(key) == normalizedKey(ours);
+}
+
+void eraseSpellingsOf(json::object& object, std::string_view key, std::string_view kept) {
+    const std::string normalized = normalizedKey(key);
     std::vector<std::string> keys;
     for (const auto& entry : object) {
-        if (entry.key() != kept && foldedKey(entry.key()) == folded) {
+        if (entry.key() != kept && normalizedKey(entry.key()) == normalized) {
             keys.emplace_back(entry.key());
         }
     }
-    for (const std::string& key : keys) {
-        object.stable_erase(key);
+    for (const std::string& spelling : keys) {
+        object.stable_erase(spelling);
     }
+}
+
+std::vector<json::value*> valuesOfSpellings(json::object& object, std::string_view key) {
+    const std::string normalized = normalizedKey(key);
+    std::vector<json::value*> values;
+    for (auto& entry : object) {
+        if (normalizedKey(entry.key()) == normalized) {
+            values.push_back(&entry.value());
+        }
+    }
+    return values;
 }
 
 QString scalarText(const json::value& value) {

@@ -14,12 +14,22 @@ inline bool equalsIgnoringCase(std::string_view text, std::string_view keyword) 
     return text.size() == keyword.size() && QByteArrayView(text).compare(keyword, Qt::CaseInsensitive) == 0;
 }
 
-/// A key as it reads once its case is folded and the blanks around it are gone, which is how a profile could spell a
-/// key of ours that we replace or drop so that its own stands beside ours.
-QString foldedKey(std::string_view key);
+/// The one form in which every key is compared: in its compatibility form, case folded, and without blanks, invisible
+/// characters, hyphens of any kind and underscores, so that "External_Controller", "externalController" and
+/// "external\u2011controller " all read as "externalcontroller". A profile could spell a key of ours in any of these
+/// ways so that its own value stands beside ours, and a reader of the core's may take any of them for the key.
+std::string normalizedKey(std::string_view key);
+bool isSpellingOf(std::string_view key, std::string_view ours);
 
-/// Erases every key of `object` whose folded form is `folded`, except one spelled exactly `kept`.
-void eraseSpellingsOf(json::object& object, const QString& folded, std::string_view kept = {});
+/// Erases every spelling of `key` from `object`, except one spelled exactly `kept`.
+void eraseSpellingsOf(json::object& object, std::string_view key, std::string_view kept = {});
+/// Erases every spelling of `key` but `key` itself.
+inline void keepOwnSpelling(json::object& object, std::string_view key) {
+    eraseSpellingsOf(object, key, key);
+}
+
+/// The values of every spelling of `key`.
+std::vector<json::value*> valuesOfSpellings(json::object& object, std::string_view key);
 
 /// A text, or the digits of a number: YAML makes one of a name such as 2024. Empty for anything else.
 QString scalarText(const json::value& value);

@@ -31,9 +31,14 @@ json::object geoUrlEntries(const GeoUrls& urls) {
     return result;
 }
 
+/// The settings own each key that they set inside a section, in every spelling. The hosts are names, not keys.
 void mergeSection(json::object& config, std::string_view section, const json::object& entries) {
+    json::object& merged = ensureMapping(config, section);
     for (const auto& [key, value] : entries) {
-        ensureMapping(config, section)[key] = value;
+        if (section != "hosts") {
+            keepOwnSpelling(merged, key);
+        }
+        merged[key] = value;
     }
 }
 
@@ -46,7 +51,7 @@ void applyGeneralSettings(json::object& config, const PatchClashConfig& settings
     general["hosts"] = withAddressLists(settings.hosts);
     general.stable_erase("dns");
     for (const auto& [key, value] : general) {
-        eraseSpellingsOf(config, foldedKey(key), key);
+        keepOwnSpelling(config, key);
         if (value.is_object()) {
             mergeSection(config, key, value.get_object());
         } else {
@@ -56,12 +61,10 @@ void applyGeneralSettings(json::object& config, const PatchClashConfig& settings
 }
 
 void applyDnsSettings(json::object& config, const Dns& dns, bool overrideDns) {
-    eraseSpellingsOf(config, "dns", "dns");
+    keepOwnSpelling(config, "dns");
     const bool hasOwnDns = member(member(config, "dns"), "enable") == json::value(true);
     if (overrideDns || !hasOwnDns) {
-        json::object section = writeRecord(dns);
-        section["nameserver-policy"] = withAddressLists(dns.nameserverPolicy);
-        config["dns"] = section;
+        config["dns"] = dnsSection(dns);
     } else {
         // The profile's resolver, but on the user's address: a profile opens no listener of its own.
         json::object& section = config["dns"].as_object();
@@ -71,6 +74,12 @@ void applyDnsSettings(json::object& config, const Dns& dns, bool overrideDns) {
     if (!hasOwnDns) {
         appendSystemNameserver(config);
     }
+}
+
+json::object dnsSection(const Dns& dns) {
+    json::object section = writeRecord(dns);
+    section["nameserver-policy"] = withAddressLists(dns.nameserverPolicy);
+    return section;
 }
 
 void appendSystemNameserver(json::object& config) {

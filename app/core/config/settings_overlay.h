@@ -11,6 +11,9 @@ void applyGeneralSettings(json::object& config, const PatchClashConfig& settings
 /// Replaces the profile's DNS section when told to, or when that is not enabled.
 void applyDnsSettings(json::object& config, const Dns& dns, bool overrideDns);
 
+/// The DNS section that replaces a profile's.
+json::object dnsSection(const Dns& dns);
+
 /// Makes the system's resolver one of the name servers.
 void appendSystemNameserver(json::object& config);
 

@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "base/http/http_request_service.h"
 #include "base/text.h"
-#include "core/config/file_paths.h"
+#include "core/config/profile_confinement.h"
 #include "core/config/protected_payload.h"
 #include "core/config/yaml_writer.h"
 #include "core/core_controller.h"

@@ -31,6 +31,9 @@ public:
     /// Links that came while nobody listened are delivered at once.
     Subscription listen(std::function<void(QUrl)> onLink);
 
+    /// Those that have come and were not delivered yet, oldest first.
+    const QList<QUrl>& unheard() const { return m_unheard; }
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void accept(QLocalSocket* copy);

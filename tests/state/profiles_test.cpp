@@ -95,11 +95,22 @@ protected:
 };
 
 TEST_F(ProfilesTest, ALinkAddsAProfileOnlyFromTheWebAndAfterAsking) {
-    for (const char* link : {"clash://install-config?url=file:///etc/passwd", "clash://other?url=http://a.test",
-                             "clash://install-config"}) {
+    for (const char* link : {"clash://other?url=file:///etc/passwd", "clash://install-config"}) {
         await(action().onAppLink(link));
     }
+    EXPECT_THAT(user.messages, testing::IsEmpty());
+    // Every address that is not of the web, in any case and with blanks before it, is refused with a word.
+    for (const QString scheme : {"file", "dict", "gopher", "ftp", "data", "javascript", "unix", "qrc", "http"}) {
+        for (const QString& address : {scheme + ":///etc/passwd", scheme.toUpper() + ":/etc/passwd", scheme + ":x"}) {
+            for (const QString& spelled : {address, " " + address, "\t" + address}) {
+                user.messages.clear();
+                await(action().onAppLink("clash://install-config?url=" + QUrl::toPercentEncoding(spelled)));
+                EXPECT_EQ(user.messages, QStringList{messages::linkAddressRefused(spelled)}) << qPrintable(spelled);
+            }
+        }
+    }
     EXPECT_TRUE(user.confirmations.isEmpty());
+    user.messages.clear();
 
     for (const bool agrees : {false, true}) {
         user.answer = agrees;

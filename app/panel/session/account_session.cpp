@@ -86,6 +86,7 @@ Task<> AccountSessionNotifier::refreshAccountSession() {
 
 Task<> AccountSessionNotifier::signOut() {
     const AccountSession current = co_await m_container.fetch(accountSessionProvider);
+    std::exchange(m_sessionRequests, {}).cancel("Signed out");
     co_await clearAuthData();
     publish(++m_generation, {.data = signedOutSession(current.guestConfig)});
     invalidatePanelData(m_container);
@@ -196,6 +197,7 @@ Task<AccountSession> AccountSessionNotifier::buildAccountSession(int generation)
 Task<AccountSession> AccountSessionNotifier::loadAccountSession(QString authData, GuestConfig guestConfig) {
     XboardClient* client = m_container.read(xboardClientProvider);
     client->authData = authData;
+    client->session = m_sessionRequests;
     auto user = client->fetch("/api/v1/user/info");
     auto subscription = client->fetch("/api/v1/user/getSubscribe");
     auto plans = client->fetch("/api/v1/user/plan/fetch");
@@ -259,7 +261,10 @@ QString panelHostKey(const PanelSiteConfig& site) {
 
 SubscriptionImport panelSubscriptionImport(Container& container, const QString& url) {
     const auto site = container.read(panelSiteConfigProvider);
-    return {.url = url, .hosts = QStringList{site->apiBaseUrl} + site->hosts, .label = site->siteName};
+    return {.url = url,
+            .hosts = QStringList{site->apiBaseUrl} + site->hosts,
+            .label = site->siteName,
+            .cancelToken = container.read(accountSessionNotifierProvider).sessionRequests()};
 }
 
 Task<std::optional<Profile>> importPanelSubscription(Container* container, QString url, PanelImportOptions options) {

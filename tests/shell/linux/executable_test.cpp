@@ -1,5 +1,6 @@
 // The program as it is shipped, started as a process.
 #include "base/files.h"
+#include "l10n/messages.h"
 #include "platform/key_codes.h"
 #include "platform/single_instance_lock.h"
 #include "shell/linux/core_process.h"
@@ -51,6 +52,12 @@ TEST_F(Executable, ASecondCopyEndsWithZeroAndItsLinkReachesTheFirst) {
     EXPECT_EQ(run().waitForExitCode(), 0);
     EXPECT_EQ(run({"clashmeta://install-config?url=https%3A%2F%2Fexample.test%2F"}).waitForExitCode(), 0);
     EXPECT_TRUE(logs(first, "onAppLink: "));
+    // A link to a file is refused, by both copies and with a word from each.
+    WatchedProcess refused = run({"clashmeta://install-config?url=file%3A%2F%2F%2Fetc%2Fpasswd"});
+    EXPECT_EQ(refused.waitForExitCode(), EXIT_FAILURE);
+    const QString refusal = messages::linkAddressRefused("file:///etc/passwd");
+    EXPECT_THAT(QString::fromUtf8(refused.readAllStandardError()), HasText(refusal));
+    EXPECT_TRUE(logs(first, refusal));
     EXPECT_TRUE(tools.service().socks.enabled);
     EXPECT_EQ(exitAddress(), "127.0.0.1");
 

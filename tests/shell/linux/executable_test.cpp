@@ -9,6 +9,7 @@
 #include "support/testing.h"
 
 #include <QLocalSocket>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -84,6 +85,22 @@ TEST_F(Executable, ASecondCopyWhoseLinkIsNotTakenSaysSoAndFails) {
 
     first.terminate();
     EXPECT_EQ(first.waitForExitCode(), 0);
+}
+
+TEST_F(Executable, ARelativeXdgFolderIsNeitherTakenNorMade) {
+    storeConfig();
+    const QTemporaryDir working;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    environment.insert("XDG_RUNTIME_DIR", "rel");
+    environment.insert("XDG_CONFIG_HOME", "relconf");
+    WatchedProcess program = run();
+    ASSERT_TRUE(QDir::setCurrent(before));
+    ASSERT_TRUE(systemProxyBecomes(true));
+    EXPECT_THAT(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
+
+    program.terminate();
+    EXPECT_EQ(program.waitForExitCode(), 0);
 }
 
 TEST_F(Executable, ASecondCopyMigratesAndWritesNothing) {

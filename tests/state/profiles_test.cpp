@@ -322,6 +322,27 @@ TEST_F(ProfilesTest, TheAccountsSubscriptionIsSyncedOncePerRun) {
     EXPECT_EQ(server.requests.size(), 1);
 }
 
+TEST_F(ProfilesTest, TheSyncOfAnAccountThatSignsOutDuringItsDownloadSavesAndSaysNothingMore) {
+    struct Account : AccountSource {
+        SubscriptionImport request;
+        Task<std::optional<SubscriptionImport>> signedInSubscription() override { co_return request; }
+    } account;
+    account.request = {.url = url(), .label = "Site"};
+    container().set(accountSourceProvider, &account);
+    std::optional<ReceivedRequest> download;
+    server.on("/sub", [&](const ReceivedRequest& request) { download = request; });
+    const LogRecorder log;
+
+    controller->updateScheduler().runDeferredStartTasks();
+    ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
+    account.request.cancelToken.cancel("Signed out");
+    download->answer({.body = oldYaml});
+    ASSERT_TRUE(
+        waitUntil([&] { return log.text().contains("sync ended with the sign-out") || user.messages.size() > 1; }));
+    EXPECT_THAT(user.messages, ElementsAre("Automatically updating subscription..."));
+    EXPECT_THAT(read(profilesProvider), testing::IsEmpty());
+}
+
 TEST(OrphanFiles, AreThoseNotNamedByAKnownId) {
     const TemporaryHome home;
     for (const char* name : {"profiles/1.yaml", "profiles/2.yaml", "profiles/.junk", "profiles/providers/2/kept",

@@ -56,7 +56,9 @@ Task<> UpdateScheduler::coldStartSubscriptionSync() {
         }
     } catch (const std::exception& error) {
         // An account that has signed out meanwhile is told nothing more.
-        if (!request || !request->cancelToken.reason()) {
+        if (request && request->cancelToken.reason()) {
+            writeLog("Cold-start subscription sync ended with the sign-out");
+        } else {
             writeLog("Cold-start subscription sync failed", error);
             const bool isRefused = dynamic_cast<const ProfileRefused*>(&error) != nullptr;
             user.showMessage(isRefused ? messages::profileRefused(errorText(error))

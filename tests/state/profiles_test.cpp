@@ -337,8 +337,10 @@ TEST_F(ProfilesTest, TheSyncOfAnAccountThatSignsOutDuringItsDownloadSavesAndSays
     ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
     account.request.cancelToken.cancel("Signed out");
     download->answer({.body = oldYaml});
-    ASSERT_TRUE(
-        waitUntil([&] { return log.text().contains("sync ended with the sign-out") || user.messages.size() > 1; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return log.text().contains("sync ended with the sign-out") || user.messages.size() > 1 ||
+               !read(profilesProvider).isEmpty();
+    }));
     EXPECT_THAT(user.messages, ElementsAre("Automatically updating subscription..."));
     EXPECT_THAT(read(profilesProvider), testing::IsEmpty());
 }

@@ -77,11 +77,23 @@ Task<> AccountSessionNotifier::sendEmailCode(QString email) {
 Task<> AccountSessionNotifier::refreshAccountSession() {
     const AccountSession current = co_await m_container.fetch(accountSessionProvider);
     const int generation = m_generation;
+    const CancelToken session = m_sessionRequests;
     const QString authData = co_await readAuthData();
-    if (!authData.isEmpty() && generation == m_generation) {
-        publish(generation, {.data = co_await loadAccountSession(authData, current.guestConfig)});
-        invalidatePanelData(m_container);
+    if (authData.isEmpty() || generation != m_generation) {
+        co_return;
     }
+    std::optional<AccountSession> loaded;
+    try {
+        loaded = co_await loadAccountSession(authData, current.guestConfig);
+    } catch (const std::exception&) {
+        // The account has signed out meanwhile, which ended the requests: nothing is left to refresh or to tell.
+        if (session.reason()) {
+            co_return;
+        }
+        throw;
+    }
+    publish(generation, {.data = std::move(loaded)});
+    invalidatePanelData(m_container);
 }
 
 Task<> AccountSessionNotifier::signOut() {

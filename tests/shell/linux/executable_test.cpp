@@ -103,6 +103,26 @@ TEST_F(Executable, ARelativeXdgFolderIsNeitherTakenNorMade) {
     EXPECT_EQ(program.waitForExitCode(), 0);
 }
 
+TEST_F(Executable, WithNoFolderForItsSocketsItSaysWhichWereTriedAndWhy) {
+    const QTemporaryDir temporary;
+    QStringList refusals;
+    for (int index = 0; index < 16; ++index) {
+        const QString path = temporary.filePath("veltora-" + QString::number(::geteuid())) +
+                             (index == 0 ? QString() : '-' + QString::number(index));
+        ASSERT_TRUE(QFile::link(temporary.path(), path));
+        refusals << messages::socketFolderNotAFolder(path);
+    }
+    environment.insert("TMPDIR", temporary.path());
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("XDG_DATA_HOME", home.root.filePath(QString(100, 'd')));
+    environment.insert("XDG_CACHE_HOME", home.paths.cache);
+    WatchedProcess program(VELTORA_BIN_DIR "/Veltora", {}, environment);
+    EXPECT_TRUE(logs(program, "Start-up failed: " + messages::socketFolderUnavailable(refusals.join("; "))));
+
+    program.terminate();
+    EXPECT_EQ(program.waitForExitCode(), 0);
+}
+
 TEST_F(Executable, ASecondCopyMigratesAndWritesNothing) {
     const QByteArray old = R"({"version":1,"config":"{}"})";
     writeFileCreating(paths.preferencesPath(), old);

@@ -1,5 +1,6 @@
 #include "host/host.h"
 
+#include "base/app_paths.h"
 #include "base/build_config.h"
 #include "host/application.h"
 #include "platform/desktop.h"
@@ -29,6 +30,7 @@ int runHost(int& argc, char** argv, const LibraryEntry& startLibrary) {
     QCoreApplication::setApplicationVersion(build::version);
     // The service center's web view draws through a context that it shares with the window's.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    dropRelativeXdgFolders();
     const auto application = makeApplication(argc, argv);
     Host host(HostDevices::native());
     const Subscription reopening = watchReopening([&host] { host.delegate().applicationShouldHandleReopen(); });

@@ -35,7 +35,7 @@ void MainWindow::setLaunchAtStartup(const QVariant& enabled) {
             m_loginItem->setEnabled(enabled.toBool());
         }
     } catch (const std::exception& error) {
-        writeLog("The login item was not changed: " + errorText(error), LogLevel::warning);
+        writeLog("The login item was not changed", error);
     }
 }
 

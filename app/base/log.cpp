@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/completer.h"
+#include "base/error.h"
 #include "base/record_json.h"
 #include "base/text.h"
 
@@ -31,12 +32,32 @@ bool isDomain(const QString& name) {
     return labels.size() >= 3 || last.size() == 2 || last.startsWith("xn--") || endings.contains(last);
 }
 
-/// Line breaks and control characters as they read in C, so that the text stays on one line and shows what it holds.
+/// The characters that only steer the direction of the text around them: embeddings, overrides, isolates and the
+/// marks. Taken as they are, they would show the rest of a line in another order than it was written.
+bool isBidiControl(QChar character) {
+    switch (character.direction()) {
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return character == QChar(0x200E) || character == QChar(0x200F) || character == QChar(0x061C);
+    }
+}
+
+/// Line breaks, control characters and those that steer the direction of text as they read in C, so that the text stays
+/// on one line and shows what it holds.
 QString escapeControlCharacters(const QString& text) {
     const auto needsEscape = [](QChar character) {
         const QChar::Category category = character.category();
         return category == QChar::Other_Control || category == QChar::Separator_Line ||
-               category == QChar::Separator_Paragraph;
+               category == QChar::Separator_Paragraph || isBidiControl(character);
     };
     if (std::ranges::none_of(text, needsEscape)) {
         return text;
@@ -64,7 +85,10 @@ void describeForm(RecordForm<Log>& form) {
     form.rename(&Log::payload, "Payload");
 }
 
-void writeLog(const QString& message, LogLevel level, const QString& trace) {
+namespace {
+
+/// `trace` is the program's own text, which follows the message as it stands.
+void writeEntry(const QString& message, LogLevel level, const QString& trace) {
     // Escaped before it is masked, so that a line break cannot cut an address in two that masking would take whole.
     const QString text = maskSensitiveText("[APP] " + escapeControlCharacters(message) + trace);
     std::puts(text.toUtf8().constData());
@@ -77,6 +101,17 @@ void writeLog(const QString& message, LogLevel level, const QString& trace) {
     } else {
         postToUiThread(keep);
     }
+}
+
+} // namespace
+
+void writeLog(const QString& message, LogLevel level) {
+    writeEntry(message, level, {});
+}
+
+void writeLog(const QString& failure, const std::exception& error, LogLevel level, StackTrace trace) {
+    const QString frames = trace == StackTrace::included ? stackTraceOf(error) : QString();
+    writeEntry(failure + ": " + errorText(error), level, frames.isEmpty() ? QString() : '\n' + frames);
 }
 
 QString maskSensitiveText(const QString& text) {

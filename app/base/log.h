@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <exception>
+
 namespace veltora {
 
 class Clock;
@@ -22,10 +24,16 @@ BOOST_DESCRIBE_STRUCT(Log, (), (logLevel, payload, dateTime))
 void describeForm(RecordForm<Log>& form);
 
 /// Prints one entry of the program's own and hands it to the `AppLogger`. May be called from any thread. The message
-/// may carry text from outside, so its line breaks and other control characters are escaped: it stays on the line
-/// that starts as the program's own do. `trace` is the program's own text that follows it as it stands, such as a
-/// line break and a stack trace.
-void writeLog(const QString& message, LogLevel level = LogLevel::info, const QString& trace = {});
+/// may carry text from outside, so its line breaks, other control characters and the characters that reorder the
+/// text of a line are escaped: it stays on the line that starts as the program's own do, and reads as it was written.
+void writeLog(const QString& message, LogLevel level = LogLevel::info);
+
+enum class StackTrace : bool { omitted, included };
+
+/// The entry of a failure: what failed, ": " and the error's text, escaped as a message is; with `included`, the stack
+/// trace of an error of the program's own follows on the lines below.
+void writeLog(const QString& failure, const std::exception& error, LogLevel level = LogLevel::warning,
+              StackTrace trace = StackTrace::omitted);
 
 /// Replaces hosts, addresses and domains by "***".
 QString maskSensitiveText(const QString& text);

@@ -6,7 +6,7 @@
 namespace veltora::detail {
 
 void reportUnawaitedFailure(const std::exception& error) {
-    writeLog("exception: " + errorText(error) + " stack: ", LogLevel::warning, stackTraceOf(error));
+    writeLog("exception", error, LogLevel::warning, StackTrace::included);
 }
 
 } // namespace veltora::detail

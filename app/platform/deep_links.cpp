@@ -129,18 +129,26 @@ void DeepLinks::readFrom(QLocalSocket* copy) {
     }
 }
 
-void DeepLinks::receive(const QUrl& link) {
+std::optional<QUrl> acceptedDeepLink(const QUrl& link) {
     if (!link.isValid() || !deepLinkSchemes().contains(link.scheme())) {
-        return;
+        return std::nullopt;
     }
     if (link.toEncoded().size() > longestDeepLink) {
         writeLog("A link too long for a subscription address was refused", LogLevel::warning);
+        return std::nullopt;
+    }
+    return link;
+}
+
+void DeepLinks::receive(const QUrl& link) {
+    const std::optional<QUrl> accepted = acceptedDeepLink(link);
+    if (!accepted) {
         return;
     }
     if (m_listeners.isEmpty()) {
-        m_unheard.append(link);
+        m_unheard.append(*accepted);
     } else {
-        m_listeners.notify(link);
+        m_listeners.notify(*accepted);
     }
 }
 

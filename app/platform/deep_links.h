@@ -15,6 +15,10 @@ const QStringList& deepLinkSchemes();
 /// No subscription address comes near it. A longer link is refused before it is parsed or shown.
 inline constexpr qsizetype longestDeepLink = 8 * 1024;
 
+/// The link that the program takes from an argument, an event or a line of another copy; none for one of another
+/// scheme, or longer than `longestDeepLink`.
+std::optional<QUrl> acceptedDeepLink(const QUrl& link);
+
 class DeepLinks : public QObject {
 public:
     /// Takes a link that is the only argument, and from now on those that arrive as events.
@@ -30,6 +34,9 @@ public:
 
     /// Links that came while nobody listened are delivered at once.
     Subscription listen(std::function<void(QUrl)> onLink);
+
+    /// Those that have come and were not delivered yet, oldest first.
+    const QList<QUrl>& unheard() const { return m_unheard; }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;

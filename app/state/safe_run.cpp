@@ -16,7 +16,7 @@ Task<bool> succeeding(Task<> action) {
 
 void reportFailure(Container& container, const std::exception& error, const SafeRunOptions& options) {
     const QString text = errorText(error);
-    writeLog(options.title.value_or("null") + " ===> " + text + ", ", LogLevel::warning, stackTraceOf(error));
+    writeLog(options.title.value_or("null"), error, LogLevel::warning, StackTrace::included);
 
     UserInterface& userInterface = container.read(userInterfaceProvider);
     if (options.asMessage) {

@@ -81,7 +81,7 @@ Task<bool> PreferencesStore::saveConfigToPreferences(Config config) {
         co_await writeAll(std::move(changes));
     } catch (const Error& error) {
         isSaved = false;
-        writeLog("Cannot save the settings: " + errorText(error), LogLevel::warning);
+        writeLog("Cannot save the settings", error);
     }
     co_await passwords;
     co_return isSaved;

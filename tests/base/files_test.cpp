@@ -61,7 +61,8 @@ TEST(AppPaths, KeepASocketInTheHomeUnlessItsPathIsTooLongInBytes) {
                                                         {'/' + QString(45, u'é'), "core", false}};
     QSet<QString> outside;
     for (const auto& [home, name, isInHome] : cases) {
-        const AppPaths paths{.home = home};
+        AppPaths paths{.home = home};
+        paths.placeSockets();
         const QString path = paths.socketPath(name);
         EXPECT_EQ(path, paths.socketPath(name));
         if (isInHome) {
@@ -118,7 +119,7 @@ void make(const Folder& folder) {
 TEST(AppPaths, PutASocketOutsideTheHomeOnlyInAFolderThatIsTheUsersAloneAndWhereEveryCopyFindsIt) {
     const QTemporaryDir temporary;
     const ScopedVariable tmpdir("TMPDIR", QFile::encodeName(temporary.path()));
-    const AppPaths paths{.home = temporary.filePath(QString(100, 'h'))};
+    AppPaths paths{.home = temporary.filePath(QString(100, 'h'))};
     const QString stem = temporary.filePath("veltora-" + QString::number(::geteuid()));
     const QString runtime = temporary.filePath("runtime");
     const struct {
@@ -142,6 +143,7 @@ TEST(AppPaths, PutASocketOutsideTheHomeOnlyInAFolderThatIsTheUsersAloneAndWhereE
             make(folder);
         }
         const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", row.runtimeVariable);
+        paths.placeSockets();
         const QString path = paths.socketPath("links");
         EXPECT_EQ(QFileInfo(path).path(), row.chosen) << qPrintable(path);
         EXPECT_EQ(paths.socketPath("links"), path);
@@ -156,6 +158,50 @@ TEST(AppPaths, PutASocketOutsideTheHomeOnlyInAFolderThatIsTheUsersAloneAndWhereE
         copy.connectToServer(path);
         EXPECT_TRUE(copy.waitForConnected(0) || waitUntil([&] { return server.hasPendingConnections(); }));
     }
+}
+
+TEST(AppPaths, WithEveryFolderForTheSocketsTakenSayWhichAndWhy) {
+    const QTemporaryDir temporary;
+    const ScopedVariable tmpdir("TMPDIR", QFile::encodeName(temporary.path()));
+    const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", {});
+    const QString stem = temporary.filePath("veltora-" + QString::number(::geteuid()));
+    QList<RefusedFolder> expected;
+    for (int index = 0; index < 16; ++index) {
+        const QString path = index == 0 ? stem : stem + '-' + QString::number(index);
+        const auto kind = index == 3 ? Folder::link : index % 2 == 0 ? Folder::others : Folder::ours;
+        make({path, kind == Folder::ours ? mode_t(0750) : mode_t(0777), kind});
+        using enum RefusedFolder::Reason;
+        expected.append({.path = path,
+                         .reason = kind == Folder::link                       ? notAFolder
+                                   : kind == Folder::ours || ::geteuid() != 0 ? openToOthers
+                                                                              : otherAccount});
+    }
+    AppPaths paths{.home = temporary.filePath(QString(100, 'h'))};
+    paths.placeSockets();
+    ASSERT_TRUE(paths.sockets.has_value());
+    EXPECT_EQ(paths.sockets->path, QString());
+    EXPECT_EQ(paths.sockets->refused, expected);
+    EXPECT_EQ(paths.socketPath("links"), paths.home + "/links.sock");
+
+    // It is found once: a folder that is freed later is not looked for again.
+    deleteFileIfExists(stem, Recursive::yes);
+    EXPECT_EQ(paths.socketPath("links"), paths.home + "/links.sock");
+    paths.placeSockets();
+    EXPECT_EQ(QFileInfo(paths.socketPath("links")).path(), stem);
+}
+
+TEST(AppPaths, ARelativeXdgFolderIsTakenOutOfTheEnvironment) {
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", "rel");
+    const ScopedVariable data("XDG_DATA_DIRS", "/usr/share:rel/share::/opt/share");
+    const ScopedVariable config("XDG_CONFIG_DIRS", "rel");
+    const ScopedVariable home("XDG_CONFIG_HOME", "/absolute/config");
+    const ScopedVariable session("XDG_SESSION_TYPE", "x11");
+    dropRelativeXdgFolders();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_CONFIG_DIRS"));
+    EXPECT_EQ(qEnvironmentVariable("XDG_DATA_DIRS"), "/usr/share:/opt/share");
+    EXPECT_EQ(qEnvironmentVariable("XDG_CONFIG_HOME"), "/absolute/config");
+    EXPECT_EQ(qEnvironmentVariable("XDG_SESSION_TYPE"), "x11");
 }
 
 TEST(AppPaths, IgnoreARelativeFolderOfTheEnvironment) {

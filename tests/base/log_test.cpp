@@ -42,13 +42,50 @@ TEST(Log, TextFromOutsideStaysOnTheLineOfItsEntry) {
     LogRecorder log;
     writeLog(QString("Panel: bad\n[APP] forged\r\n\t\x1b[2K\u2028x\u0085y"), LogLevel::error);
     writeLog("Fetch http://user:pass\nword@sub.example.com/x failed");
-    writeLog("Failed: it\nbroke", LogLevel::warning, "\n#1 frame\n#2 frame");
+    writeLog("Failed", Error("it\nbroke"), LogLevel::warning, StackTrace::included);
+    writeLog("Failed", std::runtime_error("it\nbroke"));
     EXPECT_THAT(mapped(log.entries, &Log::payload),
                 testing::ElementsAre(R"([APP] Panel: bad\n[APP] forged\r\n\t\x1b[2K\u2028x\x85y)",
-                                     "[APP] Fetch http://*** failed", "[APP] Failed: it\\nbroke\n#1 frame\n#2 frame"));
+                                     "[APP] Fetch http://*** failed", testing::Truly([](const QString& entry) {
+                                         return entry.startsWith("[APP] Failed: it\\nbroke\n#1 ");
+                                     }),
+                                     "[APP] Failed: it\\nbroke"));
 
     const ManualClock clock;
     EXPECT_EQ(logFromCoreEvent(parseJson(R"({"Payload":"one\ntwo"})"), clock).payload, R"(one\ntwo)");
+}
+
+TEST(Log, TextFromOutsideReadsInTheOrderItWasWritten) {
+    // Every character that the Unicode standard counts as a bidirectional control, and one that only looks alike.
+    const std::pair<char16_t, QString> controls[] = {
+        {0x061C, R"(\u061c)"},
+        {0x200E, R"(\u200e)"},
+        {0x200F, R"(\u200f)"},
+        {0x202A, R"(\u202a)"},
+        {0x202B, R"(\u202b)"},
+        {0x202C, R"(\u202c)"},
+        {0x202D, R"(\u202d)"},
+        {0x202E, R"(\u202e)"},
+        {0x2066, R"(\u2066)"},
+        {0x2067, R"(\u2067)"},
+        {0x2068, R"(\u2068)"},
+        {0x2069, R"(\u2069)"},
+        {0x05D0, QString(QChar(0x05D0))},
+    };
+    const ManualClock clock;
+    for (const auto& [control, escaped] : controls) {
+        const QString character(QChar{control});
+        for (const QString& line : {character + "txt.exe", "file" + character + "gpj.exe", "end" + character}) {
+            LogRecorder log;
+            writeLog(line);
+            QString expected = line;
+            expected.replace(character, escaped);
+            ASSERT_EQ(log.entries.size(), 1);
+            EXPECT_EQ(log.entries[0].payload, "[APP] " + expected) << std::hex << int(control);
+            const json::object event{{"Payload", line.toStdString()}};
+            EXPECT_EQ(logFromCoreEvent(event, clock).payload, expected) << std::hex << int(control);
+        }
+    }
 }
 
 TEST(Log, ACoreEventIsStampedOnReceipt) {

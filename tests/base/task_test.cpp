@@ -81,7 +81,7 @@ TEST(Task, LogsAFailureThatNobodyAwaits) {
     spawn(fail("boom"));
 
     ASSERT_TRUE(waitUntil([&] { return !log.entries.isEmpty(); }));
-    EXPECT_THAT(log.text(), HasText("exception: boom stack: #1"));
+    EXPECT_THAT(log.text(), HasText("exception: boom\n#1 "));
     EXPECT_EQ(log.entries[0].logLevel, LogLevel::warning);
 }
 

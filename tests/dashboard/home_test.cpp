@@ -1,6 +1,8 @@
+#include "base/http/http_client.h"
 #include "dashboard/watch_test.h"
 #include "l10n/messages.h"
 #include "state/navigation.h"
+#include "state/profiles/profiles.h"
 #include "state/run_state.h"
 #include "state/settings.h"
 #include "support/account/account_test.h"
@@ -67,6 +69,21 @@ TEST_F(Dashboard, AFailedSyncOrConnectionSaysSoAndLeavesTheButtonsUsable) {
     screen->click("Sync");
     EXPECT_TRUE(comesToSay(messages::nodeUpdateFailed()));
 
+    // A profile that the core refuses came through the network: the user is told what is wrong with it.
+    QByteArray aliasBomb = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level < 9; ++level) {
+        const QByteArray alias = "*a" + QByteArray::number(level - 1);
+        aliasBomb +=
+            QString("a%1: &a%1 [%2]\n").arg(level).arg(QStringList(10, QString::fromUtf8(alias)).join(", ")).toUtf8();
+    }
+    panel.answer(sandbox::subscribePath, {.body = aliasBomb});
+    user.messages.clear();
+    screen->click("Sync");
+    ASSERT_TRUE(waitUntil([this] { return !user.messages.isEmpty(); }));
+    EXPECT_THAT(user.messages, testing::ElementsAre(HasText("too large or too deeply nested")));
+    EXPECT_THAT(user.messages.first(), HasText(messages::profileRefused("").chopped(2)));
+    user.messages.clear();
+
     // The nodes came, so only the reload of the account after them is said to have failed.
     panel.restore(sandbox::subscribePath);
     panel.fail("/api/v1/user/info", 500, "Later");
@@ -82,6 +99,27 @@ TEST_F(Dashboard, AFailedSyncOrConnectionSaysSoAndLeavesTheButtonsUsable) {
 
     screen->click("Restart the proxy core");
     EXPECT_TRUE(comesToSay("Core restarted"));
+}
+
+TEST_F(Dashboard, SigningOutDuringASyncEndsItsDownloadAndNothingOfItIsSavedOrSaid) {
+    showDashboard();
+    const QByteArray profile = await(HttpClient(clock).get(QUrl(panel.subscriptionUrl()))).body;
+    const QByteArray head = QString("HTTP/1.1 200 OK\r\nContent-Length: %1\r\n\r\n").arg(profile.size()).toUtf8();
+    std::optional<ReceivedRequest> download;
+    panel.on(sandbox::subscribePath, [&](const ReceivedRequest& request) {
+        download = request;
+        request.write(head + profile.left(profile.size() / 2));
+    });
+
+    screen->click("Sync");
+    ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
+    await(account().signOut());
+    download->write(profile.mid(profile.size() / 2));
+    download->cutOff();
+    ASSERT_TRUE(waitUntil([&] { return !screen->get("Sync").property("busy").toBool(); }));
+    EXPECT_THAT(read(profilesProvider), testing::IsEmpty());
+    EXPECT_THAT(QDir(home.paths.profilesDirectoryPath()).entryList(QDir::Files), testing::IsEmpty());
+    EXPECT_THAT(user.messages, testing::Not(testing::Contains(messages::nodesUpdated())));
 }
 
 TEST_F(Dashboard, TheCoreChipDescribesTheCoreAsItsTooltipDoes) {

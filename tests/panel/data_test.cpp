@@ -103,6 +103,50 @@ TEST_F(PanelLists, AListLongerThanAnyAccountsIsCutWhereItIsRead) {
     EXPECT_EQ(loaded(panelNoticesProvider()).size(), shownItemLimit);
     EXPECT_EQ(requestCount(noticePath) - before, 1) << "A page beyond the bound is not asked for";
 
+    // The panel lists these newest first, and a ticket's messages oldest first: the newest are kept.
+    const auto listed = [&](const char* key) {
+        json::array items;
+        for (qsizetype index = 0; index < count; ++index) {
+            items.push_back(json::object{{key, index}, {"message", json::array{json::object{{"message", "m"}}}}});
+        }
+        return jsonText(json::object{{"status", "success"}, {"data", items}}).toUtf8();
+    };
+    const auto keys = [](const auto& list, auto key) {
+        return mapped(list, [&](const auto& item) { return item.*key; });
+    };
+    const struct {
+        const char* path;
+        const char* key;
+        std::function<QList<qint64>()> loadedKeys;
+    } lists[] = {
+        {"/api/v1/user/order/fetch", "total_amount",
+         [&] { return keys(loaded(panelOrdersProvider()), &PanelOrder::totalAmount); }},
+        {"/api/v1/user/order/getPaymentMethod", "id",
+         [&] { return keys(loaded(paymentMethodsProvider()), &PaymentMethod::id); }},
+        {"/api/v1/user/ticket/fetch", "id", [&] { return keys(loaded(supportTicketsProvider()), &SupportTicket::id); }},
+        {"/api/v1/user/stat/getTrafficLog", "u",
+         [&] { return keys(loaded(trafficLogProvider()), &TrafficLogEntry::upload); }},
+    };
+    for (const auto& list : lists) {
+        panel.answer(list.path, {.body = listed(list.key)});
+        const QList<qint64> kept = list.loadedKeys();
+        EXPECT_EQ(kept.size(), shownItemLimit) << list.path;
+        EXPECT_EQ(kept.value(0), 0) << list.path;
+        EXPECT_EQ(kept.value(shownItemLimit - 1), shownItemLimit - 1) << list.path;
+    }
+    json::array messages;
+    for (qsizetype index = 0; index < count; ++index) {
+        messages.push_back(json::object{{"message", QString::number(index).toStdString()}});
+    }
+    panel.answer(
+        "/api/v1/user/ticket/fetch",
+        {.body = jsonText(json::object{{"status", "success"}, {"data", json::object{{"id", 1}, {"message", messages}}}})
+                     .toUtf8()});
+    const QList<TicketMessage> conversation = loaded(supportTicketProvider(1)).messages;
+    ASSERT_EQ(conversation.size(), shownItemLimit);
+    EXPECT_EQ(conversation.front().message, QString::number(count - shownItemLimit));
+    EXPECT_EQ(conversation.back().message, QString::number(count - 1));
+
     panel.state.plans.clear();
     for (qsizetype index = 0; index < count; ++index) {
         panel.state.plans.push_back(json::object{{"id", index + 1}, {"name", "Plan"}, {"month_price", 100}});

@@ -75,5 +75,20 @@ TEST_F(Session, ARefreshInFlightDoesNotUndoASignOut) {
     EXPECT_EQ(read(xboardClientProvider)->authData, "");
 }
 
+TEST_F(Session, SigningOutEndsTheRequestsOfTheAccountThatAreUnderWay) {
+    constexpr const char* ordersPath = "/api/v1/user/order/fetch";
+    storeAuthorisation();
+    startProgram();
+    ASSERT_TRUE(session().loggedIn);
+    panel.stall(ordersPath);
+    auto orders = read(xboardClientProvider)->fetch(ordersPath);
+    ASSERT_TRUE(waitUntil([this] { return requestCount(ordersPath) == 1; }));
+
+    await(account().signOut());
+    panel.respond(panel.requestsTo(ordersPath).last());
+    EXPECT_EQ(errorOf(std::move(orders)), "Signed out");
+    EXPECT_TRUE(waitUntil([this] { return !panel.requestsTo(ordersPath).last().isConnected(); }));
+}
+
 } // namespace
 } // namespace veltora::test

@@ -114,6 +114,7 @@ TEST_F(DeepLinksTest, TakesOneLineFromEachOfAFewConnectionsAndEndsThoseThatStayS
 
 TEST_F(DeepLinksTest, ReachesACopyThatIsStillStartingEvenUnderAVeryLongHome) {
     home.paths.home += '/' + QString(120, 'x');
+    home.paths.placeSockets();
     makePrivateDirectory(home.paths.home);
     DeepLinks second(home.paths, clock, {link});
     auto forwarding = second.forwardToRunningCopy(&clock);

@@ -14,6 +14,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryDir>
+#include <unistd.h>
 
 namespace veltora::test {
 namespace {
@@ -68,6 +70,35 @@ TEST_F(StartUp, ALockThatCannotBeOpenedShowsTheErrorPageWhichClosingEnds) {
     EXPECT_TRUE(TestWindow(window()).shows("Init Failed"));
     EXPECT_EQ(endCount, 0);
     window().close();
+    EXPECT_TRUE(processEnds());
+}
+
+TEST_F(StartUp, WithNoFolderForItsSocketsTheErrorPageSaysWhichWereTriedAndWhy) {
+    const QTemporaryDir temporary;
+    const QByteArray oldTmpdir = qgetenv("TMPDIR");
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    qunsetenv("XDG_RUNTIME_DIR");
+    QStringList refusals;
+    for (int index = 0; index < 16; ++index) {
+        const QString path = temporary.filePath("veltora-" + QString::number(::geteuid())) +
+                             (index == 0 ? QString() : '-' + QString::number(index));
+        ASSERT_TRUE(QFile::link(temporary.path(), path));
+        refusals << messages::socketFolderNotAFolder(path);
+    }
+    home.paths.home = home.root.filePath(QString(100, 'h'));
+    home.paths.placeSockets();
+    for (const auto& [name, value] : {std::pair{"TMPDIR", oldTmpdir}, {"XDG_RUNTIME_DIR", oldRuntime}}) {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    const LogRecorder log;
+    launch();
+    ASSERT_TRUE(windowBecomesActive());
+
+    const QString error = messages::socketFolderUnavailable(refusals.join("; "));
+    EXPECT_TRUE(TestWindow(window()).shows(error)) << qPrintable(error);
+    EXPECT_THAT(log.text(), HasText("Start-up failed: " + error));
+    requestQuit();
     EXPECT_TRUE(processEnds());
 }
 

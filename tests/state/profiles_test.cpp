@@ -95,11 +95,22 @@ protected:
 };
 
 TEST_F(ProfilesTest, ALinkAddsAProfileOnlyFromTheWebAndAfterAsking) {
-    for (const char* link : {"clash://install-config?url=file:///etc/passwd", "clash://other?url=http://a.test",
-                             "clash://install-config"}) {
+    for (const char* link : {"clash://other?url=file:///etc/passwd", "clash://install-config"}) {
         await(action().onAppLink(link));
     }
+    EXPECT_THAT(user.messages, testing::IsEmpty());
+    // Every address that is not of the web, in any case and with blanks before it, is refused with a word.
+    for (const QString scheme : {"file", "dict", "gopher", "ftp", "data", "javascript", "unix", "qrc", "http"}) {
+        for (const QString& address : {scheme + ":///etc/passwd", scheme.toUpper() + ":/etc/passwd", scheme + ":x"}) {
+            for (const QString& spelled : {address, " " + address, "\t" + address}) {
+                user.messages.clear();
+                await(action().onAppLink("clash://install-config?url=" + QUrl::toPercentEncoding(spelled)));
+                EXPECT_EQ(user.messages, QStringList{messages::linkAddressRefused(spelled)}) << qPrintable(spelled);
+            }
+        }
+    }
     EXPECT_TRUE(user.confirmations.isEmpty());
+    user.messages.clear();
 
     for (const bool agrees : {false, true}) {
         user.answer = agrees;
@@ -309,6 +320,29 @@ TEST_F(ProfilesTest, TheAccountsSubscriptionIsSyncedOncePerRun) {
     EXPECT_EQ(read(currentProfileProvider)->label, "Site");
     await(action().importSubscriptionUrl({.url = url(), .deduplicate = true}));
     EXPECT_EQ(server.requests.size(), 1);
+}
+
+TEST_F(ProfilesTest, TheSyncOfAnAccountThatSignsOutDuringItsDownloadSavesAndSaysNothingMore) {
+    struct Account : AccountSource {
+        SubscriptionImport request;
+        Task<std::optional<SubscriptionImport>> signedInSubscription() override { co_return request; }
+    } account;
+    account.request = {.url = url(), .label = "Site"};
+    container().set(accountSourceProvider, &account);
+    std::optional<ReceivedRequest> download;
+    server.on("/sub", [&](const ReceivedRequest& request) { download = request; });
+    const LogRecorder log;
+
+    controller->updateScheduler().runDeferredStartTasks();
+    ASSERT_TRUE(waitUntil([&] { return download.has_value(); }));
+    account.request.cancelToken.cancel("Signed out");
+    download->answer({.body = oldYaml});
+    ASSERT_TRUE(waitUntil([&] {
+        return log.text().contains("sync ended with the sign-out") || user.messages.size() > 1 ||
+               !read(profilesProvider).isEmpty();
+    }));
+    EXPECT_THAT(user.messages, ElementsAre("Automatically updating subscription..."));
+    EXPECT_THAT(read(profilesProvider), testing::IsEmpty());
 }
 
 TEST(OrphanFiles, AreThoseNotNamedByAKnownId) {

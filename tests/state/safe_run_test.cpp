@@ -20,8 +20,8 @@ TEST(SafeRun, AFailureIsLoggedShownAndOnlyOnRequestRaisedAgain) {
     EXPECT_EQ(user.messages, QStringList{"boom"});
     EXPECT_EQ(mapped(user.confirmations, &Confirmation::title), QStringList{"Update"});
     ASSERT_EQ(log.entries.size(), 2);
-    EXPECT_THAT(log.entries[0].payload, HasText("null ===> boom, #1"));
-    EXPECT_THAT(log.entries[1].payload, HasText("Update ===> boom, #1"));
+    EXPECT_THAT(log.entries[0].payload, HasText("null: boom\n#1 "));
+    EXPECT_THAT(log.entries[1].payload, HasText("Update: boom\n#1 "));
 }
 
 } // namespace

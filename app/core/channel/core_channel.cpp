@@ -24,7 +24,7 @@ Reply decode(const QByteArray& message) {
         return message.size() < largeMessageSize ? std::make_shared<ActionResult>(std::move(result))
                                                  : Reply(new ActionResult(std::move(result)), deleteInBackground);
     } catch (const Error& error) {
-        writeLog("Unreadable message from the core: " + errorText(error), LogLevel::error);
+        writeLog("Unreadable message from the core", error, LogLevel::error);
         return nullptr;
     }
 }
@@ -118,7 +118,7 @@ void CoreChannel::deliver(const Reply& message) {
         try {
             m_onEvent(fromJson<CoreEvent>(message->data));
         } catch (const std::exception& error) {
-            writeLog("Core event failed: " + errorText(error), LogLevel::warning);
+            writeLog("Core event failed", error);
         }
     }
 }

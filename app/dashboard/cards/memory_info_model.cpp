@@ -79,7 +79,7 @@ Task<std::optional<qint64>> MemoryInfoModel::coreMemory() {
         }
         co_return bytes;
     } catch (const std::exception& error) {
-        writeLog("The core's memory cannot be read: " + errorText(error), LogLevel::warning);
+        writeLog("The core's memory cannot be read", error);
     }
     co_return std::nullopt;
 }

@@ -48,7 +48,7 @@ Task<> ConnectionsModel::refreshConnections() {
             showItems(std::move(*connections));
         }
     } catch (const std::exception& error) {
-        writeLog("The connections cannot be read: " + errorText(error), LogLevel::warning);
+        writeLog("The connections cannot be read", error);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "panel/site/site_bootstrap.h"
 #include "state/actions/core_action.h"
 #include "state/navigation.h"
+#include "state/profiles/profile_store.h"
 #include "state/run_state.h"
 #include "state/services.h"
 #include "state/user_interface.h"
@@ -23,11 +24,24 @@ Task<> sync(Container* container, QString url) {
     UserInterface& user = container->read(userInterfaceProvider);
     const QString updated = messages::nodesUpdated();
     const QString failed = messages::nodeUpdateFailed();
+    // Nothing of an account is told once it has signed out: its download has ended, and its nodes were not taken.
+    const CancelToken session = container->read(accountSessionNotifierProvider).sessionRequests();
+    const auto hasSignedOut = [session] {
+        if (session.reason()) {
+            writeLog("Manual subscription sync ended with the sign-out");
+        }
+        return session.reason().has_value();
+    };
     try {
         co_await importPanelSubscription(container, url, {.activate = false, .openProfiles = false});
     } catch (const std::exception& error) {
-        writeLog("Manual subscription sync failed: " + errorText(error), LogLevel::warning);
-        user.showMessage(failed);
+        if (hasSignedOut()) {
+            co_return;
+        }
+        writeLog("Manual subscription sync failed", error);
+        // A profile that the core refused was downloaded: the network is not to blame.
+        const bool isRefused = dynamic_cast<const ProfileRefused*>(&error) != nullptr;
+        user.showMessage(isRefused ? messages::profileRefused(errorText(error)) : failed);
         co_return;
     }
     // The nodes are in by now, so a failed reload of the account is told apart rather than as a failed sync.
@@ -36,6 +50,9 @@ Task<> sync(Container* container, QString url) {
         co_await container->read(accountSessionNotifierProvider).refreshAccountSession();
     } catch (const std::exception& error) {
         refreshFailure = errorText(error);
+    }
+    if (hasSignedOut()) {
+        co_return;
     }
     user.showMessage(updated);
     if (refreshFailure) {

@@ -58,7 +58,7 @@ Task<bool> tryDnsProtection(Container* container, bool value) {
     try {
         co_await container->read(setupActionProvider).applyProfile({.force = true, .silent = true, .rethrow = true});
     } catch (const std::exception& error) {
-        writeLog("DNS protection was not applied: " + errorText(error), LogLevel::warning);
+        writeLog("DNS protection was not applied", error);
         co_return false;
     }
     co_return true;

@@ -66,7 +66,7 @@ Task<> QuickConnectModel::switchTo(bool target) {
         co_await nextTurn();
         co_await container().read(commonActionProvider).toggleSystemProxy(target);
     } catch (const std::exception& error) {
-        writeLog("Quick connect failed: " + errorText(error), LogLevel::warning);
+        writeLog("Quick connect failed", error);
         showMessage(messages::connectionFailed());
     }
     m_spinnerTimer.cancel();

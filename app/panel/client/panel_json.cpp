@@ -69,9 +69,10 @@ const json::array& asJsonList(const json::value& value) {
     return value.is_array() ? value.get_array() : none;
 }
 
-std::span<const json::value> shownItemsOf(const json::value& value, qsizetype limit) {
+std::span<const json::value> shownItemsOf(const json::value& value, qsizetype limit, KeptEnd end) {
     const json::array& items = asJsonList(value);
-    return {items.data(), std::min(items.size(), static_cast<std::size_t>(std::max<qsizetype>(limit, 0)))};
+    const std::size_t kept = std::min(items.size(), static_cast<std::size_t>(std::max<qsizetype>(limit, 0)));
+    return {items.data() + (end == KeptEnd::last ? items.size() - kept : 0), kept};
 }
 
 const json::object& asJsonMap(const json::value& value) {

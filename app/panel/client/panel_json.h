@@ -21,7 +21,8 @@ inline constexpr qsizetype shownContentLimit = 200'000;
 
 /// The most items of a list of the panel that the program keeps, of notices, articles, plans, tickets and their
 /// messages, orders, invitation codes and records alike: a hostile panel's hundred thousand would take gigabytes to
-/// lay out, and no account comes near this.
+/// lay out, and no account comes near this. What is kept of a longer list is its newest: the panel lists notices,
+/// orders, tickets, the traffic log and commission records newest first, and a ticket's messages oldest first.
 inline constexpr qsizetype shownItemLimit = 1'000;
 /// Each plan is a card of its own, and a site offers a handful.
 inline constexpr qsizetype shownPlanLimit = 100;
@@ -48,8 +49,12 @@ json::value firstMember(const json::value& value, std::initializer_list<std::str
 /// Empty for what is no list.
 const json::array& asJsonList(const json::value& value);
 
-/// `asJsonList`, of which the first `limit` items.
-std::span<const json::value> shownItemsOf(const json::value& value, qsizetype limit = shownItemLimit);
+/// Which end of a list is kept when it is cut.
+enum class KeptEnd : bool { first, last };
+
+/// `asJsonList`, of which the first, or the last, `limit` items.
+std::span<const json::value> shownItemsOf(const json::value& value, qsizetype limit = shownItemLimit,
+                                          KeptEnd end = KeptEnd::first);
 
 /// Empty for what is no object.
 const json::object& asJsonMap(const json::value& value);

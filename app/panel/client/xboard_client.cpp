@@ -128,6 +128,7 @@ HttpRequest XboardClient::httpRequestFor(const QString& host, const XboardReques
             throw XboardException("Missing Xboard authentication data", 401);
         }
         http.options.headers.set("Authorization", authData);
+        http.cancelToken = session;
     }
     return http;
 }

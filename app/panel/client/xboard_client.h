@@ -46,6 +46,8 @@ public:
     QString resolvePanelAssetUrl(const QString& url) const;
 
     QString authData;
+    /// Ends the authorised requests of the account that signs out.
+    CancelToken session;
 
 private:
     HttpRequest httpRequestFor(const QString& host, const XboardRequest& request) const;

@@ -87,7 +87,8 @@ SupportTicket readSupportTicket(const json::value& item) {
             .closed = parseFlexibleInt(member(item, "status")) != 0,
             .awaitingReply = parseFlexibleInt(member(item, "reply_status")) != 0,
             .createdAt = creationOf(item),
-            .messages = mapped(shownItemsOf(member(item, "message")), readTicketMessage)};
+            .messages =
+                mapped(shownItemsOf(member(item, "message"), shownItemLimit, KeptEnd::last), readTicketMessage)};
 }
 
 KnowledgeArticle readKnowledgeArticle(const json::value& item, const QString& defaultCategory) {

@@ -133,7 +133,7 @@ Task<> CheckoutModel::purchase() {
         order = co_await fetchOrderDetail(container().read(xboardClientProvider), tradeNo);
     } catch (const std::exception& error) {
         // The order is placed: it is paid at the price that was quoted for it.
-        writeLog("The order detail could not be read: " + errorText(error), LogLevel::warning);
+        writeLog("The order detail could not be read", error);
     }
     if (order.totalAmount <= 0) {
         // Once the panel has been asked, its answer is told also when this page has closed.

@@ -77,15 +77,28 @@ Task<> AccountSessionNotifier::sendEmailCode(QString email) {
 Task<> AccountSessionNotifier::refreshAccountSession() {
     const AccountSession current = co_await m_container.fetch(accountSessionProvider);
     const int generation = m_generation;
+    const CancelToken session = m_sessionRequests;
     const QString authData = co_await readAuthData();
-    if (!authData.isEmpty() && generation == m_generation) {
-        publish(generation, {.data = co_await loadAccountSession(authData, current.guestConfig)});
-        invalidatePanelData(m_container);
+    if (authData.isEmpty() || generation != m_generation) {
+        co_return;
     }
+    std::optional<AccountSession> loaded;
+    try {
+        loaded = co_await loadAccountSession(authData, current.guestConfig);
+    } catch (const std::exception&) {
+        // The account has signed out meanwhile, which ended the requests: nothing is left to refresh or to tell.
+        if (session.reason()) {
+            co_return;
+        }
+        throw;
+    }
+    publish(generation, {.data = std::move(loaded)});
+    invalidatePanelData(m_container);
 }
 
 Task<> AccountSessionNotifier::signOut() {
     const AccountSession current = co_await m_container.fetch(accountSessionProvider);
+    std::exchange(m_sessionRequests, {}).cancel("Signed out");
     co_await clearAuthData();
     publish(++m_generation, {.data = signedOutSession(current.guestConfig)});
     invalidatePanelData(m_container);
@@ -196,6 +209,7 @@ Task<AccountSession> AccountSessionNotifier::buildAccountSession(int generation)
 Task<AccountSession> AccountSessionNotifier::loadAccountSession(QString authData, GuestConfig guestConfig) {
     XboardClient* client = m_container.read(xboardClientProvider);
     client->authData = authData;
+    client->session = m_sessionRequests;
     auto user = client->fetch("/api/v1/user/info");
     auto subscription = client->fetch("/api/v1/user/getSubscribe");
     auto plans = client->fetch("/api/v1/user/plan/fetch");
@@ -259,7 +273,10 @@ QString panelHostKey(const PanelSiteConfig& site) {
 
 SubscriptionImport panelSubscriptionImport(Container& container, const QString& url) {
     const auto site = container.read(panelSiteConfigProvider);
-    return {.url = url, .hosts = QStringList{site->apiBaseUrl} + site->hosts, .label = site->siteName};
+    return {.url = url,
+            .hosts = QStringList{site->apiBaseUrl} + site->hosts,
+            .label = site->siteName,
+            .cancelToken = container.read(accountSessionNotifierProvider).sessionRequests()};
 }
 
 Task<std::optional<Profile>> importPanelSubscription(Container* container, QString url, PanelImportOptions options) {

@@ -54,8 +54,12 @@ public:
     Task<> requestPasswordReset(QString email, QString emailCode, QString password);
     Task<> sendEmailCode(QString email);
     Task<> refreshAccountSession();
-    /// Tells the panel nothing.
+    /// Tells the panel nothing. Ends the requests of the account that was signed in, its subscription's download
+    /// among them.
     Task<> signOut();
+
+    /// Cancelled when the account that is signed in now signs out.
+    const CancelToken& sessionRequests() const { return m_sessionRequests; }
 
     // These need a signed-in account. Each reloads what it changed once the panel has taken it; a failure of that
     // reload is shown apart, since the change itself was made.
@@ -87,6 +91,7 @@ private:
     Container& m_container;
     /// Grows with every build, sign-in and sign-out.
     int m_generation = 0;
+    CancelToken m_sessionRequests;
 };
 extern const Service<AccountSessionNotifier> accountSessionNotifierProvider;
 

@@ -40,7 +40,7 @@ public:
                 QProcess::startDetached("update-desktop-database", {"--quiet", directory});
             }
         } catch (const std::exception& error) {
-            writeLog("The link schemes were not registered: " + errorText(error), LogLevel::warning);
+            writeLog("The link schemes were not registered", error);
         }
     }
 };

@@ -17,7 +17,7 @@ Task<> testGroupAndReport(Container* container) {
     try {
         co_await testGroupDelay(container);
     } catch (const std::exception& error) {
-        writeLog("Latency test failed: " + errorText(error), LogLevel::warning);
+        writeLog("Latency test failed", error);
         container->read(userInterfaceProvider).showMessage(messages::delayTestFailed());
     }
 }

@@ -1,8 +1,10 @@
 #include "shell/startup/application.h"
 
+#include "l10n/messages.h"
 #include "panel/session/account_session.h"
 #include "shell/root_app.h"
 #include "shell/startup/startup_error_window.h"
+#include "state/actions/profiles_action.h"
 #include "storage/stored_config.h"
 
 #include <QFontDatabase>
@@ -11,6 +13,31 @@
 #include <cstdlib>
 
 namespace veltora {
+namespace {
+
+QString refusalOf(const RefusedFolder& folder) {
+    using enum RefusedFolder::Reason;
+    switch (folder.reason) {
+    case otherAccount:
+        return messages::socketFolderOfOtherAccount(folder.path);
+    case openToOthers:
+        return messages::socketFolderOpenToOthers(folder.path);
+    case notAFolder:
+        return messages::socketFolderNotAFolder(folder.path);
+    case cannotBeMade:
+        break;
+    }
+    return messages::socketFolderCannotBeMade(folder.path, folder.systemError);
+}
+
+/// Without a folder for its sockets the program has no core and takes no links: it says which folders it tried.
+void requireSocketFolder(const AppPaths& paths) {
+    if (paths.sockets && paths.sockets->path.isEmpty()) {
+        throw Error(messages::socketFolderUnavailable(mapped(paths.sockets->refused, refusalOf).join("; ")));
+    }
+}
+
+} // namespace
 
 Application::Application(const HostContext& host, Environment environment)
     : m_host(host), m_environment(std::move(environment)), m_onQuit(m_windowExt.onShouldTerminate([this] { quit(); })) {
@@ -24,6 +51,7 @@ Task<> Application::start() {
         if (!m_lock.acquireSingleInstanceLock(m_environment.paths)) {
             co_return co_await yieldToRunningCopy();
         }
+        requireSocketFolder(m_environment.paths);
         m_links.acceptFromOtherCopies();
         // The window's QML compiles on the engine's thread meanwhile: it is most of what the first frame waits for.
         m_rootWindow.emplace(m_userInterface, "window/RootWindow.qml");
@@ -53,15 +81,26 @@ Task<> Application::start() {
 }
 
 Task<> Application::yieldToRunningCopy() {
+    // A link that the program refuses still goes to the running copy, which says so in its window; whoever started
+    // this copy, the desktop or a script, is told here too.
+    QStringList refusals;
+    for (const QUrl& link : m_links.unheard()) {
+        if (const std::optional<QString> refusal = linkRefusal(link)) {
+            refusals << *refusal;
+        }
+    }
     try {
         co_await m_links.forwardToRunningCopy(&m_environment.clock);
     } catch (const std::exception& error) {
-        // Whoever started this copy, the desktop or a script, is told that its link went nowhere.
+        // Whoever started this copy is told that its link went nowhere.
         std::fprintf(stderr, "Veltora is already running, and its link was lost: %s\n", qPrintable(errorText(error)));
         m_environment.endProcess(EXIT_FAILURE);
         co_return;
     }
-    m_environment.endProcess(EXIT_SUCCESS);
+    for (const QString& refusal : refusals) {
+        std::fprintf(stderr, "Veltora: %s\n", qPrintable(refusal));
+    }
+    m_environment.endProcess(refusals.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 std::function<void()> Application::endWithSuccess() const {
@@ -80,7 +119,7 @@ Task<> Application::initAppController() {
 }
 
 void Application::showError(const std::exception& error) {
-    writeLog("Start-up failed: " + errorText(error), LogLevel::error);
+    writeLog("Start-up failed", error, LogLevel::error);
     m_errorWindow = std::make_unique<StartupErrorWindow>(error, m_environment.clock, m_userInterface, endWithSuccess());
     m_host.adoptWindow(m_errorWindow->window());
     m_environment.platform.desktop->bringToFront(m_errorWindow->window());

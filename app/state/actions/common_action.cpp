@@ -52,7 +52,7 @@ Task<> CommonAction::toggleSystemProxy(bool enabled) {
             co_await switchRunState(wasRunning, 3s);
         }
     } catch (const std::exception& error) {
-        writeLog("The run switch could not be put back: " + errorText(error), LogLevel::warning);
+        writeLog("The run switch could not be put back", error);
     }
     storeSystemProxy(wasEnabled);
     spawn(requestSystemProxyUpdate(wasRunning && wasEnabled));

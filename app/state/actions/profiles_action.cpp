@@ -59,14 +59,30 @@ Task<> ProfilesAction::add(Profile profile, std::optional<QByteArray> content) {
     co_await setCurrentProfileIfNone(stored.value());
 }
 
+std::optional<QString> profileAddressOfLink(const QUrl& link) {
+    // The query is form data, in which a plus sign is a blank.
+    const QUrlQuery query(link.query(QUrl::FullyEncoded).replace('+', "%20"));
+    if (link.host() != "install-config" || !query.hasQueryItem("url")) {
+        return std::nullopt;
+    }
+    return query.queryItemValue("url", QUrl::FullyDecoded);
+}
+
+std::optional<QString> linkRefusal(const QUrl& link) {
+    const std::optional<QString> address = profileAddressOfLink(link);
+    if (!address || parseWebUrl(*address)) {
+        return std::nullopt;
+    }
+    return messages::linkAddressRefused(elidedInMiddle(*address, shownAddressLength));
+}
+
 Task<> ProfilesAction::onAppLink(QString link) {
     writeLog("onAppLink: " + link);
     const QUrl parsed(link);
-    // The query is form data, in which a plus sign is a blank.
-    const QUrlQuery query(parsed.query(QUrl::FullyEncoded).replace('+', "%20"));
-    const QString url = query.queryItemValue("url", QUrl::FullyDecoded);
-    if (parsed.host() == "install-config" && parseWebUrl(url)) {
-        co_await confirmAddProfileFromLink(url);
+    if (const std::optional<QString> refusal = linkRefusal(parsed)) {
+        m_container.read(userInterfaceProvider).showMessage(*refusal);
+    } else if (const std::optional<QString> url = profileAddressOfLink(parsed)) {
+        co_await confirmAddProfileFromLink(*url);
     }
 }
 
@@ -98,7 +114,8 @@ Task<std::optional<Profile>> ProfilesAction::importSubscriptionAndActivate(Subsc
     const Profile target = findOrCreateProfileForUrl(m_container.read(profilesProvider), request.url, request.label,
                                                      m_container.read(currentProfileIdProvider));
     const Subscription updating = markAsUpdating(target.id, request.markUpdating);
-    const std::optional<Profile> profile = co_await downloadAndSave(target);
+    const std::optional<Profile> profile = co_await downloadAndSave(target, request.cancelToken);
+    throwIfCancelled(request.cancelToken);
     if (!profile) {
         co_return std::nullopt;
     }
@@ -165,8 +182,9 @@ Task<> ProfilesAction::deleteProfile(Id profileId) {
     co_await m_container.read(profileStoreProvider).deleteFiles(profileId);
 }
 
-Task<std::optional<Profile>> ProfilesAction::downloadAndSave(Profile profile) {
-    const auto updated = co_await m_container.read(profileStoreProvider).updateProfileFromUrl(profile);
+Task<std::optional<Profile>> ProfilesAction::downloadAndSave(Profile profile, CancelToken cancelToken) {
+    const auto updated = co_await m_container.read(profileStoreProvider).updateProfileFromUrl(profile, cancelToken);
+    throwIfCancelled(cancelToken);
     if (updated) {
         m_container.invalidate(clashConfigProvider(profile.id));
         co_await saveProfile(m_container, *updated);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/async.h"
+#include "base/http/cancel_token.h"
 #include "base/provider/container.h"
 #include "state/user_interface.h"
 #include "storage/records/profile.h"
@@ -20,11 +21,21 @@ struct SubscriptionImport {
     bool activate = true;
     /// Takes the result of an earlier such import of the address, without a download.
     bool deduplicate = false;
+    /// Ends the download, and keeps what it brought from being saved or applied: that of an account which has signed
+    /// out since.
+    CancelToken cancelToken;
 };
 
 /// The question before a profile is added from an address that came from outside. A long address is shown elided,
 /// since laying out all of it would hold up the window.
 Confirmation addProfileFromLinkQuestion(const QString& url);
+
+/// The address of the profile that an "install-config" link asks to add, form data decoded; none for another link.
+std::optional<QString> profileAddressOfLink(const QUrl& link);
+
+/// Why the program does not follow a link, for the user: none when it does, or when the link asks for nothing. A
+/// profile is downloaded only from the web: a file or any other kind of address is refused.
+std::optional<QString> linkRefusal(const QUrl& link);
 
 class ProfilesAction : public QObject {
 public:
@@ -34,7 +45,8 @@ public:
     Task<> addProfileFromUrl(QString url);
     Task<> importProfileFromFile(QString fileName, QByteArray bytes);
 
-    /// Offers to add the profile that an "install-config" link names. Any other link is only logged.
+    /// Offers to add the profile that an "install-config" link names, or says why it is refused. Any other link is only
+    /// logged.
     Task<> onAppLink(QString link);
 
     /// Downloads the subscription into the profile that has it, or a new one, and makes that current and applied.
@@ -55,7 +67,7 @@ private:
     Task<> addOnProfilesPage(Profile profile, std::optional<QByteArray> content);
     Task<> confirmAddProfileFromLink(QString url);
     Task<std::optional<Profile>> importSubscriptionAndActivate(SubscriptionImport request);
-    Task<std::optional<Profile>> downloadAndSave(Profile profile);
+    Task<std::optional<Profile>> downloadAndSave(Profile profile, CancelToken cancelToken = {});
     Subscription markAsUpdating(Id profileId, MarkUpdating markUpdating);
 
     Container& m_container;

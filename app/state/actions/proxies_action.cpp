@@ -34,7 +34,7 @@ Task<QList<Group>> ProxiesAction::refreshGroups(RequireNodes requireNodes) {
         publish(groups);
         co_return groups;
     } catch (const std::exception& error) {
-        writeLog("updateGroups error: " + errorText(error), LogLevel::warning, '\n' + stackTraceOf(error));
+        writeLog("updateGroups error", error, LogLevel::warning, StackTrace::included);
         publish({});
         if (isStrict) {
             throw;
@@ -51,7 +51,7 @@ Task<> ProxiesAction::refreshProviders() {
     try {
         m_container.set(providersProvider, co_await m_container.read(coreControllerProvider).getExternalProviders());
     } catch (const std::exception& error) {
-        writeLog("updateProviders error: " + errorText(error), LogLevel::warning);
+        writeLog("updateProviders error", error);
     }
 }
 
@@ -106,7 +106,7 @@ Task<> ProxiesAction::applyChainProxySettings(ChainProxyProps chain) {
         try {
             co_await applyWithChain(previous);
         } catch (const std::exception& error) {
-            writeLog("Restoring the chain proxy failed: " + errorText(error), LogLevel::warning);
+            writeLog("Restoring the chain proxy failed", error);
         }
         std::rethrow_exception(failure);
     }

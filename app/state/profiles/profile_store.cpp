@@ -18,11 +18,19 @@ namespace {
 
 constexpr qint64 maxProtectedSize = 8 << 20;
 
+/// A core that is not there has refused nothing.
+[[noreturn]] void refuse(const QString& text) {
+    if (text == coreUnavailable) {
+        throw Error(text);
+    }
+    throw ProfileRefused(text);
+}
+
 } // namespace
 
 const Service<ProfileStore> profileStoreProvider{"profileStoreProvider", makeService<ProfileStore>};
 
-Task<std::optional<Profile>> ProfileStore::updateProfileFromUrl(Profile profile) {
+Task<std::optional<Profile>> ProfileStore::updateProfileFromUrl(Profile profile, CancelToken cancelToken) {
     const auto listed = [this, id = profile.id] { return m_container.read(profileProvider(id)); };
     const auto isOvertaken = [&listed, before = listed()] {
         return before && (!listed() || listed()->url != before->url);
@@ -30,7 +38,8 @@ Task<std::optional<Profile>> ProfileStore::updateProfileFromUrl(Profile profile)
 
     const HttpResponse response =
         co_await m_container.read(subscriptionDownloaderProvider)
-            .fetchSubscription(profile.url, std::bind_front(&ProfileStore::validate, this, profile.id));
+            .fetchSubscription(profile.url, std::bind_front(&ProfileStore::validate, this, profile.id), cancelToken);
+    throwIfCancelled(cancelToken);
     if (isOvertaken()) {
         co_return std::nullopt;
     }
@@ -99,7 +108,12 @@ Task<> ProfileStore::validate(Id profileId, QByteArray bytes) {
     if (!isProtected) {
         // The core opens the files that a profile names while it checks it, and may run as root: it checks the
         // profile as it would run it, with the paths that the generator lets through.
-        const std::shared_ptr<const json::object> parsed = co_await core.getConfig(path);
+        std::shared_ptr<const json::object> parsed;
+        try {
+            parsed = co_await core.getConfig(path);
+        } catch (const std::exception& error) {
+            refuse(errorText(error));
+        }
         co_await inBackground([path, parsed, home = paths.home, providers] {
             json::object confined = *parsed;
             confineProfile(confined, home, providers);
@@ -108,7 +122,7 @@ Task<> ProfileStore::validate(Id profileId, QByteArray bytes) {
     }
     const QString refusal = co_await (isProtected ? core.validateProtectedConfig(path) : core.validateConfig(path));
     if (!refusal.isEmpty()) {
-        throw Error(refusal);
+        refuse(refusal);
     }
 }
 

@@ -13,6 +13,12 @@ namespace veltora {
 const Service<SubscriptionDownloader> subscriptionDownloaderProvider{"subscriptionDownloaderProvider",
                                                                      makeService<SubscriptionDownloader>};
 
+void throwIfCancelled(const CancelToken& token) {
+    if (token.reason()) {
+        throw HttpError(HttpErrorKind::cancelled, *token.reason(), false);
+    }
+}
+
 void SubscriptionDownloader::setEmbeddedHosts(const QStringList& hosts) {
     m_panelHosts = mapped(hosts, trimTrailingSlashes);
     m_panelHosts.removeAll(QString());
@@ -25,13 +31,14 @@ QStringList SubscriptionDownloader::subscriptionCandidateUrls(const QString& url
     return panelMirrorUrls(isPanels ? m_panelHosts : QStringList(), url);
 }
 
-Task<HttpResponse> SubscriptionDownloader::fetchSubscription(QString url, Check check) {
+Task<HttpResponse> SubscriptionDownloader::fetchSubscription(QString url, Check check, CancelToken cancelToken) {
     const QStringList candidates = subscriptionCandidateUrls(url);
     const QByteArray prefix = m_container.read(installationProvider).protectedPrefix;
     std::exception_ptr failure = std::make_exception_ptr(Error(messages::unknownNetworkError()));
     for (const QString& candidate : candidates) {
         try {
-            HttpResponse response = co_await fetchSubscriptionOnce(candidate, candidate == candidates.last());
+            HttpResponse response =
+                co_await fetchSubscriptionOnce(candidate, candidate == candidates.last(), cancelToken);
             if (candidates.size() > 1 && !prefix.isEmpty()) {
                 const auto payload = co_await inBackground(
                     [body = response.body, prefix] { return extractProtectedPayload(body, prefix); });
@@ -42,17 +49,20 @@ Task<HttpResponse> SubscriptionDownloader::fetchSubscription(QString url, Check 
         } catch (const std::exception&) {
             failure = std::current_exception();
         }
+        throwIfCancelled(cancelToken);
     }
     std::rethrow_exception(failure);
 }
 
-Task<HttpResponse> SubscriptionDownloader::fetchSubscriptionOnce(QUrl url, bool isOwnUrl) {
+Task<HttpResponse> SubscriptionDownloader::fetchSubscriptionOnce(QUrl url, bool isOwnUrl, CancelToken cancelToken) {
     HttpRequestService& http = m_container.read(httpRequestServiceProvider);
     const Clock& clock = m_container.read(clockProvider);
     const QDateTime start = clock.now();
     try {
-        co_return co_await http.subscriptionClient().get(
-            url, requestOptionsWith(http.userAgentOptions(), isOwnUrl ? 10s : 5s, isOwnUrl, isOwnUrl ? 20s : 8s));
+        co_return co_await http.subscriptionClient().send(
+            {.url = url,
+             .options = requestOptionsWith(http.userAgentOptions(), isOwnUrl ? 10s : 5s, isOwnUrl, isOwnUrl ? 20s : 8s),
+             .cancelToken = cancelToken});
     } catch (const HttpError& error) {
         writeLog(QString("Subscription request failed: target=%1://%2:%3 status=%4 type=%5 elapsed=%6ms")
                      .arg(url.scheme(), url.host())

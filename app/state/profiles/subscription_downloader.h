@@ -1,7 +1,7 @@
 // Downloads a subscription, from the panel's other hosts when it is the panel's own.
 #pragma once
 
-#include "base/http/http_message.h"
+#include "base/http/http_error.h"
 #include "base/provider/container.h"
 
 namespace veltora {
@@ -23,11 +23,12 @@ public:
     /// The addresses to try, in order.
     QStringList subscriptionCandidateUrls(const QString& url) const;
 
-    /// The first answer that passes `check`, or the last failure.
-    Task<HttpResponse> fetchSubscription(QString url, Check check);
+    /// The first answer that passes `check`, or the last failure. Once `cancelToken` is cancelled, no further address
+    /// is tried and the failure is the cancellation.
+    Task<HttpResponse> fetchSubscription(QString url, Check check, CancelToken cancelToken = {});
 
 private:
-    Task<HttpResponse> fetchSubscriptionOnce(QUrl url, bool isOwnUrl);
+    Task<HttpResponse> fetchSubscriptionOnce(QUrl url, bool isOwnUrl, CancelToken cancelToken);
 
     Container& m_container;
     QStringList m_panelHosts;
@@ -35,5 +36,8 @@ private:
 };
 
 extern const Service<SubscriptionDownloader> subscriptionDownloaderProvider;
+
+/// Fails as a cancelled request does, once `token` is cancelled: for the steps between the requests.
+void throwIfCancelled(const CancelToken& token);
 
 } // namespace veltora

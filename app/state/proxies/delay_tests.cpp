@@ -22,7 +22,7 @@ Task<Delay> measure(Container* container, Delay test) {
         const Delay reply = co_await container->read(coreControllerProvider).testProxyDelay(test.url, test.name);
         test.value = reply.value > running ? reply.value : failed;
     } catch (const std::exception& error) {
-        writeLog("Unreadable latency: " + errorText(error), LogLevel::warning);
+        writeLog("Unreadable latency", error);
         test.value = failed;
     }
     co_return test;

@@ -1,5 +1,6 @@
 // The program as it is shipped, started as a process.
 #include "base/files.h"
+#include "l10n/messages.h"
 #include "platform/key_codes.h"
 #include "platform/single_instance_lock.h"
 #include "shell/linux/core_process.h"
@@ -8,6 +9,7 @@
 #include "support/testing.h"
 
 #include <QLocalSocket>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -51,6 +53,12 @@ TEST_F(Executable, ASecondCopyEndsWithZeroAndItsLinkReachesTheFirst) {
     EXPECT_EQ(run().waitForExitCode(), 0);
     EXPECT_EQ(run({"clashmeta://install-config?url=https%3A%2F%2Fexample.test%2F"}).waitForExitCode(), 0);
     EXPECT_TRUE(logs(first, "onAppLink: "));
+    // A link to a file is refused, by both copies and with a word from each.
+    WatchedProcess refused = run({"clashmeta://install-config?url=file%3A%2F%2F%2Fetc%2Fpasswd"});
+    EXPECT_EQ(refused.waitForExitCode(), EXIT_FAILURE);
+    const QString refusal = messages::linkAddressRefused("file:///etc/passwd");
+    EXPECT_THAT(QString::fromUtf8(refused.readAllStandardError()), HasText(refusal));
+    EXPECT_TRUE(logs(first, refusal));
     EXPECT_TRUE(tools.service().socks.enabled);
     EXPECT_EQ(exitAddress(), "127.0.0.1");
 
@@ -77,6 +85,42 @@ TEST_F(Executable, ASecondCopyWhoseLinkIsNotTakenSaysSoAndFails) {
 
     first.terminate();
     EXPECT_EQ(first.waitForExitCode(), 0);
+}
+
+TEST_F(Executable, ARelativeXdgFolderIsNeitherTakenNorMade) {
+    storeConfig();
+    const QTemporaryDir working;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    environment.insert("XDG_RUNTIME_DIR", "rel");
+    environment.insert("XDG_CONFIG_HOME", "relconf");
+    WatchedProcess program = run();
+    ASSERT_TRUE(QDir::setCurrent(before));
+    ASSERT_TRUE(systemProxyBecomes(true));
+    EXPECT_THAT(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
+
+    program.terminate();
+    EXPECT_EQ(program.waitForExitCode(), 0);
+}
+
+TEST_F(Executable, WithNoFolderForItsSocketsItSaysWhichWereTriedAndWhy) {
+    const QTemporaryDir temporary;
+    QStringList refusals;
+    for (int index = 0; index < 16; ++index) {
+        const QString path = temporary.filePath("veltora-" + QString::number(::geteuid())) +
+                             (index == 0 ? QString() : '-' + QString::number(index));
+        ASSERT_TRUE(QFile::link(temporary.path(), path));
+        refusals << messages::socketFolderNotAFolder(path);
+    }
+    environment.insert("TMPDIR", temporary.path());
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("XDG_DATA_HOME", home.root.filePath(QString(100, 'd')));
+    environment.insert("XDG_CACHE_HOME", home.paths.cache);
+    WatchedProcess program(VELTORA_BIN_DIR "/Veltora", {}, environment);
+    EXPECT_TRUE(logs(program, "Start-up failed: " + messages::socketFolderUnavailable(refusals.join("; "))));
+
+    program.terminate();
+    EXPECT_EQ(program.waitForExitCode(), 0);
 }
 
 TEST_F(Executable, ASecondCopyMigratesAndWritesNothing) {

@@ -19,7 +19,10 @@ protected:
                                  trackerOf(QString::number(number), QString("r%1.example").arg(number)));
     }
 
-    static QString titleOf(int number) { return QString("tcp://r%1.example/10.0.0.1:443").arg(number); }
+    /// The row's name: its address, then what tells it from the others.
+    QString titleOf(int number) const {
+        return screen->nameStartingWith(QString("tcp://r%1.example/10.0.0.1:443").arg(number));
+    }
 };
 
 TEST_F(Requests, TheBufferShowsAtOnceThenOncePerWindowNewestOnTopWithinItsCapacity) {
@@ -46,6 +49,23 @@ TEST_F(Requests, TheBufferShowsAtOnceThenOncePerWindowNewestOnTopWithinItsCapaci
 
     screen->click(titleOf(12));
     EXPECT_TRUE(screen->shows(messages::details(messages::request())));
+}
+
+TEST_F(Requests, TwoRequestsToOneAddressAreHeardApart) {
+    show("RequestsPage {}");
+    TrackerInfo early = trackerOf("1", "same.example");
+    early.start = early.start.addSecs(-600);
+    early.metadata.process = "curl";
+    appendToBoundedListState(container(), requestsProvider, early);
+    appendToBoundedListState(container(), requestsProvider, trackerOf("2", "same.example"));
+    clock.advance(300ms);
+    screen->settle();
+    const QStringList rows = filtered(screen->visibleNames(), [](const QString& name) {
+        return name.startsWith("tcp://same.example/10.0.0.1:443");
+    });
+    ASSERT_EQ(rows.size(), 2) << screen->visibleNames().join(" | ").toStdString();
+    EXPECT_NE(rows[0], rows[1]);
+    EXPECT_THAT(rows.join(" | ").toStdString(), testing::HasSubstr("curl"));
 }
 
 TEST_F(Requests, TheFloatingButtonStopsAndResumesFollowing) {

@@ -172,7 +172,7 @@ TEST_F(CodeEditorPage, TheFindPanelStartsFromTheSelectionAndCountsAndWrapsItsMat
     screen->click(toolkitMessages::previousMatch());
     EXPECT_TRUE(screen->shows("3/3")) << "Previous goes from the first to the last";
 
-    screen->click("Aa");
+    screen->click(messages::matchCase());
     EXPECT_TRUE(screen->shows("1/1")) << "A toggle searches again at once";
     screen->click(messages::search());
     screen->press(Qt::Key_A, Qt::ControlModifier);
@@ -191,7 +191,7 @@ TEST_F(CodeEditorPage, TheFindPanelFitsAPageAsNarrowAsASideSheet) {
     for (const qreal width : {900.0, 620.0, 360.0}) {
         panel.setWidth(width);
         screen->settle();
-        for (const QString& name : {QString("Aa"), QString(".*"), toolkitMessages::previousMatch(),
+        for (const QString& name : {messages::matchCase(), messages::regularExpression(), toolkitMessages::previousMatch(),
                                     toolkitMessages::nextMatch(), toolkitMessages::close(), messages::search()}) {
             const QQuickItem& control = screen->get(name);
             const QRectF area = panel.mapRectFromItem(&control, control.boundingRect());

@@ -194,8 +194,31 @@ TEST_F(DialogsTest, MessagesAreLoggedAndShownOneAtATime) {
     clock.advance(2999ms);
     user->settle();
     EXPECT_EQ(user->get("<b>First</b>").property("textFormat").toInt(), Qt::PlainText);
+    // Assistive technology is told of each as a notification that shows, named by its text, which it speaks.
+    const AssistiveTechnology technology;
     clock.advance(1ms);
     user->settle();
+    const auto notifications = [&] {
+        QList<QAccessibleInterface*> found;
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int child = 0; node != nullptr && child < node->childCount(); ++child) {
+                QAccessibleInterface* inner = node->child(child);
+                if (inner != nullptr && inner->role() == QAccessible::Notification) {
+                    found << inner;
+                }
+                walk(inner);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(window.get()));
+        return found;
+    };
+    ASSERT_EQ(notifications().size(), 1);
+    EXPECT_EQ(notifications()[0]->text(QAccessible::Name), "Second");
+    const std::vector<QAccessible::Event> events = technology.eventsOf(notifications()[0]->object());
+    EXPECT_THAT(events, testing::Contains(QAccessible::ObjectShow));
+    const auto lastShow = std::ranges::find(events | std::views::reverse, QAccessible::ObjectShow);
+    EXPECT_TRUE(std::ranges::find(events.rbegin(), lastShow, QAccessible::NameChanged) == lastShow)
+        << "the notification is shown with its new text, not renamed after";
     user->click("Second");
     user->click("Undo");
     EXPECT_TRUE(wasUndone);

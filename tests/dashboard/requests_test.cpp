@@ -68,6 +68,34 @@ TEST_F(Requests, TwoRequestsToOneAddressAreHeardApart) {
     EXPECT_THAT(rows.join(" | ").toStdString(), testing::HasSubstr("curl"));
 }
 
+TEST_F(Requests, TheDetailsDrawTheChainAtTheRightEndAndWalkItInTheOrderDrawn) {
+    show("RequestsPage {}");
+    const QStringList chains{"Hong Kong 02", "Proxy", "Relay"};
+    appendToBoundedListState(container(), requestsProvider, trackerOf("1", "chain.example", chains));
+    clock.advance(300ms);
+    screen->settle();
+    screen->click(screen->nameStartingWith("tcp://chain.example/10.0.0.1:443"));
+    ASSERT_TRUE(screen->shows(messages::details(messages::request())));
+
+    QList<QQuickItem*> chips;
+    for (const QString& chain : chains) {
+        chips << &screen->get(chain);
+    }
+    for (qsizetype index = 1; index < chips.size(); ++index) {
+        EXPECT_LT(chips[index - 1]->mapToScene({}).x(), chips[index]->mapToScene({}).x()) << "drawn in order";
+    }
+    const QRectF row = screen->get(messages::proxyChains()).parentItem()->mapRectToScene(
+        screen->get(messages::proxyChains()).parentItem()->boundingRect());
+    EXPECT_NEAR(chips.last()->mapRectToScene(chips.last()->boundingRect()).right(), row.right(), 1);
+    chips.first()->forceActiveFocus(Qt::TabFocusReason);
+    QStringList walked{screen->focusedName()};
+    for (int stop = 1; stop < chains.size(); ++stop) {
+        screen->press(Qt::Key_Tab);
+        walked << screen->focusedName();
+    }
+    EXPECT_EQ(walked, chains);
+}
+
 TEST_F(Requests, TheFloatingButtonStopsAndResumesFollowing) {
     show("RequestsPage {}");
     screen->click(messages::stop());

@@ -163,6 +163,28 @@ TEST_F(DialogsTest, TheCurrentOptionIsScrolledIntoView) {
     EXPECT_EQ(answerAfter(showOptionsDialog(&page(), "Pick", options, 30), [&] { user->click("Option 31"); }), 31);
 }
 
+TEST_F(DialogsTest, TheArrowsMoveTheChoiceOfAnOptionDialogAsInEveryRadioList) {
+    const QStringList options{"English", "Japanese", "Russian"};
+    const auto checked = [&] {
+        return filtered(options, [&](const QString& option) {
+            return QAccessible::queryAccessibleInterface(&user->get(option))->state().checked;
+        });
+    };
+    // Up from the first goes round to the last, and Down from there to the first again.
+    for (const auto& [keys, chosen] : {std::pair{QList{Qt::Key_Down}, 1}, {QList{Qt::Key_Down, Qt::Key_Down}, 2},
+                                       {QList{Qt::Key_Up}, 2}, {QList{Qt::Key_Up, Qt::Key_Down}, 0}}) {
+        auto dialog = showOptionsDialog(&page(), "Language", options, 0);
+        user->settle();
+        ASSERT_EQ(user->focusedName(), "English");
+        for (const Qt::Key key : keys) {
+            user->press(key);
+        }
+        EXPECT_EQ(user->focusedName(), options[chosen]);
+        EXPECT_EQ(checked(), QStringList{options[chosen]});
+        EXPECT_EQ(answerAfter(std::move(dialog), [&] { user->press(Qt::Key_Space); }), chosen);
+    }
+}
+
 TEST_F(DialogsTest, ADialogScrollsByTheWheelAloneAndOverAnotherDialog) {
     QStringList options;
     for (int number = 1; number <= 40; ++number) {

@@ -150,6 +150,25 @@ TEST_F(ContentScreens, ANoticeOpensItsWebLinksInTheBrowserAndRefusesTheOthers) {
     EXPECT_EQ(user.openedLinks[1], user.openedLinks[0]);
 }
 
+TEST_F(ContentScreens, ALinksStopStandsOnItsOwnWordsThoughTheyStandEarlierInTheTextToo) {
+    json::object notice = panel.state.notices.front().as_object();
+    notice["id"] = 7;
+    notice["title"] = "Twice";
+    notice["content"] = R"(<p>Read the guide, then <a href="/knowledge">the guide</a>.</p>)";
+    panel.state.notices.insert(panel.state.notices.begin(), notice);
+    show("Veltora.Panel", "NoticesPage {}", {760, 720});
+    ASSERT_TRUE(comesToShow("Twice"));
+    screen->click("Twice");
+    ASSERT_TRUE(comesToShow("Read the guide, then the guide."));
+    ASSERT_TRUE(screen->tabTo("the guide"));
+    QQuickItem* stop = window->activeFocusItem();
+    QQuickItem* text = stop->parentItem();
+    QRectF second;
+    QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, second),
+                              Q_ARG(int, int(QString("Read the guide, then ").size())));
+    EXPECT_NEAR(stop->x(), second.x(), 1) << "the stop stands at " << stop->x() << ", its words at " << second.x();
+}
+
 TEST_F(ContentScreens, ANoticeOrAnArticleOpenedByKeyboardKeepsTheFocusOnItsRow) {
     const QList<std::tuple<QString, QString, QString>> rows{
         {"NoticesPage {}", "Welcome", "This panel runs on your own computer, and its money is not real."},

@@ -32,9 +32,35 @@ protected:
     }
 };
 
+/// The last visible item below `root` whose property `name` holds `value`.
+const QQuickItem* topmostWith(const QQuickItem* root, const char* name, const QVariant& value) {
+    const QQuickItem* found = root->isVisible() && root->property(name) == value ? root : nullptr;
+    for (const QQuickItem* child : root->childItems()) {
+        if (const QQuickItem* inner = topmostWith(child, name, value)) {
+            found = inner;
+        }
+    }
+    return found;
+}
+
 TEST_F(ContentScreens, SearchingFindsAnArticleWhoseBodyIsFetchedOnceWhenItOpens) {
     show("Veltora.Panel", "KnowledgeBasePage {}", {760, 720});
     ASSERT_TRUE(comesToShow("Your first connection"));
+    // The first article stands 20 below the search field, and the next 12 below it.
+    const QQuickItem* field = topmostWith(window->contentItem(), "placeholder", "Search the knowledge base");
+    const QQuickItem* list = topmostWith(window->contentItem(), "sidePadding", 20);
+    ASSERT_TRUE(field != nullptr && list != nullptr);
+    QList<const QQuickItem*> rows;
+    for (const QQuickItem* row : list->property("contentItem").value<QQuickItem*>()->childItems()) {
+        if (row->isVisible() && !row->isAncestorOf(field) && row->height() > 0) {
+            rows << row;
+        }
+    }
+    std::ranges::sort(rows, {}, &QQuickItem::y);
+    ASSERT_GE(rows.size(), 2);
+    const auto top = [](const QQuickItem* item) { return item->mapToScene({}).y(); };
+    EXPECT_EQ(top(rows[0]) - (top(field) + field->height()), 20);
+    EXPECT_EQ(top(rows[1]) - (top(rows[0]) + rows[0]->height()), 12);
     screen->click("Search the knowledge base");
     screen->type("  COUPON ");
     ASSERT_TRUE(waitUntil([&] { return !screen->shows("Your first connection"); }));

@@ -24,7 +24,6 @@ CommonListView {
         readonly property var view: ListView.view
 
         width: top.view.rowWidth
-        bottomPadding: top.view.count > 0 ? 12 : 0
 
         Label {
             width: parent.width
@@ -59,6 +58,7 @@ CommonListView {
             }
         }
 
+        // Also the space above the first article: the list's spacing lies only between its rows.
         Item { width: 1; height: 20 }
 
         PanelEmptyView {

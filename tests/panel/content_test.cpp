@@ -115,7 +115,7 @@ TEST(RichContent, EachLinkIsPlacedOnItsOwnWordsInTheShownTextWhateverStandsBefor
         {"| a | b |\n|---|---|\n| [x](a) | x [x](b) |", {"x", "x"}, ""},
     };
     for (const auto& [markdown, words, before] : cases) {
-        const RenderedContent content = renderMarkdown(markdown, [](const QString&) { return std::nullopt; });
+        const RenderedContent content = renderRichContent(markdown, RichContentModel::Notice, base);
         ASSERT_FALSE(content.blocks.isEmpty()) << markdown.toStdString();
         const ContentBlock& block = content.blocks.last();
         const QVariantList places = block.linkPlaces;
@@ -133,6 +133,21 @@ TEST(RichContent, EachLinkIsPlacedOnItsOwnWordsInTheShownTextWhateverStandsBefor
         }
         cursor.setPosition(last["at"].toInt() + 1);
         EXPECT_EQ(cursor.charFormat().anchorHref().toInt(), last["index"].toInt()) << markdown.toStdString();
+    }
+}
+
+TEST(RichContent, APreviewReadsTheNoticeAsItsOwnViewDoesWithoutMarkupOrPictures) {
+    const QList<std::pair<QString, QString>> cases{
+        {"Applies to **both** plans, _from_ `today`.", "Applies to both plans, from today."},
+        {"# Maintenance\n\nNodes in **Tokyo** restart.\n\n![map](https://x.io/m.png)", "Maintenance\nNodes in Tokyo restart."},
+        {"<p>Hi <b>you</b> &amp; them</p><p>Read <a href='/k'>the guide</a></p>", "Hi you & them\nRead the guide"},
+        {"- one\n- two\n\n1. first", "• one\n• two\n1. first"},
+        // A notice with a tag of HTML is read as HTML, as its view reads it; a code block keeps its text.
+        {"> quoted <b>as written</b>\n\n---\n\n```\nx = **1**\n```", "quoted as written\nx = **1**"},
+        {"", ""},
+    };
+    for (const auto& [content, preview] : cases) {
+        EXPECT_EQ(noticePreviewText(content), preview) << content.toStdString();
     }
 }
 

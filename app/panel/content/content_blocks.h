@@ -47,6 +47,10 @@ struct RenderedContent {
 /// The accepted address of a picture, or none to leave it out.
 using PictureResolver = std::function<std::optional<QUrl>(const QString& address)>;
 
+/// Where each link of a text block's HTML stands in the text as the view's rich text shows it: the block's
+/// `linkPlaces`.
+QVariantList placesOfLinks(const QString& html);
+
 /// Blocking: large texts belong in `inBackground`. Beyond a bounded number of blocks and characters the rest is cut.
 RenderedContent renderMarkdown(const QString& markdown, const PictureResolver& resolvePicture);
 

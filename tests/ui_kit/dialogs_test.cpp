@@ -108,6 +108,41 @@ TEST_F(DialogsTest, EveryDialogMenuAndScrollBarHasAName) {
     EXPECT_EQ(namesOfWholes(*window), QStringList({"dialog Export", "menu Export"}));
 }
 
+TEST_F(DialogsTest, TheFocusRingOfTheFirstAndLastRowOfADialogIsWhole) {
+    show(R"(Item {
+        Component {
+            id: rule
+            CommonDialog {
+                title: "Add rule"
+                CommonChip { text: "First" }
+                Flow {
+                    width: parent.width
+                    spacing: 8
+                    CommonChip { text: "DIRECT" }
+                    CommonChip { text: "REJECT" }
+                }
+            }
+        }
+        Button { text: "Open"; onClicked: Navigation.showAppDialog(rule) }
+    })");
+    user->click("Open");
+    for (const QString name : {"First", "DIRECT", "REJECT"}) {
+        ASSERT_TRUE(user->tabTo(name));
+        const QQuickItem& chip = user->get(name);
+        QRectF ring;
+        for (const QQuickItem* child : chip.findChildren<QQuickItem*>()) {
+            if (QString(child->metaObject()->className()).startsWith("FocusRing") && child->isVisible()) {
+                ring = child->mapRectToScene(QRectF({}, child->size()));
+            }
+        }
+        ASSERT_FALSE(ring.isEmpty()) << name.toStdString();
+        for (const QQuickItem* item = chip.parentItem(); item != nullptr; item = item->parentItem()) {
+            EXPECT_TRUE(!item->clip() || item->mapRectToScene(QRectF({}, item->size())).contains(ring))
+                << name.toStdString() << " is cut by " << item->metaObject()->className();
+        }
+    }
+}
+
 TEST_F(DialogsTest, TheFocusStaysInsideADialog) {
     auto dialog = userInterface.showConfirmDialog({.text = "Sure?"});
     user->settle();

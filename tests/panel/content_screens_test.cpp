@@ -176,6 +176,52 @@ TEST_F(ContentScreens, ANoticeOpensItsWebLinksInTheBrowserAndRefusesTheOthers) {
     EXPECT_EQ(user.openedLinks[1], user.openedLinks[0]);
 }
 
+TEST_F(ContentScreens, APageSaysItsTitleOnceWhereverItsBodyIsScrolled) {
+    for (int number = 10; number < 30; ++number) {
+        json::object notice = panel.state.notices.front().as_object();
+        notice["id"] = number;
+        notice["title"] = "Notice " + std::to_string(number);
+        panel.state.notices.push_back(notice);
+    }
+    show("Veltora.Panel", "NoticesPage {}", {760, 600});
+    ASSERT_TRUE(comesToShow("Notice 10"));
+    // As headings in sight: the app bar's title and the body's, unless it has scrolled away.
+    const auto isInSight = [](const QQuickItem* item) {
+        const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
+        for (const QQuickItem* around = item->parentItem(); around != nullptr; around = around->parentItem()) {
+            if (around->clip() && !around->mapRectToScene(QRectF({}, around->size())).contains(centre)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto saidTimes = [&] {
+        int times = 0;
+        const std::function<void(const QQuickItem*)> walk = [&](const QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() == 0) {
+                return;
+            }
+            if (const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
+                heard != nullptr && heard->role() == QAccessible::Heading &&
+                heard->text(QAccessible::Name) == messages::notices() && isInSight(item)) {
+                ++times;
+            }
+            for (const QQuickItem* child : item->childItems()) {
+                walk(child);
+            }
+        };
+        walk(window->contentItem());
+        return times;
+    };
+    EXPECT_EQ(saidTimes(), 1) << screen->visibleNames().join(" | ").toStdString();
+    screen->wheel("Notice 10", -20);
+    ASSERT_GT(screen->scrolledAround("Notice 29"), 300);
+    EXPECT_EQ(saidTimes(), 1) << "Once the heading has scrolled away, the bar says the title.";
+    screen->scrollIntoView(messages::markAllAsRead());
+    ASSERT_LE(screen->scrolledAround(messages::markAllAsRead()), 0);
+    EXPECT_EQ(saidTimes(), 1);
+}
+
 TEST_F(ContentScreens, ALinksStopStandsOnItsOwnWordsThoughTheyStandEarlierInTheTextToo) {
     json::object notice = panel.state.notices.front().as_object();
     notice["id"] = 7;

@@ -25,12 +25,9 @@ CommonListView {
 
         width: top.view.rowWidth
 
-        Label {
+        PageHeading {
             width: parent.width
             text: Messages.knowledgeBase
-            font: Theme.titleLarge
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
         }
 
         Label {

@@ -65,6 +65,18 @@ class User:
         names = [name for name, node in self.shown() if node.getState().contains(self.atspi.STATE_FOCUSED)]
         return names[-1] if names else None
 
+    def focused_outside(self, name):
+        """The name of what has the focus, if it lies outside everything of that name; else None."""
+        focused = [node for _, node in self.shown() if node.getState().contains(self.atspi.STATE_FOCUSED)]
+        if not focused:
+            return None
+        above = focused[-1].parent
+        while above is not None:
+            if above.name == name:
+                return None
+            above = above.parent
+        return focused[-1].name
+
     def tab_to(self, pattern):
         """Moves the focus with Tab alone until it is on the thing whose whole name matches."""
         self.find(pattern)
@@ -190,8 +202,13 @@ def keyboard_steps(sandbox, user, log):
     user.find("Maintenance on Sunday night")
     yield "keys-sign-in"
 
+    # Whatever closes by keyboard leaves the focus on the first control of what is shown, not on nothing or the pages.
     user.tab_to("Close")
     user.key("space")
+    first = wait_for("the focus on the home page", lambda: user.focused_outside("Pages"))
+    yield "keys-notice-closed"
+    user.key("Tab")
+    wait_for(f"Tab going on from {first}", lambda: user.focused_outside("Pages") not in (None, first))
 
     user.tab_to("Sync")
     user.key("space")

@@ -109,18 +109,18 @@ protected:
 TEST_F(Connections, ThePagePollsWhileShownAndKeepsItsListThroughAnUnreadableReply) {
     show("ConnectionsPage {}");
     core.awaitRequest(ActionMethod::getConnections);
-    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows("tcp://one.example/10.0.0.1:443"); }));
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(screen->nameStartingWith("tcp://one.example/10.0.0.1:443")); }));
 
     core.answer(ActionMethod::getConnections, toJson(QString("{\"connections\": [{\"id\": 1")));
     awaitPoll();
     awaitPoll();
     screen->settle();
-    EXPECT_TRUE(screen->shows("tcp://two.example/10.0.0.1:443"));
+    EXPECT_TRUE(screen->shows(screen->nameStartingWith("tcp://two.example/10.0.0.1:443")));
 
     items.removeFirst();
     core.answer(ActionMethod::getConnections, connectionsReply(items));
     awaitPoll();
-    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("tcp://one.example/10.0.0.1:443"); }));
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows(screen->nameStartingWith("tcp://one.example/10.0.0.1:443")); }));
 
     // Hidden, it asks nothing however long it waits; shown again, it asks at once.
     window->hide();
@@ -144,9 +144,9 @@ TEST_F(Connections, ARefreshUpdatesRowsInPlaceAndFiltersAsTheUserTypesOrPicksACh
     core.answer(ActionMethod::getConnections, connectionsReply(items));
     show("ConnectionsPage {}");
     core.awaitRequest(ActionMethod::getConnections);
-    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows("tcp://host0.example/10.0.0.1:443"); }));
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(screen->nameStartingWith("tcp://host0.example/10.0.0.1:443")); }));
 
-    screen->wheel("tcp://host2.example/10.0.0.1:443", -10);
+    screen->wheel(screen->nameStartingWith("tcp://host2.example/10.0.0.1:443"), -10);
     auto* list = qobject_cast<QQuickItem*>(findItem("count", 40));
     ASSERT_NE(list, nullptr);
     const double offset = list->property("contentY").toDouble();
@@ -176,9 +176,9 @@ TEST_F(Connections, ARefreshUpdatesRowsInPlaceAndFiltersAsTheUserTypesOrPicksACh
 TEST_F(Connections, ClosingOneOrAllAsksTheCoreAndRefreshesAndARowOpensItsDetails) {
     show("ConnectionsPage {}");
     core.awaitRequest(ActionMethod::getConnections);
-    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows("tcp://two.example/10.0.0.1:443"); }));
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(screen->nameStartingWith("tcp://two.example/10.0.0.1:443")); }));
 
-    screen->click("tcp://two.example/10.0.0.1:443");
+    screen->click(screen->nameStartingWith("tcp://two.example/10.0.0.1:443"));
     EXPECT_TRUE(screen->shows(messages::details(messages::connection())));
     EXPECT_TRUE(screen->shows("two.example"));
     EXPECT_TRUE(screen->shows("2KB"));
@@ -215,9 +215,9 @@ TEST_F(ConnectionJourney, ACurlConnectionIsListedShowsItsDetailsAndEndsWhenClose
     const QString title = QString("tcp://127.0.0.1:%1").arg(silent.serverPort());
     ASSERT_TRUE(waitUntil([&] {
         clock.advance(100ms);
-        return screen->settle(), screen->shows(title);
+        return screen->settle(), screen->shows(screen->nameStartingWith(title));
     }));
-    screen->click(title);
+    screen->click(screen->nameStartingWith(title));
     EXPECT_TRUE(screen->shows(messages::details(messages::connection())));
     EXPECT_TRUE(screen->shows("DIRECT"));
     screen->press(Qt::Key_Escape);

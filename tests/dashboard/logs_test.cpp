@@ -87,6 +87,11 @@ TEST_F(Logs, ArrivalsShowOncePerWindowAndEachEntryKeepsItsRowWhileOldOnesDrop) {
     EXPECT_TRUE(screen->shows("third"));
     screen->click(toolkitMessages::remove() + " error");
     EXPECT_EQ(list->property("count").toInt(), 5);
+    // The level's chip is the pointer's shortcut: the keyboard does not stop at one on every line.
+    for (int stop = 0; stop < 12; ++stop) {
+        screen->press(Qt::Key_Tab);
+        EXPECT_FALSE(QStringList({"debug", "info", "warning", "error"}).contains(screen->focusedName()));
+    }
 
     // Out of view, the page lays out nothing new, and catches up as it comes back.
     window->hide();

@@ -117,13 +117,14 @@ TEST_F(Purchase, APlanCardKeepsItsChosenPeriodWhileAReloadedPlanStillSellsIt) {
     panel.state.plans = json::array{json::object{
         {"id", 1}, {"name", "Lite"}, {"sell", 1}, {"month_price", 990}, {"quarter_price", 2790}, {"year_price", 9900}}};
     showPlans();
-    screen->click("Yearly");
+    // Each period is heard with its plan's name, which tells one card's from another's.
+    screen->click("Lite, Yearly");
     ASSERT_TRUE(screen->shows("¥99.00"));
 
     // The period chosen was the third; now it is the second, and the first is gone.
     panel.state.plans[0].as_object().erase("month_price");
     await(account().refreshAccountSession());
-    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Monthly"); }));
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Lite, Monthly"); }));
     EXPECT_TRUE(screen->shows("¥99.00"));
     openCheckout();
     screen->click(messages::purchaseNow());

@@ -19,7 +19,10 @@ protected:
                                  trackerOf(QString::number(number), QString("r%1.example").arg(number)));
     }
 
-    static QString titleOf(int number) { return QString("tcp://r%1.example/10.0.0.1:443").arg(number); }
+    /// The row's name: its address, then what tells it from the others.
+    QString titleOf(int number) const {
+        return screen->nameStartingWith(QString("tcp://r%1.example/10.0.0.1:443").arg(number));
+    }
 };
 
 TEST_F(Requests, TheBufferShowsAtOnceThenOncePerWindowNewestOnTopWithinItsCapacity) {
@@ -46,6 +49,51 @@ TEST_F(Requests, TheBufferShowsAtOnceThenOncePerWindowNewestOnTopWithinItsCapaci
 
     screen->click(titleOf(12));
     EXPECT_TRUE(screen->shows(messages::details(messages::request())));
+}
+
+TEST_F(Requests, TwoRequestsToOneAddressAreHeardApart) {
+    show("RequestsPage {}");
+    TrackerInfo early = trackerOf("1", "same.example");
+    early.start = early.start.addSecs(-600);
+    early.metadata.process = "curl";
+    appendToBoundedListState(container(), requestsProvider, early);
+    appendToBoundedListState(container(), requestsProvider, trackerOf("2", "same.example"));
+    clock.advance(300ms);
+    screen->settle();
+    const QStringList rows = filtered(screen->visibleNames(), [](const QString& name) {
+        return name.startsWith("tcp://same.example/10.0.0.1:443");
+    });
+    ASSERT_EQ(rows.size(), 2) << screen->visibleNames().join(" | ").toStdString();
+    EXPECT_NE(rows[0], rows[1]);
+    EXPECT_THAT(rows.join(" | ").toStdString(), testing::HasSubstr("curl"));
+}
+
+TEST_F(Requests, TheDetailsDrawTheChainAtTheRightEndAndWalkItInTheOrderDrawn) {
+    show("RequestsPage {}");
+    const QStringList chains{"Hong Kong 02", "Proxy", "Relay"};
+    appendToBoundedListState(container(), requestsProvider, trackerOf("1", "chain.example", chains));
+    clock.advance(300ms);
+    screen->settle();
+    screen->click(screen->nameStartingWith("tcp://chain.example/10.0.0.1:443"));
+    ASSERT_TRUE(screen->shows(messages::details(messages::request())));
+
+    QList<QQuickItem*> chips;
+    for (const QString& chain : chains) {
+        chips << &screen->get(chain);
+    }
+    for (qsizetype index = 1; index < chips.size(); ++index) {
+        EXPECT_LT(chips[index - 1]->mapToScene({}).x(), chips[index]->mapToScene({}).x()) << "drawn in order";
+    }
+    const QRectF row = screen->get(messages::proxyChains()).parentItem()->mapRectToScene(
+        screen->get(messages::proxyChains()).parentItem()->boundingRect());
+    EXPECT_NEAR(chips.last()->mapRectToScene(chips.last()->boundingRect()).right(), row.right(), 1);
+    chips.first()->forceActiveFocus(Qt::TabFocusReason);
+    QStringList walked{screen->focusedName()};
+    for (int stop = 1; stop < chains.size(); ++stop) {
+        screen->press(Qt::Key_Tab);
+        walked << screen->focusedName();
+    }
+    EXPECT_EQ(walked, chains);
 }
 
 TEST_F(Requests, TheFloatingButtonStopsAndResumesFollowing) {

@@ -452,6 +452,38 @@ TEST_F(AppSettingsPages, TheRecorderTakesEveryChordButABareTabOrEscapeWhichMoveO
     EXPECT_EQ(read(hotKeyActionsProvider), QList<HotKeyAction>{});
 }
 
+TEST_F(AppSettingsPages, EveryWayOutOfTheRecorderByKeyboardGivesTheFocusBackToItsRowWithItsRing) {
+    using enum KeyboardModifier;
+    showPage("HotkeyManagementPage {}");
+    const auto showsRing = [&] { return screen->window().activeFocusItem()->property("visualFocus").toBool(); };
+    // Confirm and Remove change the row's binding, and so its name; Escape changes nothing.
+    const QList<std::tuple<QString, Qt::Key, QString>> ways{
+        {"Confirm", Qt::Key_Return, "Show/Hide, CTRL+K"},
+        {"Remove", Qt::Key_Space, "Show/Hide, No HotKey"},
+        {"Confirm", Qt::Key_Space, "Show/Hide, CTRL+K"},
+        {"", Qt::Key_Escape, "Show/Hide, CTRL+K"},
+    };
+    QString row = "Show/Hide, No HotKey";
+    for (const auto& [button, key, after] : ways) {
+        const std::string way = (button + " by " + QKeySequence(key).toString()).toStdString();
+        ASSERT_TRUE(screen->tabTo(row)) << way;
+        screen->press(Qt::Key_Return);
+        ASSERT_TRUE(screen->shows(messages::pressKeyboard()) || screen->shows("Remove")) << way;
+        if (!button.isEmpty()) {
+            pressKeys({leftControl, keyK});
+            ASSERT_TRUE(screen->tabTo(button)) << way;
+        }
+        screen->press(key);
+        ASSERT_TRUE(waitUntil([&] { return screen->settle(), read(hotKeyRecordersProvider) == 0; })) << way;
+        EXPECT_EQ(screen->focusedName(), after) << way;
+        EXPECT_TRUE(showsRing()) << way;
+        // And the walk goes on from there, not from the top of the window.
+        screen->press(Qt::Key_Tab);
+        EXPECT_THAT(screen->focusedName().toStdString(), testing::StartsWith("Switch mode")) << way;
+        row = after;
+    }
+}
+
 class ClearData : public AppSettingsPages {
 protected:
     void SetUp() override {

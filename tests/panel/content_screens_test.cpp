@@ -32,9 +32,35 @@ protected:
     }
 };
 
+/// The last visible item below `root` whose property `name` holds `value`.
+const QQuickItem* topmostWith(const QQuickItem* root, const char* name, const QVariant& value) {
+    const QQuickItem* found = root->isVisible() && root->property(name) == value ? root : nullptr;
+    for (const QQuickItem* child : root->childItems()) {
+        if (const QQuickItem* inner = topmostWith(child, name, value)) {
+            found = inner;
+        }
+    }
+    return found;
+}
+
 TEST_F(ContentScreens, SearchingFindsAnArticleWhoseBodyIsFetchedOnceWhenItOpens) {
     show("Veltora.Panel", "KnowledgeBasePage {}", {760, 720});
     ASSERT_TRUE(comesToShow("Your first connection"));
+    // The first article stands 20 below the search field, and the next 12 below it.
+    const QQuickItem* field = topmostWith(window->contentItem(), "placeholder", "Search the knowledge base");
+    const QQuickItem* list = topmostWith(window->contentItem(), "sidePadding", 20);
+    ASSERT_TRUE(field != nullptr && list != nullptr);
+    QList<const QQuickItem*> rows;
+    for (const QQuickItem* row : list->property("contentItem").value<QQuickItem*>()->childItems()) {
+        if (row->isVisible() && !row->isAncestorOf(field) && row->height() > 0) {
+            rows << row;
+        }
+    }
+    std::ranges::sort(rows, {}, &QQuickItem::y);
+    ASSERT_GE(rows.size(), 2);
+    const auto top = [](const QQuickItem* item) { return item->mapToScene({}).y(); };
+    EXPECT_EQ(top(rows[0]) - (top(field) + field->height()), 20);
+    EXPECT_EQ(top(rows[1]) - (top(rows[0]) + rows[0]->height()), 12);
     screen->click("Search the knowledge base");
     screen->type("  COUPON ");
     ASSERT_TRUE(waitUntil([&] { return !screen->shows("Your first connection"); }));
@@ -148,6 +174,71 @@ TEST_F(ContentScreens, ANoticeOpensItsWebLinksInTheBrowserAndRefusesTheOthers) {
     EXPECT_TRUE(comesToSay(messages::linkNotSupported()));
     ASSERT_TRUE(waitUntil([&] { return user.openedLinks.size() == 2; }));
     EXPECT_EQ(user.openedLinks[1], user.openedLinks[0]);
+}
+
+TEST_F(ContentScreens, APageSaysItsTitleOnceWhereverItsBodyIsScrolled) {
+    for (int number = 10; number < 30; ++number) {
+        json::object notice = panel.state.notices.front().as_object();
+        notice["id"] = number;
+        notice["title"] = "Notice " + std::to_string(number);
+        panel.state.notices.push_back(notice);
+    }
+    show("Veltora.Panel", "NoticesPage {}", {760, 600});
+    ASSERT_TRUE(comesToShow("Notice 10"));
+    // As headings in sight: the app bar's title and the body's, unless it has scrolled away.
+    const auto isInSight = [](const QQuickItem* item) {
+        const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
+        for (const QQuickItem* around = item->parentItem(); around != nullptr; around = around->parentItem()) {
+            if (around->clip() && !around->mapRectToScene(QRectF({}, around->size())).contains(centre)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto saidTimes = [&] {
+        int times = 0;
+        const std::function<void(const QQuickItem*)> walk = [&](const QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() == 0) {
+                return;
+            }
+            if (const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
+                heard != nullptr && heard->role() == QAccessible::Heading &&
+                heard->text(QAccessible::Name) == messages::notices() && isInSight(item)) {
+                ++times;
+            }
+            for (const QQuickItem* child : item->childItems()) {
+                walk(child);
+            }
+        };
+        walk(window->contentItem());
+        return times;
+    };
+    EXPECT_EQ(saidTimes(), 1) << screen->visibleNames().join(" | ").toStdString();
+    screen->wheel("Notice 10", -20);
+    ASSERT_GT(screen->scrolledAround("Notice 29"), 300);
+    EXPECT_EQ(saidTimes(), 1) << "Once the heading has scrolled away, the bar says the title.";
+    screen->scrollIntoView(messages::markAllAsRead());
+    ASSERT_LE(screen->scrolledAround(messages::markAllAsRead()), 0);
+    EXPECT_EQ(saidTimes(), 1);
+}
+
+TEST_F(ContentScreens, ALinksStopStandsOnItsOwnWordsThoughTheyStandEarlierInTheTextToo) {
+    json::object notice = panel.state.notices.front().as_object();
+    notice["id"] = 7;
+    notice["title"] = "Twice";
+    notice["content"] = R"(<p>Read the guide, then <a href="/knowledge">the guide</a>.</p>)";
+    panel.state.notices.insert(panel.state.notices.begin(), notice);
+    show("Veltora.Panel", "NoticesPage {}", {760, 720});
+    ASSERT_TRUE(comesToShow("Twice"));
+    screen->click("Twice");
+    ASSERT_TRUE(comesToShow("Read the guide, then the guide."));
+    ASSERT_TRUE(screen->tabTo("the guide"));
+    QQuickItem* stop = window->activeFocusItem();
+    QQuickItem* text = stop->parentItem();
+    QRectF second;
+    QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, second),
+                              Q_ARG(int, int(QString("Read the guide, then ").size())));
+    EXPECT_NEAR(stop->x(), second.x(), 1) << "the stop stands at " << stop->x() << ", its words at " << second.x();
 }
 
 TEST_F(ContentScreens, ANoticeOrAnArticleOpenedByKeyboardKeepsTheFocusOnItsRow) {

@@ -4,6 +4,8 @@
 #include "support/testing.h"
 
 #include <QElapsedTimer>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace veltora::test {
 namespace {
@@ -100,6 +102,53 @@ TEST(RichContent, BlocksEscapeTheTextAndKeepOnlyAcceptedPictures) {
     const RenderedContent pictured =
         renderRichContent("<p>Before</p><img src='/m.png'><p>After</p>", RichContentModel::Notice, base);
     EXPECT_EQ(mapped(pictured.blocks, &ContentBlock::text), QStringList({"Before", "", "After"}));
+}
+
+TEST(RichContent, EachLinkIsPlacedOnItsOwnWordsInTheShownTextWhateverStandsBeforeIt) {
+    // The words of each link, in order, and the text before the last one, which a search for its words would hit.
+    const QList<std::tuple<QString, QStringList, QString>> cases{
+        {"Read the guide, then [the guide](a).", {"the guide"}, "Read the guide, then "},
+        {"[A & B](a) and A & B, or [**A** & _B_](b)", {"A & B", "A & B"}, "A & B and A & B, or "},
+        {"Ask [the desk](a)  \nor [the desk](b).", {"the desk", "the desk"}, "Ask the desk or "},
+        {"Line [one\ntwo](a) three", {"one two"}, "Line "},
+        {"&lt;b&gt; [&lt;b&gt;](a)", {"<b>"}, "<b> "},
+        {"| a | b |\n|---|---|\n| [x](a) | x [x](b) |", {"x", "x"}, ""},
+    };
+    for (const auto& [markdown, words, before] : cases) {
+        const RenderedContent content = renderRichContent(markdown, RichContentModel::Notice, base);
+        ASSERT_FALSE(content.blocks.isEmpty()) << markdown.toStdString();
+        const ContentBlock& block = content.blocks.last();
+        const QVariantList places = block.linkPlaces;
+        EXPECT_EQ(mapped(places, [](const QVariant& place) { return place.toMap()["words"].toString(); }), words)
+            << markdown.toStdString();
+        // Read back as the view's text is: what stands before the last link, and that link's own words.
+        QTextDocument shown;
+        shown.setHtml(block.text);
+        QTextCursor cursor(&shown);
+        const QVariantMap last = places.value(places.size() - 1).toMap();
+        cursor.setPosition(last["at"].toInt() + last["length"].toInt(), QTextCursor::KeepAnchor);
+        const QString upToItsEnd = cursor.selectedText().replace(QChar::LineSeparator, ' ');
+        if (!before.isEmpty()) {
+            EXPECT_EQ(upToItsEnd, before + words.last()) << markdown.toStdString();
+        }
+        cursor.setPosition(last["at"].toInt() + 1);
+        EXPECT_EQ(cursor.charFormat().anchorHref().toInt(), last["index"].toInt()) << markdown.toStdString();
+    }
+}
+
+TEST(RichContent, APreviewReadsTheNoticeAsItsOwnViewDoesWithoutMarkupOrPictures) {
+    const QList<std::pair<QString, QString>> cases{
+        {"Applies to **both** plans, _from_ `today`.", "Applies to both plans, from today."},
+        {"# Maintenance\n\nNodes in **Tokyo** restart.\n\n![map](https://x.io/m.png)", "Maintenance\nNodes in Tokyo restart."},
+        {"<p>Hi <b>you</b> &amp; them</p><p>Read <a href='/k'>the guide</a></p>", "Hi you & them\nRead the guide"},
+        {"- one\n- two\n\n1. first", "• one\n• two\n1. first"},
+        // A notice with a tag of HTML is read as HTML, as its view reads it; a code block keeps its text.
+        {"> quoted <b>as written</b>\n\n---\n\n```\nx = **1**\n```", "quoted as written\nx = **1**"},
+        {"", ""},
+    };
+    for (const auto& [content, preview] : cases) {
+        EXPECT_EQ(noticePreviewText(content), preview) << content.toStdString();
+    }
 }
 
 TEST(RichContent, HostileMarkupEndsSoonWithABoundedResult) {

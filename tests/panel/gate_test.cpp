@@ -32,7 +32,7 @@ protected:
         showGate();
         ASSERT_TRUE(comesToShow("Welcome back"));
         screen->click("Create account");
-        ASSERT_TRUE(screen->shows("@one.test"));
+        ASSERT_TRUE(screen->shows(messages::choiceOfSetting(messages::emailDomain(), "@one.test")));
     }
 };
 
@@ -179,7 +179,8 @@ TEST_F(Gate, RegistersWithAnAllowedDomainACodeAndAnInvitation) {
     screen->type("New@Two.test");
     screen->click("Create account");
     EXPECT_EQ(textIn("Email"), "New");
-    screen->click("@two.test");
+    // The picker is heard as what it picks.
+    screen->click(messages::choiceOfSetting(messages::emailDomain(), "@two.test"));
     screen->click("@three.test");
 
     fill("Password", "long enough");

@@ -39,8 +39,9 @@ protected:
                 }};
     }
 
-    void open(CodeEditorRequest request) {
-        result.emplace(openCodeEditor(window.get(), std::move(request)));
+    /// Opens the editor where `context` is: in the window's own navigator unless another is named.
+    void open(CodeEditorRequest request, const QObject* context = nullptr) {
+        result.emplace(openCodeEditor(context != nullptr ? context : window.get(), std::move(request)));
         screen->settle();
         editor = topmostOf<CodeEditor>(window->contentItem());
         ASSERT_NE(editor, nullptr);
@@ -172,7 +173,7 @@ TEST_F(CodeEditorPage, TheFindPanelStartsFromTheSelectionAndCountsAndWrapsItsMat
     screen->click(toolkitMessages::previousMatch());
     EXPECT_TRUE(screen->shows("3/3")) << "Previous goes from the first to the last";
 
-    screen->click("Aa");
+    screen->click(messages::matchCase());
     EXPECT_TRUE(screen->shows("1/1")) << "A toggle searches again at once";
     screen->click(messages::search());
     screen->press(Qt::Key_A, Qt::ControlModifier);
@@ -184,19 +185,40 @@ TEST_F(CodeEditorPage, TheFindPanelStartsFromTheSelectionAndCountsAndWrapsItsMat
     EXPECT_FALSE(screen->shows(messages::none()) || screen->shows(toolkitMessages::nextMatch()));
 }
 
-TEST_F(CodeEditorPage, TheFindPanelFitsAPageAsNarrowAsASideSheet) {
-    open(script("port: 1"));
-    chooseFromMenu({"Search"});
-    QQuickItem& panel = screen->get("findPanel");
-    for (const qreal width : {900.0, 620.0, 360.0}) {
-        panel.setWidth(width);
-        screen->settle();
-        for (const QString& name : {QString("Aa"), QString(".*"), toolkitMessages::previousMatch(),
+TEST_F(CodeEditorPage, TheFindPanelFitsThePageAndTheSideSheetThatItOpensIn) {
+    // As the profile's file opens from its edit form: in the side sheet of a wide window.
+    for (const QSize size : {QSize{900, 700}, QSize{620, 700}, QSize{1200, 700}}) {
+        result.reset();
+        screen.reset();
+        window = makeKitWindow(*engine, {}, R"(Item {
+            Component { id: form; CommonPage { title: "Edit profile" } }
+            Button { text: "Edit"; onClicked: Navigation.showSheet(form) }
+        })", size, home.root.path());
+        screen = std::make_unique<TestWindow>(*window);
+        screen->activate();
+        const std::string where = std::to_string(size.width()) + " wide";
+        screen->click("Edit");
+        QQuickItem& sheet = screen->get("Edit profile");
+        open(script("port: 1"), &sheet);
+        chooseFromMenu({"Search"});
+        const QQuickItem& panel = screen->get("findPanel");
+        const QQuickItem* page = editor;
+        while (page != nullptr && !page->property("isInSheet").toBool()) {
+            page = page->parentItem();
+        }
+        ASSERT_NE(page, nullptr) << where << ": the editor is not in the sheet";
+        const QRectF shown = page->mapRectToScene(page->boundingRect());
+        EXPECT_LE(shown.width(), 360) << where;
+        for (const QString& name : {messages::matchCase(), messages::regularExpression(), toolkitMessages::previousMatch(),
                                     toolkitMessages::nextMatch(), toolkitMessages::close(), messages::search()}) {
             const QQuickItem& control = screen->get(name);
-            const QRectF area = panel.mapRectFromItem(&control, control.boundingRect());
-            EXPECT_TRUE(area.left() >= 0 && area.right() <= width && area.top() >= 0 && area.bottom() <= panel.height())
-                << name.toStdString() << " at " << area.left() << ".." << area.right() << " in " << width;
+            const QRectF area = control.mapRectToScene(control.boundingRect());
+            const QRectF inPanel = panel.mapRectFromItem(&control, control.boundingRect());
+            EXPECT_TRUE(shown.contains(area) && inPanel.top() >= 0 && inPanel.bottom() <= panel.height())
+                << where << ": " << name.toStdString() << " at " << area.left() << ".." << area.right() << " in "
+                << shown.left() << ".." << shown.right() << " x " << area.top() << ".." << area.bottom() << " in "
+                << shown.top() << ".." << shown.bottom() << ", in the panel " << inPanel.top() << ".." << inPanel.bottom()
+                << " of " << panel.height();
         }
     }
 }

@@ -216,6 +216,25 @@ TEST_F(NodeSelection, OfThousandsOfNodesOnlyThoseInViewExistAndTheArrowsReachThe
     EXPECT_EQ(screen->focusedName(), "n31");
 }
 
+TEST_F(NodeSelection, TheGroupStripShowsTheChosenGroupAgainOnceTheKeyboardHasWalkedPastIt) {
+    QList<Group> groups;
+    for (int number = 0; number < 12; ++number) {
+        groups << groupOf("Group " + QString::number(number), {"n" + QString::number(number)});
+    }
+    openWith(groups);
+    screen->click("Group 2");
+    ASSERT_TRUE(screen->shows("n2"));
+    // The walk scrolls the strip to its last chip on its way to the tiles.
+    ASSERT_TRUE(screen->tabTo("Group 11"));
+    ASSERT_TRUE(screen->tabTo("n2"));
+    const QQuickItem& chip = screen->get("Group 2");
+    const QQuickItem* strip = chip.parentItem()->parentItem();
+    const QRectF shown = strip->mapRectToScene(QRectF({}, strip->size()));
+    EXPECT_TRUE(shown.contains(chip.mapRectToScene(QRectF({}, chip.size()))))
+        << "the chosen group at " << chip.mapToScene({}).x() << ", the strip from " << shown.left() << " to "
+        << shown.right();
+}
+
 TEST_F(NodeSelection, TheFocusRingOfATileStandsApartFromTheBorderOfTheChosenOneAndWhole) {
     Group group = groupOf("X", {"a", "b"});
     group.now = "a";
@@ -241,6 +260,9 @@ TEST_F(NodeSelection, TheFocusRingOfATileStandsApartFromTheBorderOfTheChosenOneA
     // Drawn on the tile's edge, it would be the same line as the border that marks the chosen tile.
     const QRectF ringArea = areaOf(*ring);
     EXPECT_TRUE(ringArea.contains(areaOf(tile).adjusted(-1, -1, 1, 1)));
+    // Beside it the chosen tile's own border would read as a second line: the ring takes its place.
+    EXPECT_EQ(tile.property("background").value<QQuickItem*>()->property("border").value<QObject*>()->property("color"),
+              QColor(Qt::transparent));
     for (const QQuickItem* item = tile.parentItem(); item != nullptr; item = item->parentItem()) {
         EXPECT_TRUE(!item->clip() || areaOf(*item).contains(ringArea)) << item->metaObject()->className();
     }

@@ -118,6 +118,8 @@ protected:
     void openOverride() {
         open([](const QObject* context) { return openProfileOverride(context, openedProfile); });
     }
+    /// The rule dialog's type button, which is heard with the type that it shows.
+    void openTypePicker() { screen->click(screen->nameStartingWith(messages::ruleName())); }
     void openCustom() {
         open([](const QObject* context) { return openCustomRules(context, openedProfile); });
     }
@@ -296,7 +298,7 @@ TEST_F(OverrideScreens, CustomRulesAreAddedEditedMovedAndDeletedInTheEditorSheet
 TEST_F(OverrideScreens, TheRuleDialogsChipsTellAssistiveTechnologyWhatIsChosen) {
     open(openAddedRules);
     screen->click("Add");
-    screen->click("Rule name");
+    openTypePicker();
     screen->click("IP-CIDR");
     QAccessible::setActive(true);
     const auto read = [&](const QString& name) { return QAccessible::queryAccessibleInterface(&screen->get(name)); };
@@ -451,7 +453,7 @@ TEST_F(OverrideScreens, GlobalRulesAreEditedInTheDialogAndSwitchedOffForOneProfi
     EXPECT_TRUE(configComesTo(true, "DOMAIN,global.example,REJECT"));
 
     screen->click("Add");
-    screen->click("Rule name");
+    openTypePicker();
     screen->click("IP-CIDR");
     screen->click("Content");
     screen->type("10.0.0.0/8");
@@ -525,7 +527,7 @@ TEST_F(OverrideScreens, ARuleGivenAnotherTypeKeepsOnlyWhatThatTypeUses) {
     for (const QString row : {"RULE_SET ads", "SUB_RULE (NETWORK,tcp)"}) {
         screen->clickAt(endOf(row) - QPoint(200, 0));
         ASSERT_TRUE(screen->shows("Edit rule"));
-        screen->click("Rule name");
+        openTypePicker();
         screen->click("DOMAIN");
         confirm();
         EXPECT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows("Edit rule"); }));
@@ -547,7 +549,7 @@ TEST_F(OverrideScreens, ARuleGivenAnotherTypeKeepsOnlyWhatThatTypeUses) {
 TEST_F(OverrideScreens, TheTypePickerOpenedFromTheRuleDialogScrollsByTheWheel) {
     open(openAddedRules);
     screen->click("Add");
-    screen->click("Rule name");
+    openTypePicker();
     const double before = screen->scrolledAround("DOMAIN");
     screen->wheel("DOMAIN", -8);
     EXPECT_GT(screen->scrolledAround("DOMAIN"), before + 100);

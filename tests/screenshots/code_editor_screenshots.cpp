@@ -44,10 +44,11 @@ const main = (config, profileName) => {
 
 class CodeEditorScreens : public ScreenshotTest {
 protected:
-    void open(CodeEditorRequest request) {
+    /// In the navigator of `where`: of the page unless another is named.
+    void open(CodeEditorRequest request, const QObject* where = nullptr) {
         spawn([](const QObject* page, CodeEditorRequest request) -> Task<> {
             co_await openCodeEditor(page, std::move(request));
-        }(&page(), std::move(request)));
+        }(where != nullptr ? where : &page(), std::move(request)));
         user->settle();
     }
 
@@ -83,6 +84,20 @@ TEST_F(CodeEditorScreens, Script) {
         editor()->find()->next();
         user->settle();
     });
+    // As a profile's file opens from its edit form, in a side sheet, or a bottom sheet where the window is narrow.
+    shoot("code-editor-find-in-sheet",
+          R"(Item {
+              Component { id: form; CommonPage { title: "Edit profile" } }
+              Button { text: "Edit"; onClicked: Navigation.showSheet(form) }
+          })",
+          [&] {
+              user->click("Edit");
+              open(editableScript(), &user->get("Edit profile"));
+              editor()->select(int(script.indexOf("config")), int(script.indexOf("config")) + 6);
+              editor()->find()->open();
+              editor()->find()->next();
+              user->settle();
+          });
     shoot("code-editor-menu", "Item {}", [&] {
         open(editableScript());
         user->click(toolkitMessages::more());

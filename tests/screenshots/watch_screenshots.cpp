@@ -72,7 +72,7 @@ TEST_F(WatchScreens, Requests) {
     addRequests();
     shoot("requests", "WatchPages { page: \"requests\" }");
     shoot("request-details", "WatchPages { page: \"requests\" }",
-          [&] { user->click("tcp://mail.example.org/93.184.215.14:443"); });
+          [&] { user->click(user->nameStartingWith("tcp://mail.example.org/93.184.215.14:443")); });
 }
 
 TEST_F(WatchScreens, Connections) {
@@ -134,7 +134,7 @@ protected:
         screen = std::make_unique<TestWindow>(*window);
         screen->activate();
         ASSERT_TRUE(
-            waitUntil([&] { return screen->settle(), screen->shows("tcp://api.github.com/93.184.215.14:443"); }));
+            waitUntil([&] { return screen->settle(), screen->shows(screen->nameStartingWith("tcp://api.github.com/93.184.215.14:443")); }));
         prepare();
         saveScreenshot(window->grabWindow(), name);
     }
@@ -151,10 +151,10 @@ TEST_F(ConnectionsScreen, Connections) {
         shoot("connections-wide-" + nameOf(mode), {900, 640}, mode);
         shoot("connections-narrow-" + nameOf(mode), {380, 640}, mode);
         shoot("connection-details-narrow-" + nameOf(mode), {380, 640}, mode,
-              [&] { screen->click("tcp://api.github.com/93.184.215.14:443"); });
+              [&] { screen->click(screen->nameStartingWith("tcp://api.github.com/93.184.215.14:443")); });
     }
     shoot("connection-details-wide-light", {900, 640}, ThemeMode::light,
-          [&] { screen->click("tcp://api.github.com/93.184.215.14:443"); });
+          [&] { screen->click(screen->nameStartingWith("tcp://api.github.com/93.184.215.14:443")); });
 }
 
 } // namespace

@@ -80,6 +80,11 @@ TEST_F(ControlsTest, AMenuEntersSubMenusAndSkipsWhatIsDisabled) {
     };
     user->hover("More");
     EXPECT_TRUE(hasTooltip());
+    // A window that goes, as at quit, takes the waiting tooltip with it.
+    window->hide();
+    EXPECT_FALSE(hasTooltip()) << "A tooltip waits to open in a window that has gone.";
+    window->show();
+    user->settle();
     user->click("More");
     EXPECT_FALSE(hasTooltip()) << "The menu stands where the tooltip would.";
     user->click("Off");

@@ -108,6 +108,41 @@ TEST_F(DialogsTest, EveryDialogMenuAndScrollBarHasAName) {
     EXPECT_EQ(namesOfWholes(*window), QStringList({"dialog Export", "menu Export"}));
 }
 
+TEST_F(DialogsTest, TheFocusRingOfTheFirstAndLastRowOfADialogIsWhole) {
+    show(R"(Item {
+        Component {
+            id: rule
+            CommonDialog {
+                title: "Add rule"
+                CommonChip { text: "First" }
+                Flow {
+                    width: parent.width
+                    spacing: 8
+                    CommonChip { text: "DIRECT" }
+                    CommonChip { text: "REJECT" }
+                }
+            }
+        }
+        Button { text: "Open"; onClicked: Navigation.showAppDialog(rule) }
+    })");
+    user->click("Open");
+    for (const QString name : {"First", "DIRECT", "REJECT"}) {
+        ASSERT_TRUE(user->tabTo(name));
+        const QQuickItem& chip = user->get(name);
+        QRectF ring;
+        for (const QQuickItem* child : chip.findChildren<QQuickItem*>()) {
+            if (QString(child->metaObject()->className()).startsWith("FocusRing") && child->isVisible()) {
+                ring = child->mapRectToScene(QRectF({}, child->size()));
+            }
+        }
+        ASSERT_FALSE(ring.isEmpty()) << name.toStdString();
+        for (const QQuickItem* item = chip.parentItem(); item != nullptr; item = item->parentItem()) {
+            EXPECT_TRUE(!item->clip() || item->mapRectToScene(QRectF({}, item->size())).contains(ring))
+                << name.toStdString() << " is cut by " << item->metaObject()->className();
+        }
+    }
+}
+
 TEST_F(DialogsTest, TheFocusStaysInsideADialog) {
     auto dialog = userInterface.showConfirmDialog({.text = "Sure?"});
     user->settle();
@@ -163,6 +198,28 @@ TEST_F(DialogsTest, TheCurrentOptionIsScrolledIntoView) {
     EXPECT_EQ(answerAfter(showOptionsDialog(&page(), "Pick", options, 30), [&] { user->click("Option 31"); }), 31);
 }
 
+TEST_F(DialogsTest, TheArrowsMoveTheChoiceOfAnOptionDialogAsInEveryRadioList) {
+    const QStringList options{"English", "Japanese", "Russian"};
+    const auto checked = [&] {
+        return filtered(options, [&](const QString& option) {
+            return QAccessible::queryAccessibleInterface(&user->get(option))->state().checked;
+        });
+    };
+    // Up from the first goes round to the last, and Down from there to the first again.
+    for (const auto& [keys, chosen] : {std::pair{QList{Qt::Key_Down}, 1}, {QList{Qt::Key_Down, Qt::Key_Down}, 2},
+                                       {QList{Qt::Key_Up}, 2}, {QList{Qt::Key_Up, Qt::Key_Down}, 0}}) {
+        auto dialog = showOptionsDialog(&page(), "Language", options, 0);
+        user->settle();
+        ASSERT_EQ(user->focusedName(), "English");
+        for (const Qt::Key key : keys) {
+            user->press(key);
+        }
+        EXPECT_EQ(user->focusedName(), options[chosen]);
+        EXPECT_EQ(checked(), QStringList{options[chosen]});
+        EXPECT_EQ(answerAfter(std::move(dialog), [&] { user->press(Qt::Key_Space); }), chosen);
+    }
+}
+
 TEST_F(DialogsTest, ADialogScrollsByTheWheelAloneAndOverAnotherDialog) {
     QStringList options;
     for (int number = 1; number <= 40; ++number) {
@@ -194,8 +251,31 @@ TEST_F(DialogsTest, MessagesAreLoggedAndShownOneAtATime) {
     clock.advance(2999ms);
     user->settle();
     EXPECT_EQ(user->get("<b>First</b>").property("textFormat").toInt(), Qt::PlainText);
+    // Assistive technology is told of each as a notification that shows, named by its text, which it speaks.
+    const AssistiveTechnology technology;
     clock.advance(1ms);
     user->settle();
+    const auto notifications = [&] {
+        QList<QAccessibleInterface*> found;
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int child = 0; node != nullptr && child < node->childCount(); ++child) {
+                QAccessibleInterface* inner = node->child(child);
+                if (inner != nullptr && inner->role() == QAccessible::Notification) {
+                    found << inner;
+                }
+                walk(inner);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(window.get()));
+        return found;
+    };
+    ASSERT_EQ(notifications().size(), 1);
+    EXPECT_EQ(notifications()[0]->text(QAccessible::Name), "Second");
+    const std::vector<QAccessible::Event> events = technology.eventsOf(notifications()[0]->object());
+    EXPECT_THAT(events, testing::Contains(QAccessible::ObjectShow));
+    const auto lastShow = std::ranges::find(events | std::views::reverse, QAccessible::ObjectShow);
+    EXPECT_TRUE(std::ranges::find(events.rbegin(), lastShow, QAccessible::NameChanged) == lastShow)
+        << "the notification is shown with its new text, not renamed after";
     user->click("Second");
     user->click("Undo");
     EXPECT_TRUE(wasUndone);

@@ -99,6 +99,66 @@ TEST_F(NavigationTest, WhatTheKeyboardOpenedGivesTheFocusBackWithItsRingAndWhatT
     EXPECT_FALSE(showsRing());
 }
 
+TEST_F(NavigationTest, WhatTheKeyboardOpensOrLeavesBehindGivesTheFocusToItsFirstControl) {
+    showTabs();
+    const auto showsRing = [&] { return user->window().activeFocusItem()->property("visualFocus").toBool(); };
+    // A page, a sheet's page and an extended page: the walk starts inside, at the first control, with its ring.
+    for (const auto& [opener, first] : {std::pair{"Open", "Back"}, {"Sheet", "Close"}, {"Extend", "Close"}}) {
+        ASSERT_TRUE(user->tabTo(opener));
+        user->press(Qt::Key_Return);
+        EXPECT_EQ(user->focusedName(), first) << opener;
+        EXPECT_TRUE(showsRing()) << opener;
+        user->press(Qt::Key_Tab);
+        EXPECT_EQ(user->focusedName(), "Deeper") << opener;
+        user->press(Qt::Key_Escape);
+        EXPECT_EQ(user->focusedName(), opener);
+    }
+
+    // A dialog that came up while no control had the focus, as at start-up, leaves it on the first control shown.
+    showTabs();
+    auto dialog = userInterface.showConfirmDialog({.text = "Sure?"});
+    user->settle();
+    user->press(Qt::Key_Tab);
+    user->press(Qt::Key_Escape);
+    await(std::move(dialog));
+    EXPECT_EQ(user->focusedName(), "Open");
+    EXPECT_TRUE(showsRing());
+
+    // Nor does the pointer's page take the focus from where the pointer left it.
+    user->click("Open");
+    EXPECT_NE(user->focusedName(), "Back");
+}
+
+TEST_F(NavigationTest, AControlThatDisablesItselfUnderTheFocusHandsItOnUnlessItIsBusy) {
+    show(R"(Item {
+        id: root
+        property bool isBusy: false
+        CommonListView {
+            width: 300; height: 400
+            scrollsByKeys: true
+            model: 1
+            header: Column {
+                width: 300
+                Button { id: done; text: "Mark all"; onClicked: enabled = false }
+                Button { text: "Save"; busy: root.isBusy; enabled: !busy; onClicked: root.isBusy = true }
+                Button { text: "Next" }
+            }
+            delegate: Button { text: "Row " + index }
+        }
+    })");
+    const auto showsRing = [&] { return user->window().activeFocusItem()->property("visualFocus").toBool(); };
+    ASSERT_TRUE(user->tabTo("Mark all"));
+    user->press(Qt::Key_Space);
+    EXPECT_EQ(user->focusedName(), "Save");
+    EXPECT_TRUE(showsRing());
+    user->press(Qt::Key_Return);
+    evaluate("isBusy = false");
+    user->settle();
+    EXPECT_EQ(user->focusedName(), "Save");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->focusedName(), "Next");
+}
+
 TEST_F(NavigationTest, ARowThatIsGoneWhenItsPageClosesIsNotTold) {
     // As when a list is laid out anew for another width while a row's page is open.
     show(R"(Item {

@@ -43,15 +43,27 @@ CommonPage {
             spacing: 16
 
             Selectable { Layout.alignment: Qt.AlignTop; text: Messages.proxyChains; color: Theme.onSurfaceVariant }
+            // At the right end, in their order from left to right, which is also the order of the keyboard and of
+            // assistive technology: as wide as the chips, up to the row, where they wrap.
             Flow {
+                id: chainFlow
+
                 Layout.fillWidth: true
+                Layout.maximumWidth: Math.max(1, chainFlow.chipsWidth)
+                Layout.alignment: Qt.AlignRight | Qt.AlignTop
                 Layout.topMargin: 10
-                layoutDirection: Qt.RightToLeft
                 spacing: 8
 
-                // Laid out from the right, so reversed to read in order.
+                readonly property real chipsWidth: {
+                    let width = Math.max(0, chips.count - 1) * chainFlow.spacing
+                    for (let index = 0; index < chips.count; ++index)
+                        width += chips.itemAt(index)?.implicitWidth ?? 0
+                    return width
+                }
+
                 Repeater {
-                    model: Array.from(page.chains).reverse()
+                    id: chips
+                    model: page.chains
 
                     CommonChip { required property string modelData; text: modelData }
                 }

@@ -25,7 +25,9 @@ Pressable {
     text: title
     horizontalPadding: 16
     verticalPadding: 4
-    Accessible.description: subtitle
+    // Many go to the same address: when and by what is what tells them apart.
+    Accessible.name: Messages.choiceOfSetting(title, subtitle)
+    Accessible.description: ""
 
     background: Item {
         Divider { visible: row.dividerAbove; width: parent.width }

@@ -42,7 +42,8 @@ Item {
         RowLayout {
             spacing: 8
 
-            CommonChip { text: row.level; onClicked: row.keywordPicked(row.level) }
+            // A shortcut for the pointer: the keyboard filters in the search field, and is not stopped at every line.
+            CommonChip { text: row.level; focusPolicy: Qt.NoFocus; onClicked: row.keywordPicked(row.level) }
             Item { Layout.fillWidth: true }
             Label { text: row.dateTime; font: Theme.bodySmall; color: Theme.onSurfaceVariant }
         }

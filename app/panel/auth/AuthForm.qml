@@ -33,6 +33,7 @@ Column {
             visible: form.model.usesSuffixPicker
             variant: Button.Plain
             text: "@" + form.model.selectedEmailSuffix
+            Accessible.name: Messages.choiceOfSetting(Messages.emailDomain, text)
             iconName: "expand_more"
             onClicked: form.model.chooseSuffix()
         }

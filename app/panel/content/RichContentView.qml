@@ -19,18 +19,6 @@ Column {
         + " code { font-family: '" + Theme.monospace.family + "'; font-size: " + Theme.bodySmall.pixelSize
         + "px; background-color: " + Theme.surfaceContainerHigh + "; } th { font-weight: 700; }</style>"
 
-    /// The links of a block's markup, in their order: where each stands in `links` and the words that it is on.
-    function linksIn(markup: string): list<var> {
-        const entities = { "&amp;": "&", "&lt;": "<", "&gt;": ">", "&quot;": "\"", "&#39;": "'", "&nbsp;": " " }
-        const found = []
-        const pattern = /<a href="(\d+)">([\s\S]*?)<\/a>/g
-        for (let match = pattern.exec(markup); match; match = pattern.exec(markup)) {
-            const words = match[2].replace(/<[^>]*>/g, "").replace(/&[#a-z0-9]+;/g, entity => entities[entity] ?? entity)
-            found.push({ index: parseInt(match[1]), words: words })
-        }
-        return found
-    }
-
     spacing: 12
 
     RichContentModel { id: content }
@@ -57,6 +45,8 @@ Column {
             required property string imageSource
             required property string imageAlt
             required property int imageLink
+            /// Where the model placed each link in the text as it is shown.
+            required property var linkPlaces
 
             readonly property real inset: 20 * indent + 14 * quoteDepth
             /// Above and below the text of a quote, inside its box.
@@ -110,17 +100,6 @@ Column {
                 TextEdit {
                     id: textBlock
 
-                    /// Each link with the place of its first letter in the shown text.
-                    readonly property var links: {
-                        const shown = getText(0, length)
-                        let from = 0
-                        return view.linksIn(block.text).map(link => {
-                            const at = shown.indexOf(link.words, from)
-                            from = at < 0 ? from : at + link.words.length
-                            return Object.assign(link, { at: at })
-                        }).filter(link => link.at >= 0 && link.words !== "")
-                    }
-
                     readOnly: true
                     selectByMouse: view.selectable
                     activeFocusOnPress: view.selectable
@@ -146,7 +125,9 @@ Column {
                     // The keyboard's and assistive technology's way to the links: a stop over the first line of each,
                     // below the text, which keeps the pointer's presses and selection.
                     Repeater {
-                        model: textBlock.links
+                        // Once the text is there that they stand in.
+                        model: block.linkPlaces.filter(place => place.words.trim() !== ""
+                                                       && place.at + place.length <= textBlock.length)
 
                         Item {
                             id: link
@@ -155,7 +136,7 @@ Column {
                             // Read again as the text is laid out anew.
                             readonly property rect first: textBlock.contentWidth, textBlock.positionToRectangle(modelData.at)
                             readonly property rect last: textBlock.contentWidth,
-                                textBlock.positionToRectangle(modelData.at + modelData.words.length)
+                                textBlock.positionToRectangle(modelData.at + modelData.length)
 
                             function open() {
                                 content.openLink(modelData.index)
@@ -175,7 +156,7 @@ Column {
                             Accessible.focusable: true
                             Accessible.onPressAction: link.open()
 
-                            FocusRing { visible: link.activeFocus; offset: 2; innerRadius: 2 }
+                            FocusRing { visible: link.activeFocus; offset: 2; innerRadius: 2; amongWords: true }
                         }
                     }
                 }

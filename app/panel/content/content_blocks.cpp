@@ -3,6 +3,9 @@
 #include "base/on_demand_library.h"
 #include "panel/loader_names.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm.h>
 
@@ -287,6 +290,50 @@ RenderedContent asPlainText(const QString& markdown) {
 }
 
 } // namespace
+
+/// Reads the HTML as the view's rich text does, so that each place is one of the text as it is shown there, whatever
+/// the markup around it, and however often the link's words stand in the text before it.
+QVariantList placesOfLinks(const QString& html) {
+    if (!html.contains("<a ")) {
+        return {};
+    }
+    QTextDocument document;
+    document.setHtml(html);
+    struct Place {
+        int index;
+        int at;
+        int end;
+    };
+    std::vector<Place> places;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            bool isNumber = false;
+            const int index = format.anchorHref().toInt(&isNumber);
+            if (!format.isAnchor() || !isNumber) {
+                continue;
+            }
+            const int at = fragment.fragment().position();
+            const int end = at + fragment.fragment().length();
+            // One link in several pieces: its words in bold, or on two lines.
+            if (!places.empty() && places.back().index == index && at - places.back().end <= 1) {
+                places.back().end = end;
+            } else {
+                places.push_back({index, at, end});
+            }
+        }
+    }
+    QVariantList result;
+    QTextCursor words(&document);
+    for (const auto& [index, at, end] : places) {
+        words.setPosition(at);
+        words.setPosition(end, QTextCursor::KeepAnchor);
+        // A link that runs over two lines is heard as one phrase.
+        const QString heard = words.selectedText().replace(QChar::LineSeparator, ' ').replace(QChar::ParagraphSeparator, ' ');
+        result << QVariantMap{{"index", index}, {"at", at}, {"length", end - at}, {"words", heard}};
+    }
+    return result;
+}
 
 RenderedContent renderMarkdown(const QString& markdown, const PictureResolver& resolvePicture) {
     const Cmark* cmark = boundOnce<Cmark>();

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QUrl>
+#include <QVariantList>
 
 #include <functional>
 
@@ -27,10 +28,13 @@ struct ContentBlock {
     QString imageAlt;
     /// The link around a picture, as a place in `links`; -1 for none.
     int imageLink = -1;
+    /// Where each link of the HTML stands in the text as it is shown, in their order: maps of `index` (its place in
+    /// `links`), `at` and `length` (in characters of the shown text) and `words`.
+    QVariantList linkPlaces;
     bool operator==(const ContentBlock&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ContentBlock, (),
-                      (key, kind, text, level, indent, quoteDepth, bullet, imageSource, imageAlt, imageLink))
+                      (key, kind, text, level, indent, quoteDepth, bullet, imageSource, imageAlt, imageLink, linkPlaces))
 
 struct RenderedContent {
     QList<ContentBlock> blocks;
@@ -42,6 +46,10 @@ struct RenderedContent {
 
 /// The accepted address of a picture, or none to leave it out.
 using PictureResolver = std::function<std::optional<QUrl>(const QString& address)>;
+
+/// Where each link of a text block's HTML stands in the text as the view's rich text shows it: the block's
+/// `linkPlaces`.
+QVariantList placesOfLinks(const QString& html);
 
 /// Blocking: large texts belong in `inBackground`. Beyond a bounded number of blocks and characters the rest is cut.
 RenderedContent renderMarkdown(const QString& markdown, const PictureResolver& resolvePicture);

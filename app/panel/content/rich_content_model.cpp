@@ -1,6 +1,8 @@
 #include "panel/content/rich_content_model.h"
 
 #include "base/async.h"
+#include "base/collections.h"
+#include "base/text.h"
 #include "l10n/messages.h"
 #include "panel/content/rich_content.h"
 #include "panel/site/site_bootstrap.h"
@@ -15,12 +17,32 @@ constexpr qsizetype backgroundThreshold = 4000;
 } // namespace
 
 RenderedContent renderRichContent(const QString& source, RichContentModel::Kind kind, const QString& baseUrl) {
-    if (kind == RichContentModel::Article) {
-        return renderMarkdown(articleBodyText(source),
-                              [baseUrl](const QString& address) { return resolveArticleUri(address, baseUrl); });
+    RenderedContent content =
+        kind == RichContentModel::Article
+            ? renderMarkdown(articleBodyText(source),
+                             [baseUrl](const QString& address) { return resolveArticleUri(address, baseUrl); })
+            : renderMarkdown(htmlToMarkdown(source),
+                             [baseUrl](const QString& address) { return resolveContentUri(address, baseUrl); });
+    for (ContentBlock& block : content.blocks) {
+        if (block.kind != "code") {
+            block.linkPlaces = placesOfLinks(block.text);
+        }
     }
-    return renderMarkdown(htmlToMarkdown(source),
-                          [baseUrl](const QString& address) { return resolveContentUri(address, baseUrl); });
+    return content;
+}
+
+QString noticePreviewText(const QString& content) {
+    const RenderedContent rendered =
+        renderMarkdown(htmlToMarkdown(content.left(previewSourceLimit)), [](const QString&) { return std::nullopt; });
+    QStringList lines;
+    for (const ContentBlock& block : rendered.blocks) {
+        if (block.kind == "code") {
+            lines << block.text;
+        } else if (block.kind != "image" && block.kind != "rule") {
+            lines << (block.bullet.isEmpty() ? QString() : block.bullet + ' ') + htmlToPlainText(block.text);
+        }
+    }
+    return filtered(lines, [](const QString& line) { return !line.trimmed().isEmpty(); }).join('\n');
 }
 
 void RichContentModel::setSource(const QString& source) {

@@ -53,4 +53,10 @@ private:
 /// The blocks of a notice or an article, with its links and pictures held to their rules. Blocking.
 RenderedContent renderRichContent(const QString& source, RichContentModel::Kind kind, const QString& baseUrl);
 
+/// Of a notice's start, what a preview takes: it shows a few lines.
+inline constexpr qsizetype previewSourceLimit = 2000;
+
+/// A notice as its own view reads it, without markup or pictures: the text of a preview. Blocking, but bounded.
+QString noticePreviewText(const QString& content);
+
 } // namespace veltora

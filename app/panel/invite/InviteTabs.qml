@@ -13,6 +13,8 @@ RowLayout {
     required property InviteCommissionModel model
 
     spacing: 0
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: Messages.inviteAndCommission
 
     Repeater {
         model: [{ icon: "qr_code_2", text: Messages.inviteCodes }, { icon: "receipt_long", text: Messages.commissionDetails }]

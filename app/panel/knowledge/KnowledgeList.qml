@@ -24,14 +24,10 @@ CommonListView {
         readonly property var view: ListView.view
 
         width: top.view.rowWidth
-        bottomPadding: top.view.count > 0 ? 12 : 0
 
-        Label {
+        PageHeading {
             width: parent.width
             text: Messages.knowledgeBase
-            font: Theme.titleLarge
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
         }
 
         Label {
@@ -59,6 +55,7 @@ CommonListView {
             }
         }
 
+        // Also the space above the first article: the list's spacing lies only between its rows.
         Item { width: 1; height: 20 }
 
         PanelEmptyView {

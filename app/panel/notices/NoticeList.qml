@@ -36,13 +36,10 @@ CommonListView {
             columnSpacing: 12
             rowSpacing: 8
 
-            Label {
+            PageHeading {
                 id: heading
                 Layout.fillWidth: true
                 text: Messages.notices
-                font: Theme.titleLarge
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.Heading
             }
 
             Button {

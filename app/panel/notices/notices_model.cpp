@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "l10n/messages.h"
 #include "panel/content/rich_content.h"
+#include "panel/content/rich_content_model.h"
 #include "panel/data/panel_providers.h"
 #include "panel/notices/notice_state.h"
 #include "panel/site/site_bootstrap.h"
@@ -82,7 +83,7 @@ void NoticesModel::update() {
                          .unread = isNoticeUnread(state, notice.id),
                          .content = notice.content,
                          .cover = resolveNoticeCoverUrl(notice.content, base, notice.imageUrl).value_or(QString()),
-                         .preview = htmlToPlainText(notice.content.left(4000))};
+                         .preview = noticePreviewText(notice.content)};
     }));
     emit changed();
 }

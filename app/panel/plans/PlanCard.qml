@@ -82,6 +82,8 @@ CommonCard {
                     // Not an anchor: the chip outlives its row by a moment when the page goes.
                     y: parent ? Math.round((parent.height - height) / 2) : 0
                     text: modelData
+                    // Every plan offers the same periods: the plan's name tells one card's from another's.
+                    Accessible.name: Messages.choiceOfSetting(card.name, modelData)
                     selected: index === card.selectedIndex
                     Accessible.selected: selected
                     onClicked: card.selectedKey = card.periodKeys[index]

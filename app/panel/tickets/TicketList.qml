@@ -40,12 +40,9 @@ CommonListView {
                 Layout.fillWidth: true
                 spacing: 6
 
-                Label {
+                PageHeading {
                     width: parent.width
                     text: Messages.supportTickets
-                    font: Theme.titleLarge
-                    wrapMode: Text.Wrap
-                    Accessible.role: Accessible.Heading
                 }
 
                 Label {

@@ -28,13 +28,10 @@ CommonListView {
         bottomPadding: 12
         spacing: 12
 
-        Label {
+        PageHeading {
             width: parent.width
             bottomPadding: 8
             text: Messages.trafficDetails
-            font: Theme.titleLarge
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
         }
 
         TrafficSummaryCards { width: parent.width; totals: top.view.pageModel.totals }

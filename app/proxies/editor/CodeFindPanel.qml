@@ -69,11 +69,13 @@ Rectangle {
 
             FindToggle {
                 text: "Aa"
+                Accessible.name: Messages.matchCase
                 switchedOn: panel.find.caseSensitive
                 onClicked: panel.find.caseSensitive = !panel.find.caseSensitive
             }
             FindToggle {
                 text: ".*"
+                Accessible.name: Messages.regularExpression
                 switchedOn: panel.find.regularExpression
                 onClicked: panel.find.regularExpression = !panel.find.regularExpression
             }

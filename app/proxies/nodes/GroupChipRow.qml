@@ -38,6 +38,12 @@ RowLayout {
             clip: true
             Accessible.role: Accessible.PageTabList
             Accessible.name: Messages.proxyGroup
+            // The keyboard scrolls the strip to each chip that it walks past; once it has left, the chosen group is
+            // brought back into view.
+            onActiveFocusChanged: {
+                if (!activeFocus)
+                    row.centreChip(row.selection.groupNames.indexOf(row.selection.groupName))
+            }
 
             delegate: GroupChip {
                 required property string modelData

@@ -24,7 +24,10 @@ Pressable {
         radius: Theme.radiusMedium
         color: node.isSelected ? Qt.tint(Theme.card, Qt.alpha(Theme.primary, 0.1)) : Theme.card
         border.width: node.isSelected ? 1.5 : 1
-        border.color: node.isSelected ? Qt.alpha(Theme.primary, 0.82) : Theme.outlineVariant
+        // On the chosen tile the ring outside stands in for the border: the two beside each other read as one line
+        // drawn twice.
+        border.color: node.isSelected ? (tile.visualFocus ? "transparent" : Qt.alpha(Theme.primary, 0.82))
+                                      : Theme.outlineVariant
 
         Behavior on color { ColorAnimation { duration: Theme.durationMedium } }
         Behavior on border.color { ColorAnimation { duration: Theme.durationMedium } }
@@ -32,7 +35,8 @@ Pressable {
         Rectangle { visible: node.isSelected; y: 10; width: 3; height: parent.height - 20; radius: 1.5; color: Theme.primary }
 
         Rectangle {
-            anchors { top: parent.top; right: parent.right; topMargin: 2; rightMargin: 3 }
+            // Clear of the rounded corner, where the border and the ring turn.
+            anchors { top: parent.top; right: parent.right; topMargin: 5; rightMargin: 5 }
             visible: node.isSelected
             width: 14
             height: 14

@@ -1,6 +1,7 @@
 // The traffic of a subscription, as a bar and a line of text, with its expiry.
 import QtQuick
 import Veltora.Kit
+import Veltora.L10n
 
 Column {
     id: line
@@ -10,7 +11,7 @@ Column {
 
     spacing: 0
 
-    ProgressBar { width: line.width; value: line.usedRatio }
+    ProgressBar { width: line.width; value: line.usedRatio; Accessible.name: Messages.usedTraffic }
     Item { width: 1; height: 8 }
     Label {
         width: line.width

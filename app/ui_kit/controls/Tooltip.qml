@@ -12,7 +12,8 @@ Instantiator {
     property bool shown: false
     property int delay: 600
 
-    active: shown && target.visible && text !== ""
+    // Its delay runs on a timer of its own, which must not open it once the window has gone, as at quit.
+    active: shown && target.visible && text !== "" && target.Window.visibility !== Window.Hidden
 
     delegate: T.ToolTip {
         parent: tooltip.target

@@ -45,11 +45,14 @@ FocusScope {
                 id: body
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.topMargin: 14
+                // Room inside the clipped column for the focus ring of a first or last row, taken from the space around.
+                readonly property real ringRoom: 4
+
+                Layout.topMargin: 14 - ringRoom
                 Layout.preferredHeight: Math.min(implicitHeight, dialog.maximumContentHeight)
                 sidePadding: 22
-                topPadding: 0
-                bottomPadding: 0
+                topPadding: ringRoom
+                bottomPadding: ringRoom
                 spacing: 12
             }
 
@@ -100,7 +103,7 @@ FocusScope {
 
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
-                Layout.topMargin: 16
+                Layout.topMargin: 16 - body.ringRoom
                 Layout.leftMargin: 22
                 Layout.rightMargin: 22
                 visible: children.length > 0

@@ -9,6 +9,12 @@ CommonDialog {
     property list<string> options
     property int currentIndex: -1
 
+    /// As in every radio list, the arrows move the choice, round from one end to the other, and Space or Enter takes it.
+    function choose(index: int) {
+        currentIndex = (index + options.length) % options.length
+        rows.itemAt(currentIndex)?.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     function showCurrent() {
         const current = rows.itemAt(currentIndex)
         if (current)
@@ -31,6 +37,8 @@ CommonDialog {
             isCurrent: index === dialog.currentIndex
             focus: isCurrent
             onClicked: Navigation.close(index)
+            Keys.onUpPressed: dialog.choose(index - 1)
+            Keys.onDownPressed: dialog.choose(index + 1)
         }
     }
 }

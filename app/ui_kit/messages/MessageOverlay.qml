@@ -28,21 +28,42 @@ T.Popup {
         MouseArea { anchors.fill: parent; onClicked: MessageManager.dismiss() }
     }
 
+    // Not a dialog to assistive technology: the text is a notification of its own.
+    Binding { target: overlay.contentItem.parent; property: "Accessible.ignored"; value: true }
+
     contentItem: RowLayout {
         spacing: 12
 
         Label {
+            id: message
+
             Layout.fillWidth: true
             color: Theme.inverseOnSurface
             wrapMode: Text.Wrap
             maximumLineCount: 4
-            Accessible.role: Accessible.AlertMessage
+            // Told of as it shows, which is when assistive technology speaks a notification.
+            Accessible.role: Accessible.Notification
+            Accessible.name: text
 
             // The last text stays while the overlay fades out.
             Binding on text {
                 when: MessageManager.text !== ""
                 value: MessageManager.text
                 restoreMode: Binding.RestoreNone
+            }
+        }
+
+        // Each message shows anew, also one that follows another at once.
+        Connections {
+            target: MessageManager
+            function onCurrentChanged() {
+                // Once the text is the new one.
+                Later.call(() => {
+                    if (MessageManager.text !== "") {
+                        message.visible = false
+                        message.visible = true
+                    }
+                })
             }
         }
 

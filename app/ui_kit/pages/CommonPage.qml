@@ -17,6 +17,9 @@ FocusScope {
     readonly property bool isInSheet: SheetScope.type !== SheetScope.Page
     /// The page answers its back button itself; every other way back still goes back.
     property bool handlesBackButton: false
+    /// While a `PageHeading` of its body says the title in view, the app bar does not say it too.
+    property bool isTitleInBody: false
+    readonly property real barHeight: bar.height
 
     signal backButtonClicked()
 
@@ -49,7 +52,7 @@ FocusScope {
 
                 TooltipText {
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                    visible: !page.titleItem?.visible
+                    visible: !page.titleItem?.visible && !page.isTitleInBody
                     text: page.title
                     font: Theme.titleLarge
                     Accessible.role: Accessible.Heading

@@ -97,6 +97,13 @@ QStringList TestWindow::visibleNames() const {
     return filtered(mapped(visibleItems(m_window), nameOf), std::not_fn(&QString::isEmpty));
 }
 
+QString TestWindow::nameStartingWith(const QString& start) const {
+    const QStringList names = filtered(visibleNames(), [&](const QString& name) {
+        return name.startsWith(start) && (name.size() == start.size() || name[start.size()].isPunct());
+    });
+    return names.isEmpty() ? start : names.last();
+}
+
 QString TestWindow::focusedName() const {
     return m_window.activeFocusItem() != nullptr ? nameOf(m_window.activeFocusItem()) : QString();
 }

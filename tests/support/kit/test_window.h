@@ -27,6 +27,9 @@ public:
     /// The same, but a missing item ends the test with the names that are there.
     QQuickItem& get(const QString& name) const;
     QStringList visibleNames() const;
+    /// The name of the topmost visible item whose name is `start`, or `start` followed by a comma (of any language)
+    /// and more: for what is heard with what tells it apart from its like. `start` itself when there is none.
+    QString nameStartingWith(const QString& start) const;
     QString focusedName() const;
     static QPoint centreOf(const QQuickItem& item);
     /// How far the innermost scrolling view around the item has moved its content up.

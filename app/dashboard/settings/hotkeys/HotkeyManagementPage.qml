@@ -20,15 +20,19 @@ CommonPage {
                 model: hotkeys.rows
 
                 ListItem {
-                    required property var modelData
+                    id: row
 
-                    title: modelData.title
-                    subtitle: modelData.binding
+                    required property string key
+                    required property string binding
+                    required property string label
+
+                    title: label
+                    subtitle: binding
                     subtitleColor: Theme.primary
                     // The binding is what the row is about, so it is heard with the action, not after it.
                     Accessible.name: Messages.actionWithHotkey(title, subtitle)
                     Accessible.description: ""
-                    onClicked: hotkeys.record(modelData.action)
+                    onClicked: hotkeys.record(row.key)
                 }
             }
         }

@@ -21,14 +21,12 @@ QList<HotKeyAction> withBinding(QList<HotKeyAction> bindings, const HotKeyAction
     return bindings;
 }
 
-QVariantList HotkeysModel::rows() const {
-    QVariantList rows;
-    for (const HotAction action : valuesOf<HotAction>()) {
-        rows << QVariantMap{{"action", nameOf(action)},
-                            {"title", messages::hotkeyActionLabel(nameOf(action))},
-                            {"binding", hotkeyLabel(container().read(getHotKeyActionProvider(action)))}};
-    }
-    return rows;
+void HotkeysModel::updateRows() {
+    m_rows.setRows(mapped(valuesOf<HotAction>(), [this](HotAction action) {
+        return HotkeyRow{.key = nameOf(action),
+                         .label = messages::hotkeyActionLabel(nameOf(action)),
+                         .binding = hotkeyLabel(container().read(getHotKeyActionProvider(action)))};
+    }));
 }
 
 void HotkeysModel::record(const QString& action) {
@@ -39,8 +37,9 @@ void HotkeysModel::record(const QString& action) {
 
 void HotkeysModel::start() {
     for (const HotAction action : valuesOf<HotAction>()) {
-        watch(getHotKeyActionProvider(action));
+        listen(getHotKeyActionProvider(action), [this] { updateRows(); });
     }
+    updateRows();
 }
 
 Task<> HotkeysModel::recordAndStore(HotKeyAction binding) {

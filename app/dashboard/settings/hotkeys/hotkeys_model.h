@@ -2,9 +2,19 @@
 #pragma once
 
 #include "storage/settings/app_setting_props.h"
+#include "ui_kit/lists/keyed_list_model.h"
 #include "ui_kit/screen_model.h"
 
 namespace veltora {
+
+/// One action's row: `key` is the action's name.
+struct HotkeyRow {
+    QString key;
+    QString label;
+    QString binding;
+    bool operator==(const HotkeyRow&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(HotkeyRow, (), (key, label, binding))
 
 /// Replaces the action's binding where it stands, or appends it.
 QList<HotKeyAction> withBinding(QList<HotKeyAction> bindings, const HotKeyAction& binding);
@@ -12,11 +22,11 @@ QList<HotKeyAction> withBinding(QList<HotKeyAction> bindings, const HotKeyAction
 class HotkeysModel : public veltora::ScreenModel {
     Q_OBJECT
     QML_ELEMENT
-    /// One map per action: its `action` name, `title` and `binding` text.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    /// A row per action, updated in place, so that the row that opened the recorder keeps the focus.
+    Q_PROPERTY(veltora::KeyedListModel* rows READ rows CONSTANT)
 
 public:
-    QVariantList rows() const;
+    KeyedListModel* rows() { return &m_rows; }
 
     Q_INVOKABLE void record(const QString& action);
 
@@ -24,6 +34,9 @@ private:
     void start() override;
     Task<> recordAndStore(HotKeyAction binding);
     void store(const HotKeyAction& binding);
+    void updateRows();
+
+    KeyedList<HotkeyRow> m_rows;
 };
 
 } // namespace veltora

@@ -14,8 +14,8 @@ CommonDialog {
     Button {
         variant: Button.Tonal
         text: editor.typeKeyword
-        Accessible.name: Messages.ruleName
-        Accessible.description: editor.typeKeyword
+        // Heard as what it sets and what it is set to, as a setting's card is.
+        Accessible.name: Messages.choiceOfSetting(Messages.ruleName, editor.typeKeyword)
         onClicked: editor.pickType()
     }
 

@@ -28,12 +28,9 @@ TestResponse redirectTo(const QString& location, int status = 302) {
     return {.status = status, .headers = {{"Location", location}}};
 }
 
-/// One of each way in which a request is handed to Qt.
+/// One of each way in which a request is handed to curl.
 QList<HttpRequest> requestsTo(const QUrl& url) {
-    return {{.url = url},
-            {.url = url, .changesData = true},
-            {.method = "POST", .url = url},
-            {.method = "POST", .url = url, .body = "order"}};
+    return {{.url = url}, {.method = "POST", .url = url}, {.method = "POST", .url = url, .body = "order"}};
 }
 
 struct Http : testing::Test {
@@ -147,7 +144,6 @@ TEST_F(Http, AnAnswerTrickledByteByByteEndsWithinTheReceiveTimeout) {
     server.answer("/moved", redirectTo("/"));
     // The fixture's client has 1 s to connect, 2 s to send a body and 3 s to receive, in which less than 3 KiB came.
     const std::pair<HttpRequest, Milliseconds> cases[] = {{{.url = server.url()}, 3s},
-                                                          {{.url = server.url(), .changesData = true}, 3s},
                                                           {{.method = "POST", .url = server.url()}, 3s},
                                                           {{.method = "POST", .url = server.url(), .body = "x"}, 3s},
                                                           {{.url = server.url("/moved")}, 3s}};
@@ -300,7 +296,7 @@ TEST_F(Http, ADamagedResponseIsNoSuccess) {
 TEST_F(Http, BoundsTheBodyAlsoWhenItIsCompressed) {
     const QByteArray body(1'000'000, 'x');
     server.answer("/plain", {.body = body});
-    // Qt's form is a zlib stream behind four bytes of length.
+    // qCompress gives a zlib stream behind four bytes of length.
     server.answer("/packed", {.headers = {{"Content-Encoding", "deflate"}}, .body = qCompress(body).sliced(4)});
     for (const char* path : {"/plain", "/packed"}) {
         EXPECT_EQ(await(client.get(server.url(path), {.maxBodySize = body.size()})).body.size(), body.size());
@@ -324,7 +320,6 @@ TEST_F(Http, FollowsRedirectsWithinTheLimitAndKeepsCredentialsAtHome) {
     EXPECT_THAT(errorOf(client.get(server.url("/a"), {.followRedirects = false})), HasText("status 302"));
     EXPECT_THAT(errorOf(client.send({.method = "POST", .url = server.url("/b"), .body = "x"})), HasText("status 308"));
     EXPECT_EQ(other.requests.size(), 1);
-    EXPECT_EQ(await(client.send({.url = server.url("/a"), .changesData = true})).body, "there");
 }
 
 TEST_F(Http, NeverFollowsARedirectFromHttpsToHttp) {

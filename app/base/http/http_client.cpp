@@ -17,7 +17,7 @@ bool isHttps(const QUrl& url) {
     return url.scheme() == "https";
 }
 
-/// Qt would also read local files and resources, and would let a header's value start another header.
+/// curl would also read local files and speak other protocols, and a header's value could start another header.
 std::optional<QString> objectionTo(const HttpRequest& request) {
     if (!request.url.isValid() || request.url.host().isEmpty() ||
         (!isHttps(request.url) && request.url.scheme() != "http")) {

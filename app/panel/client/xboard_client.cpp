@@ -18,9 +18,15 @@ QUrl buildXboardUrl(const QString& host, const QString& path) {
     return host + (rest.startsWith('/') ? "" : "/") + rest;
 }
 
-bool shouldRetryXboardRequest(const HttpRequest& request, const HttpError& error) {
+/// Methods other than GET change data, and so do a few GETs of the panel's.
+bool changesData(const XboardRequest& request) {
+    const auto pathEndsWith = [&](const char* end) { return request.path.endsWith(end, Qt::CaseInsensitive); };
+    return request.method != "GET" || pathEndsWith("/user/invite/save") || pathEndsWith("/user/resetSecurity");
+}
+
+bool shouldRetryXboardRequest(const XboardRequest& request, const HttpError& error) {
     using enum HttpErrorKind;
-    if (request.changesData) {
+    if (changesData(request)) {
         return error.kind == connectTimeout && !error.mayHaveReachedServer;
     }
     const int status = error.response ? error.response->status : 0;
@@ -94,7 +100,7 @@ Task<json::value> XboardClient::xboardRequest(XboardRequest request) {
             rememberHost(host);
             co_return answerOf(response, request.unwrap);
         } catch (const HttpError& error) {
-            if (host == order.last() || !shouldRetryXboardRequest(attempt, error)) {
+            if (host == order.last() || !shouldRetryXboardRequest(request, error)) {
                 throw xboardTransportError(error);
             }
             if (m_lastGoodHost == host) {
@@ -111,12 +117,9 @@ QString XboardClient::resolvePanelAssetUrl(const QString& url) const {
 }
 
 HttpRequest XboardClient::httpRequestFor(const QString& host, const XboardRequest& request) const {
-    const auto pathEndsWith = [&](const char* end) { return request.path.endsWith(end, Qt::CaseInsensitive); };
     HttpRequest http{.method = request.method,
                      .url = buildXboardUrl(host, request.path),
-                     .body = request.data ? jsonBytes(*request.data) : QByteArray(),
-                     .changesData = request.method != "GET" || pathEndsWith("/user/invite/save") ||
-                                    pathEndsWith("/user/resetSecurity")};
+                     .body = request.data ? jsonBytes(*request.data) : QByteArray()};
     if (!request.query.isEmpty()) {
         const auto encode = [](const auto& item) {
             return QString(item.first + '=' + QUrl::toPercentEncoding(item.second));

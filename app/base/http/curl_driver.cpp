@@ -1,0 +1,152 @@
+#include "base/http/curl_driver.h"
+
+#include "base/http/http_exchange.h"
+
+#include <QThread>
+
+#include <mutex>
+
+namespace veltora {
+namespace {
+
+void initializeCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // curl's TLS would write every connection's secrets to the file that this names, and so open to anyone who
+        // can read that file what the program sends and receives, the panel's authorisation among it.
+        qunsetenv("SSLKEYLOGFILE");
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
+}
+
+} // namespace
+
+std::shared_ptr<CurlDriver> CurlDriver::ofThisThread() {
+    thread_local std::weak_ptr<CurlDriver> current;
+    auto driver = current.lock();
+    if (!driver) {
+        driver = std::make_shared<CurlDriver>();
+        current = driver;
+    }
+    return driver;
+}
+
+CurlDriver::CurlDriver() : m_thread(QThread::currentThread()) {
+    initializeCurl();
+    m_multi = curl_multi_init();
+    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlDriver::onSocket);
+    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlDriver::onTimer);
+    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
+}
+
+CurlDriver::~CurlDriver() {
+    for (const auto& [handle, transfer] : m_transfers) {
+        curl_multi_remove_handle(m_multi, handle);
+    }
+    m_transfers.clear();
+    curl_multi_cleanup(m_multi);
+}
+
+void CurlDriver::assertThread() const {
+    Q_ASSERT_X(QThread::currentThread() == m_thread, "CurlDriver", "used from a thread other than its own");
+}
+
+void CurlDriver::add(HttpExchange* exchange, CurlHandle handle) {
+    assertThread();
+    CURL* key = handle.get();
+    m_transfers.emplace(key, Transfer{.handle = std::move(handle), .exchange = exchange});
+    curl_multi_add_handle(m_multi, key);
+}
+
+void CurlDriver::remove(CURL* handle) {
+    assertThread();
+    const auto found = m_transfers.find(handle);
+    if (found == m_transfers.end()) {
+        return;
+    }
+    CurlHandle owned = std::move(found->second.handle);
+    m_transfers.erase(found);
+    if (m_isActing) {
+        m_removals.push_back(std::move(owned));
+    } else {
+        curl_multi_remove_handle(m_multi, handle);
+    }
+}
+
+int CurlDriver::onSocket(CURL* handle, curl_socket_t socket, int what, void* driver, void* /*watch*/) {
+    static_cast<CurlDriver*>(driver)->watch(handle, socket, what);
+    return 0;
+}
+
+int CurlDriver::onTimer(CURLM* /*multi*/, long milliseconds, void* driver) {
+    auto& timer = static_cast<CurlDriver*>(driver)->m_timer;
+    if (milliseconds < 0) {
+        timer.stop();
+    } else {
+        timer.start(static_cast<int>(milliseconds));
+    }
+    return 0;
+}
+
+void CurlDriver::watch(CURL* handle, curl_socket_t socket, int what) {
+    if (what == CURL_POLL_REMOVE) {
+        if (const auto found = m_watches.find(socket); found != m_watches.end()) {
+            // Not deleted here: curl may be telling this from inside a notifier's own signal.
+            for (auto* notifier : {found->second.reading.release(), found->second.writing.release()}) {
+                notifier->setEnabled(false);
+                notifier->deleteLater();
+            }
+            m_watches.erase(found);
+        }
+        return;
+    }
+    auto [found, isNew] = m_watches.try_emplace(socket);
+    Watch& watch = found->second;
+    watch.handle = handle;
+    if (isNew) {
+        watch.reading = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+        watch.writing = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Write);
+        QObject::connect(watch.reading.get(), &QSocketNotifier::activated,
+                         [this, socket] { act(socket, CURL_CSELECT_IN); });
+        QObject::connect(watch.writing.get(), &QSocketNotifier::activated,
+                         [this, socket] { act(socket, CURL_CSELECT_OUT); });
+    }
+    watch.reading->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+    watch.writing->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+}
+
+void CurlDriver::act(curl_socket_t socket, int events) {
+    assertThread();
+    // An exchange that curl calls back may drop the last client of this driver.
+    const std::shared_ptr<CurlDriver> self = shared_from_this();
+    const auto watch = m_watches.find(socket);
+    CURL* const reader = events == CURL_CSELECT_IN && watch != m_watches.end() ? watch->second.handle : nullptr;
+    int running = 0;
+    m_isActing = true;
+    curl_multi_socket_action(m_multi, socket, events, &running);
+    if (const auto transfer = m_transfers.find(reader); reader != nullptr && transfer != m_transfers.end()) {
+        transfer->second.exchange->hasRead();
+    }
+    m_isActing = false;
+    settle();
+}
+
+void CurlDriver::settle() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        if (const auto found = m_transfers.find(message->easy_handle); found != m_transfers.end()) {
+            found->second.exchange->transferDone(message->data.result);
+        }
+    }
+    for (CurlHandle& handle : std::exchange(m_removals, {})) {
+        curl_multi_remove_handle(m_multi, handle.get());
+    }
+}
+
+} // namespace veltora

@@ -2,6 +2,7 @@
 
 #include "base/http/http_exchange.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <mutex>
@@ -54,10 +55,10 @@ void CurlDriver::assertThread() const {
     Q_ASSERT_X(QThread::currentThread() == m_thread, "CurlDriver", "used from a thread other than its own");
 }
 
-void CurlDriver::add(HttpExchange* exchange, CurlHandle handle) {
+void CurlDriver::add(std::shared_ptr<CurlTransfer> transfer, CurlHandle handle) {
     assertThread();
     CURL* key = handle.get();
-    m_transfers.emplace(key, Transfer{.handle = std::move(handle), .exchange = exchange});
+    m_transfers.emplace(key, Transfer{.handle = std::move(handle), .callbacks = std::move(transfer)});
     curl_multi_add_handle(m_multi, key);
 }
 
@@ -67,7 +68,7 @@ void CurlDriver::remove(CURL* handle) {
     if (found == m_transfers.end()) {
         return;
     }
-    CurlHandle owned = std::move(found->second.handle);
+    Transfer owned = std::move(found->second);
     m_transfers.erase(found);
     if (m_isActing) {
         m_removals.push_back(std::move(owned));
@@ -128,10 +129,16 @@ void CurlDriver::act(curl_socket_t socket, int events) {
     m_isActing = true;
     curl_multi_socket_action(m_multi, socket, events, &running);
     if (const auto transfer = m_transfers.find(reader); reader != nullptr && transfer != m_transfers.end()) {
-        transfer->second.exchange->hasRead();
+        if (HttpExchange* exchange = transfer->second.callbacks->exchange) {
+            exchange->hasRead();
+        }
     }
     m_isActing = false;
     settle();
+    if (self.use_count() == 1) {
+        // Gone with its last client: not inside the signal of one of its own notifiers or of its timer.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [last = self] {}, Qt::QueuedConnection);
+    }
 }
 
 void CurlDriver::settle() {
@@ -140,12 +147,13 @@ void CurlDriver::settle() {
         if (message->msg != CURLMSG_DONE) {
             continue;
         }
-        if (const auto found = m_transfers.find(message->easy_handle); found != m_transfers.end()) {
-            found->second.exchange->transferDone(message->data.result);
+        const auto found = m_transfers.find(message->easy_handle);
+        if (found != m_transfers.end() && found->second.callbacks->exchange != nullptr) {
+            found->second.callbacks->exchange->transferDone(message->data.result);
         }
     }
-    for (CurlHandle& handle : std::exchange(m_removals, {})) {
-        curl_multi_remove_handle(m_multi, handle.get());
+    for (const Transfer& transfer : std::exchange(m_removals, {})) {
+        curl_multi_remove_handle(m_multi, transfer.handle.get());
     }
 }
 

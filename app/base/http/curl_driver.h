@@ -18,6 +18,12 @@ struct CurlHandleDeleter {
 };
 using CurlHandle = std::unique_ptr<CURL, CurlHandleDeleter>;
 
+/// What curl's callbacks of a transfer are handed: its exchange, until that has gone. curl may still call back
+/// within the call in which the exchange went, so this outlives it, as long as the handle.
+struct CurlTransfer {
+    HttpExchange* exchange;
+};
+
 /// curl says which sockets and which moment it waits for, and is told when they come. Its own timer serves curl's
 /// inner workings only; every limit of a request runs on the program's `Clock`. It serves the thread that made it,
 /// and only that one: curl's handles must not be shared between threads.
@@ -32,7 +38,7 @@ public:
     CurlDriver& operator=(const CurlDriver&) = delete;
 
     /// Takes the handle, which it frees once the transfer is out.
-    void add(HttpExchange* exchange, CurlHandle handle);
+    void add(std::shared_ptr<CurlTransfer> transfer, CurlHandle handle);
     /// Takes the transfer out at once, or after curl's current call when it is inside one. Its exchange is told
     /// nothing more.
     void remove(CURL* handle);
@@ -40,7 +46,7 @@ public:
 private:
     struct Transfer {
         CurlHandle handle;
-        HttpExchange* exchange;
+        std::shared_ptr<CurlTransfer> callbacks;
     };
     /// Made with the socket, switched on and off as curl asks.
     struct Watch {
@@ -61,7 +67,7 @@ private:
     QTimer m_timer;
     std::map<curl_socket_t, Watch> m_watches;
     std::map<CURL*, Transfer> m_transfers;
-    std::vector<CurlHandle> m_removals;
+    std::vector<Transfer> m_removals;
     bool m_isActing = false;
 };
 

@@ -112,6 +112,7 @@ HttpExchange::HttpExchange(QObject* client, std::shared_ptr<CurlDriver> driver, 
       m_isRedirected(isRedirected), m_expiry(std::move(expiry)), m_start(clock.now()) {}
 
 HttpExchange::~HttpExchange() {
+    m_callbacks->exchange = nullptr;
     if (m_handle != nullptr) {
         m_driver->remove(m_handle);
     }
@@ -134,7 +135,7 @@ Task<HttpResponse> HttpExchange::run(const QNetworkProxy& proxy, const std::opti
         m_handle = handle.get();
         configure(proxy, tls);
         enter(Phase::connecting);
-        m_driver->add(this, std::move(handle));
+        m_driver->add(m_callbacks, std::move(handle));
     }
     return m_result.task();
 }
@@ -204,21 +205,24 @@ void HttpExchange::configure(const QNetworkProxy& proxy, const std::optional<Tls
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_headerList);
 
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &HttpExchange::onHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, m_callbacks.get());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpExchange::onBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, m_callbacks.get());
     curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &HttpExchange::onOpenSocket);
-    curl_easy_setopt(handle, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(handle, CURLOPT_OPENSOCKETDATA, m_callbacks.get());
     curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &HttpExchange::onConnected);
-    curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
+    curl_easy_setopt(handle, CURLOPT_PREREQDATA, m_callbacks.get());
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &HttpExchange::onProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, m_callbacks.get());
 }
 
 template <class Result>
-Result HttpExchange::guarded(void* exchange, Result refusal, const std::function<Result(HttpExchange&)>& step) {
-    const QPointer alive(static_cast<HttpExchange*>(exchange));
+Result HttpExchange::guarded(void* transfer, Result refusal, const std::function<Result(HttpExchange&)>& step) {
+    const QPointer alive(static_cast<CurlTransfer*>(transfer)->exchange);
+    if (!alive) {
+        return refusal;
+    }
     try {
         return step(*alive);
     } catch (...) {
@@ -368,6 +372,16 @@ bool HttpExchange::readHeaderLine(QByteArrayView line) {
         fail(HttpErrorKind::unknown, headersRefused);
         return false;
     }
+    if (text.isEmpty()) {
+        // The block has ended: what its body is encoded with is known.
+        m_decoder = hasOnlyChunks(m_headers.value("Transfer-Encoding"))
+                        ? BodyDecoder::forEncoding(m_headers.value("Content-Encoding").value_or(QString()).toLatin1())
+                        : std::nullopt;
+        if (!m_decoder) {
+            fail(HttpFailure::unreadable);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -380,18 +394,9 @@ bool HttpExchange::readBody(QByteArrayView piece) {
         return false;
     }
     // No server that the program speaks to answers without a single field.
-    if (m_headerFields == 0) {
+    if (m_headerFields == 0 || !m_decoder) {
         fail(HttpErrorKind::unknown, headersRefused);
         return false;
-    }
-    if (!m_decoder) {
-        m_decoder = hasOnlyChunks(m_headers.value("Transfer-Encoding"))
-                        ? BodyDecoder::forEncoding(m_headers.value("Content-Encoding").value_or(QString()).toLatin1())
-                        : std::nullopt;
-        if (!m_decoder) {
-            fail(HttpFailure::unreadable);
-            return false;
-        }
     }
     m_encodedSize += piece.size();
     if (!m_decoder->feed(piece, [this](QByteArrayView decoded) { return keep(decoded); })) {
@@ -401,9 +406,10 @@ bool HttpExchange::readBody(QByteArrayView piece) {
     if (m_request.options.onDownloadProgress && !m_result.isCompleted()) {
         curl_off_t total = -1;
         curl_easy_getinfo(m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-        // The listener may end the request, or drop its client and this with it.
+        // The listener may end the request, or drop its client and this with it, and itself.
         const QPointer alive(this);
-        m_request.options.onDownloadProgress(m_bodySize, total);
+        const auto listener = m_request.options.onDownloadProgress;
+        listener(m_bodySize, total);
         if (!alive) {
             return false;
         }

@@ -39,7 +39,7 @@ private:
                           curl_off_t uploaded);
     /// Keeps what `step` throws from crossing curl's C code: the exchange fails instead, and curl is told `refusal`.
     template <class Result>
-    static Result guarded(void* exchange, Result refusal, const std::function<Result(HttpExchange&)>& step);
+    static Result guarded(void* transfer, Result refusal, const std::function<Result(HttpExchange&)>& step);
 
     void configure(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
     bool reachesLocalAddresses() const { return m_request.options.reachesLocalAddresses.value_or(true); }
@@ -68,6 +68,7 @@ private:
     QDateTime m_start;
     /// The driver's once the transfer has been added.
     CURL* m_handle = nullptr;
+    std::shared_ptr<CurlTransfer> m_callbacks = std::make_shared<CurlTransfer>(this);
     curl_slist* m_headerList = nullptr;
     QByteArray m_proxy;
     QByteArray m_proxyUser;

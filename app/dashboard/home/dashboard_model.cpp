@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "l10n/messages.h"
+#include "l10n/network_error_text.h"
 #include "panel/data/panel_providers.h"
 #include "panel/notices/notice_state.h"
 #include "panel/notices/notices_model.h"
@@ -25,6 +26,11 @@ Task<> sync(Container* container, QString url) {
     const QString failed = messages::nodeUpdateFailed();
     try {
         co_await importPanelSubscription(container, url, {.activate = false, .openProfiles = false});
+    } catch (const NetworkFailure& error) {
+        // It says what to change, where checking the network would not help.
+        writeLog("Manual subscription sync failed: " + errorText(error), LogLevel::warning);
+        user.showMessage(messages::nodeUpdateFailedBecause(errorText(error)));
+        co_return;
     } catch (const std::exception& error) {
         writeLog("Manual subscription sync failed: " + errorText(error), LogLevel::warning);
         user.showMessage(failed);

@@ -1,6 +1,7 @@
 #include "panel/client/xboard_client.h"
 
 #include "base/collections.h"
+#include "l10n/network_error_text.h"
 #include "panel/client/panel_json.h"
 #include "panel/site/site_bootstrap.h"
 #include "state/profiles/mirror_urls.h"
@@ -51,9 +52,15 @@ XboardException xboardTransportError(const HttpError& error) {
         const json::object body = parseJsonObject(error.response->body).value_or(json::object());
         return XboardException(body.empty() ? errorText(error) : xboardErrorMessage(body), error.response->status);
     }
-    return XboardException(error.isTimeout()                              ? "Xboard request timed out"
-                           : error.kind == HttpErrorKind::connectionError ? "Unable to connect to Xboard"
-                                                                          : errorText(error));
+    if (error.isTimeout()) {
+        return XboardException("Xboard request timed out");
+    }
+    // What is wrong with the proxy or the certificate, which the user can mend.
+    if (const auto told = toldFailureOf(error)) {
+        return XboardException(*told);
+    }
+    return XboardException(error.kind == HttpErrorKind::connectionError ? "Unable to connect to Xboard"
+                                                                        : errorText(error));
 }
 
 json::value answerOf(const HttpResponse& response, bool unwrap) {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "core/config/protected_payload.h"
 #include "l10n/messages.h"
+#include "l10n/network_error_text.h"
 #include "state/profiles/mirror_urls.h"
 #include "state/services.h"
 
@@ -54,13 +55,20 @@ Task<HttpResponse> SubscriptionDownloader::fetchSubscriptionOnce(QUrl url, bool 
         co_return co_await http.subscriptionClient().get(
             url, requestOptionsWith(http.userAgentOptions(), isOwnUrl ? 10s : 5s, isOwnUrl, isOwnUrl ? 20s : 8s));
     } catch (const HttpError& error) {
+        const bool isTold = error.failure != HttpFailure::none;
         writeLog(QString("Subscription request failed: target=%1://%2:%3 status=%4 type=%5 elapsed=%6ms")
                      .arg(url.scheme(), url.host())
                      .arg(url.port(url.scheme() == "https" ? 443 : 80))
                      .arg(error.response ? error.response->status : 0)
-                     .arg(nameOf(error.kind))
+                     .arg(isTold ? nameOf(error.failure) : nameOf(error.kind))
                      .arg(start.msecsTo(clock.now())),
                  LogLevel::warning);
+        if (error.failure == HttpFailure::tooLarge) {
+            throw NetworkFailure(messages::subscriptionTooLarge());
+        }
+        if (const auto told = toldFailureOf(error)) {
+            throw NetworkFailure(*told);
+        }
         if (error.kind == HttpErrorKind::badCertificate || error.kind == HttpErrorKind::cancelled) {
             throw;
         }

@@ -122,16 +122,19 @@ TEST_F(PanelClient, ATrickledAnswerTimesOutWithinTheClientsLimits) {
     XboardClient single(clock, {.apiBaseUrl = first.origin()});
     auto answer = single.xboardRequest({.path = "/slow"});
     ASSERT_TRUE(waitUntil([&] { return countOf(first, "/slow") == 1 && clock.hasTimerIn(30s); }));
+    const ReceivedRequest slow = first.requestsTo("/slow")[0];
     Milliseconds elapsed = 0ms;
     while (!answer.isReady() && elapsed < 60s) {
         clock.advance(500ms);
         elapsed += 500ms;
         if (!answer.isReady()) {
-            first.requestsTo("/slow")[0].write("x");
-            ASSERT_TRUE(waitUntil([&] { return answer.isReady() || clock.hasTimerIn(30s); }));
+            slow.write("x");
+            ASSERT_TRUE(waitUntil([&] { return answer.isReady() || slow.socket->bytesToWrite() == 0; }));
+            processPendingEvents();
         }
     }
     // Less than 1 KiB a second over the receive time-out of 30 s.
+    ASSERT_TRUE(answer.isReady()) << "still waiting after " << elapsed.count() << " ms, one byte every half second";
     EXPECT_EQ(elapsed, 30s);
     EXPECT_EQ(errorOf(std::move(answer)), "Xboard request timed out");
 }

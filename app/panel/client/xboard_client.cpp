@@ -75,6 +75,11 @@ XboardClient* makeClient(Ref& ref) {
     auto* client = new XboardClient(ref.read(clockProvider), *ref.watch(panelSiteConfigProvider),
                                     std::bind_front(proxyForHttpClient, std::ref(ref.container())));
     client->setParent(&ref.container());
+    client->onAnswer = [container = &ref.container()](bool isLocal) {
+        if (container->read(panelIsLocalProvider) != isLocal) {
+            container->set(panelIsLocalProvider, isLocal);
+        }
+    };
     return client;
 }
 
@@ -104,7 +109,7 @@ Task<json::value> XboardClient::xboardRequest(XboardRequest request) {
         const HttpRequest attempt = httpRequestFor(host, request);
         try {
             const HttpResponse response = co_await m_httpClient.send(attempt);
-            rememberHost(host);
+            rememberHost(host, response);
             co_return answerOf(response, request.unwrap);
         } catch (const HttpError& error) {
             if (host == order.last() || !shouldRetryXboardRequest(request, error)) {
@@ -146,9 +151,12 @@ bool XboardClient::isHostProbeFresh() const {
     return !m_lastGoodHost.isEmpty() && m_lastGoodTime.secsTo(m_clock.now()) < 180;
 }
 
-void XboardClient::rememberHost(const QString& host) {
+void XboardClient::rememberHost(const QString& host, const HttpResponse& response) {
     m_lastGoodHost = host;
     m_lastGoodTime = m_clock.now();
+    if (onAnswer) {
+        onAnswer(response.isFromLocalAddress);
+    }
 }
 
 Task<> XboardClient::probeXboardHosts() {
@@ -164,14 +172,16 @@ Task<> XboardClient::probeXboardHosts() {
 }
 
 Task<> XboardClient::probeXboardHost(QString host, CancelToken race, Completer<> decided) {
+    HttpResponse response;
     try {
         const HttpRequest probe{.url = buildXboardUrl(host, "/api/v1/guest/comm/config"), .cancelToken = race};
-        answerOf(co_await m_httpClient.send(probe), true);
+        response = co_await m_httpClient.send(probe);
+        answerOf(response, true);
     } catch (const std::exception&) {
         co_return;
     }
     if (!race.reason()) {
-        rememberHost(host);
+        rememberHost(host, response);
         race.cancel("A faster Xboard API host was selected");
         decided.complete();
     }

@@ -27,7 +27,9 @@ public:
     Task<HttpResponse> fetchSubscription(QString url, Check check);
 
 private:
-    Task<HttpResponse> fetchSubscriptionOnce(QUrl url, bool isOwnUrl);
+    /// Whether it is on a host of the panel's, which names it.
+    bool isPanels(const QString& url) const;
+    Task<HttpResponse> fetchSubscriptionOnce(QUrl url, bool isOwnUrl, bool reachesLocalAddresses);
 
     Container& m_container;
     QStringList m_panelHosts;

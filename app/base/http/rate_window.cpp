@@ -29,7 +29,7 @@ std::optional<qint64> RateWindow::dueAt() const {
     }
     // The window that ends at the due time holds fewer than `m_needed` bytes once the oldest arrival that still
     // counts lies outside it; before any has come, the window that opened with the first byte decides.
-    if (m_received < m_needed) {
+    if (m_received < m_needed || m_arrivals.empty()) {
         return *m_begun + m_window;
     }
     return std::max(*m_begun, m_arrivals.front().at) + m_window;

@@ -58,7 +58,7 @@ void CurlDriver::assertThread() const {
 void CurlDriver::add(std::shared_ptr<CurlTransfer> transfer, CurlHandle handle) {
     assertThread();
     CURL* key = handle.get();
-    m_transfers.emplace(key, Transfer{.handle = std::move(handle), .callbacks = std::move(transfer)});
+    m_transfers.emplace(key, Transfer{.callbacks = std::move(transfer), .handle = std::move(handle)});
     curl_multi_add_handle(m_multi, key);
 }
 

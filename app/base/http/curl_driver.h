@@ -22,6 +22,10 @@ using CurlHandle = std::unique_ptr<CURL, CurlHandleDeleter>;
 /// within the call in which the exchange went, so this outlives it, as long as the handle.
 struct CurlTransfer {
     HttpExchange* exchange;
+    /// The request's header fields, which curl reads as long as it has the handle.
+    curl_slist* headers = nullptr;
+
+    ~CurlTransfer() { curl_slist_free_all(headers); }
 };
 
 /// curl says which sockets and which moment it waits for, and is told when they come. Its own timer serves curl's
@@ -44,9 +48,10 @@ public:
     void remove(CURL* handle);
 
 private:
+    /// The handle goes first, before what it reads.
     struct Transfer {
-        CurlHandle handle;
         std::shared_ptr<CurlTransfer> callbacks;
+        CurlHandle handle;
     };
     /// Made with the socket, switched on and off as curl asks.
     struct Watch {

@@ -1,5 +1,7 @@
 #include "base/http/http_exchange.h"
 
+#include "base/http/curl_failure.h"
+#include "base/http/curl_request.h"
 #include "base/http/local_address.h"
 #include "base/text.h"
 
@@ -22,80 +24,6 @@ constexpr qsizetype maxHeaderLine = 64 * 1024;
 constexpr qsizetype maxHeaderSize = 256 * 1024;
 constexpr int proxyAuthenticationRequired = 407;
 
-const QString headersRefused = "The response headers are too large or missing";
-
-QString textOf(HttpFailure failure) {
-    using enum HttpFailure;
-    switch (failure) {
-    case tooSlow:
-        return "The response came too slowly";
-    case tooLarge:
-        return "The response is too large";
-    case localAddress:
-        return "The address is on this machine or its local network";
-    case proxyRefused:
-        return "The proxy refused the connection";
-    case proxyAuthentication:
-        return "The proxy requires authentication";
-    case certificateSelfSigned:
-        return "The server's certificate is self-signed, and not trusted";
-    case certificateExpired:
-        return "The server's certificate has expired";
-    case certificateNotYetValid:
-        return "The server's certificate is not valid yet";
-    case certificateWrongHost:
-        return "The server's certificate is for another host";
-    case certificateUnknownIssuer:
-        return "The server's certificate is not signed by a trusted authority";
-    case certificateUntrusted:
-        return "The server's certificate is not trusted";
-    case unreadable:
-    case none:
-        break;
-    }
-    return "The response cannot be read";
-}
-
-/// By the verification codes of OpenSSL, which curl passes on.
-HttpFailure certificateFailureOf(long verifyResult) {
-    using enum HttpFailure;
-    switch (verifyResult) {
-    case 18: // The certificate signs itself.
-    case 19: // A certificate of the chain does.
-        return certificateSelfSigned;
-    case 10:
-        return certificateExpired;
-    case 9:
-        return certificateNotYetValid;
-    case 2:  // The issuer is unknown.
-    case 20: // Its certificate is not at hand.
-    case 21: // The first certificate cannot be verified.
-        return certificateUnknownIssuer;
-    case 0: // The chain is good: curl then found the name wrong.
-    case 62:
-        return certificateWrongHost;
-    default:
-        return certificateUntrusted;
-    }
-}
-
-QByteArray proxyAddressOf(const QNetworkProxy& proxy) {
-    const QByteArray host =
-        proxy.hostName().contains(':') ? '[' + proxy.hostName().toLatin1() + ']' : QUrl::toAce(proxy.hostName());
-    const QByteArray address = host + ':' + QByteArray::number(proxy.port());
-    switch (proxy.type()) {
-    case QNetworkProxy::HttpProxy:
-    case QNetworkProxy::HttpCachingProxy:
-        return "http://" + address;
-    case QNetworkProxy::Socks5Proxy:
-        // The proxy looks the name up: the program's own look-up would leave outside it.
-        return "socks5h://" + address;
-    default:
-        // Empty: direct, whatever the environment says.
-        return "";
-    }
-}
-
 bool hasOnlyChunks(const std::optional<QString>& transferEncoding) {
     return std::ranges::all_of(transferEncoding.value_or(QString()).split(',', Qt::SkipEmptyParts),
                                [](const QString& coding) {
@@ -116,12 +44,11 @@ HttpExchange::~HttpExchange() {
     if (m_handle != nullptr) {
         m_driver->remove(m_handle);
     }
-    curl_slist_free_all(m_headerList);
 }
 
 Task<HttpResponse> HttpExchange::run(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls) {
     const auto cancel = [this] { fail(HttpErrorKind::cancelled, *m_request.cancelToken.reason()); };
-    m_proxy = proxyAddressOf(proxy);
+    m_proxy = curlProxyOf(proxy);
     if (m_request.cancelToken.reason()) {
         cancel();
     } else if (m_expiry.reason()) {
@@ -142,68 +69,7 @@ Task<HttpResponse> HttpExchange::run(const QNetworkProxy& proxy, const std::opti
 
 void HttpExchange::configure(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls) {
     CURL* handle = m_handle;
-    curl_easy_setopt(handle, CURLOPT_URL, m_request.url.toEncoded().constData());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    // It gains nothing for a single request, and would resend by rules of its own.
-    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
-    // A kept connection would outlive a change of node or of the TUN route.
-    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
-    // Redirects are followed by the client, which chooses the proxy and the credentials of each hop.
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    // The body is decoded here, where only what was asked for is taken, and within the body's bound.
-    curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-    curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-
-    curl_easy_setopt(handle, CURLOPT_PROXY, m_proxy.constData());
-    // The program's choice of proxy is the only one: curl would also follow the environment's `no_proxy`.
-    curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
-    if (!m_proxy.isEmpty() && !proxy.user().isEmpty()) {
-        m_proxyUser = proxy.user().toUtf8();
-        m_proxyPassword = proxy.password().toUtf8();
-        curl_easy_setopt(handle, CURLOPT_PROXYUSERNAME, m_proxyUser.constData());
-        curl_easy_setopt(handle, CURLOPT_PROXYPASSWORD, m_proxyPassword.constData());
-    }
-
-    if (tls && !tls->authorities.isEmpty()) {
-        curl_blob blob{.data = const_cast<char*>(tls->authorities.constData()),
-                       .len = static_cast<size_t>(tls->authorities.size()),
-                       .flags = CURL_BLOB_COPY};
-        curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
-        if (tls->isNarrowed) {
-            curl_easy_setopt(handle, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
-            curl_easy_setopt(handle, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
-        }
-    }
-
-    const bool hasBody = !m_request.hasSafeMethod() || !m_request.body.isEmpty();
-    if (m_request.method == "HEAD") {
-        curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    } else if (hasBody) {
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, m_request.body.constData());
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, m_request.method.constData());
-    } else if (m_request.method != "GET") {
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, m_request.method.constData());
-    }
-
-    bool hasContentType = false;
-    for (const auto& [name, value] : m_request.options.headers) {
-        if (name.compare("Accept-Encoding", Qt::CaseInsensitive) == 0) {
-            continue;
-        }
-        hasContentType = hasContentType || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
-        m_headerList = curl_slist_append(m_headerList, (name.toLatin1() + ": " + value.toUtf8()).constData());
-    }
-    m_headerList = curl_slist_append(m_headerList, QByteArray("Accept-Encoding: ").append(BodyDecoder::accepted));
-    // curl's own additions: a form type for any body, and a wait for the server's consent before a large one.
-    if (!hasContentType) {
-        m_headerList = curl_slist_append(m_headerList, "Content-Type:");
-    }
-    m_headerList = curl_slist_append(m_headerList, "Expect:");
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_headerList);
-
+    m_callbacks->headers = setUpCurlRequest(handle, m_request, proxy, tls);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &HttpExchange::onHeader);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, m_callbacks.get());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpExchange::onBody);
@@ -343,7 +209,7 @@ void HttpExchange::watchRate() {
 
 void HttpExchange::checkRate() {
     if (m_rate->dueAt().value_or(0) <= elapsed()) {
-        fail(HttpErrorKind::receiveTimeout, textOf(HttpFailure::tooSlow), HttpFailure::tooSlow);
+        fail(HttpErrorKind::receiveTimeout, failureText(HttpFailure::tooSlow), HttpFailure::tooSlow);
     } else {
         watchRate();
     }
@@ -469,77 +335,13 @@ void HttpExchange::transferDone(CURLcode code) {
                            .isFromLocalAddress = m_isFromLocalAddress});
         return end();
     }
-    const HttpError error = failureOf(code);
+    const HttpError error = curlFailureOf(m_handle, code,
+                                          {.host = m_request.url.host(),
+                                           .usesProxy = !m_proxy.isEmpty(),
+                                           .hasConnected = m_phase != Phase::connecting,
+                                           .mayHaveReachedServer = m_isRedirected || m_phase != Phase::connecting,
+                                           .wasRefusedAsLocal = m_wasRefusedAsLocal});
     fail(error.kind, errorText(error), error.failure);
-}
-
-HttpError HttpExchange::failureOf(CURLcode code) const {
-    using enum HttpErrorKind;
-    using enum HttpFailure;
-    const bool mayHaveReachedServer = m_isRedirected || m_phase != Phase::connecting;
-    const auto told = [&](HttpErrorKind kind, const QString& text) {
-        return HttpError(kind, text, mayHaveReachedServer);
-    };
-    const auto failed = [&](HttpErrorKind kind, HttpFailure failure) {
-        return HttpError(kind, textOf(failure), mayHaveReachedServer, failure);
-    };
-    long tunnelStatus = 0;
-    curl_easy_getinfo(m_handle, CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
-    if (m_wasRefusedAsLocal) {
-        return failed(HttpErrorKind::unknown, localAddress);
-    }
-    if (tunnelStatus == proxyAuthenticationRequired) {
-        return failed(connectionError, proxyAuthentication);
-    }
-    if (tunnelStatus >= 300) {
-        return failed(connectionError, proxyRefused);
-    }
-    switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return told(connectionError, QString("The host %1 was not found").arg(m_request.url.host()));
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return told(connectionError, "The proxy was not found");
-    case CURLE_COULDNT_CONNECT:
-        // curl connects to nothing but the proxy when there is one.
-        return m_proxy.isEmpty() ? told(connectionError, "Connection refused") : failed(connectionError, proxyRefused);
-    case CURLE_PROXY: {
-        long proxyError = CURLPX_OK;
-        curl_easy_getinfo(m_handle, CURLINFO_PROXY_ERROR, &proxyError);
-        const bool isAboutPassword = proxyError == CURLPX_NO_AUTH || proxyError == CURLPX_USER_REJECTED;
-        return failed(connectionError, isAboutPassword ? proxyAuthentication : proxyRefused);
-    }
-    case CURLE_GOT_NOTHING:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-        return told(connectionError, "Connection closed");
-    case CURLE_PARTIAL_FILE:
-        return told(connectionError, "The connection closed before the whole response had come");
-    case CURLE_SSL_CONNECT_ERROR:
-        return told(connectionError, "The secure connection could not be made");
-    case CURLE_PEER_FAILED_VERIFICATION: {
-        long verifyResult = -1;
-        curl_easy_getinfo(m_handle, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
-        return failed(badCertificate, certificateFailureOf(verifyResult));
-    }
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        return failed(badCertificate, certificateUntrusted);
-    case CURLE_OPERATION_TIMEDOUT:
-        // The operating system gave up, on a connection that was being made or one that had stood.
-        return m_phase == Phase::connecting ? told(connectTimeout, "The connection timed out")
-                                            : told(receiveTimeout, "The connection timed out");
-    case CURLE_FILESIZE_EXCEEDED:
-        return failed(HttpErrorKind::unknown, tooLarge);
-#if LIBCURL_VERSION_NUM >= 0x080600
-    case CURLE_TOO_LARGE:
-#endif
-    case CURLE_OUT_OF_MEMORY:
-        // What curl says of a header past its own limits.
-        return told(HttpErrorKind::unknown, headersRefused);
-    default:
-        return failed(HttpErrorKind::unknown, unreadable);
-    }
 }
 
 void HttpExchange::expire() {
@@ -554,7 +356,7 @@ void HttpExchange::expire() {
         }
         // Silence after the answer has begun.
         if (m_rate) {
-            return fail(HttpErrorKind::receiveTimeout, textOf(HttpFailure::tooSlow), HttpFailure::tooSlow);
+            return fail(HttpErrorKind::receiveTimeout, failureText(HttpFailure::tooSlow), HttpFailure::tooSlow);
         }
         return fail(HttpErrorKind::receiveTimeout, "Waiting for the response timed out");
     }
@@ -566,7 +368,7 @@ void HttpExchange::fail(HttpFailure failure) {
                                    ? HttpErrorKind::connectionError
                                : failure == tooSlow ? HttpErrorKind::receiveTimeout
                                                     : HttpErrorKind::unknown;
-    fail(kind, textOf(failure), failure);
+    fail(kind, failureText(failure), failure);
 }
 
 void HttpExchange::fail(HttpErrorKind kind, const QString& text, HttpFailure failure) {

@@ -53,8 +53,6 @@ private:
     bool readHeaderLine(QByteArrayView line);
     bool readBody(QByteArrayView piece);
     bool keep(QByteArrayView decoded);
-    /// What went wrong, by curl's account, when the exchange itself stopped nothing.
-    HttpError failureOf(CURLcode code) const;
     void expire();
     void fail(HttpErrorKind kind, const QString& text, HttpFailure failure = HttpFailure::none);
     void fail(HttpFailure failure);
@@ -69,10 +67,7 @@ private:
     /// The driver's once the transfer has been added.
     CURL* m_handle = nullptr;
     std::shared_ptr<CurlTransfer> m_callbacks = std::make_shared<CurlTransfer>(this);
-    curl_slist* m_headerList = nullptr;
     QByteArray m_proxy;
-    QByteArray m_proxyUser;
-    QByteArray m_proxyPassword;
     bool m_isFromLocalAddress = false;
     bool m_wasRefusedAsLocal = false;
     Phase m_phase = Phase::connecting;

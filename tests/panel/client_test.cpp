@@ -1,3 +1,4 @@
+#include "l10n/messages.h"
 #include "panel/client/panel_json.h"
 #include "panel/client/xboard_client.h"
 #include "panel/session/account_records.h"
@@ -114,6 +115,24 @@ TEST_F(PanelClient, SendsTheAuthorisationAsItIsAndNeverToAnUntrustedServer) {
     EXPECT_THAT(untrusted.requests, testing::IsEmpty());
 
     EXPECT_EQ(errorOf(XboardClient(clock, {}).fetch("/a")), "Xboard API host is not configured");
+}
+
+TEST_F(PanelClient, SaysWhatIsWrongWithThePanelsCertificateOrTheProxy) {
+    TestServer untrusted(Tls::on);
+    EXPECT_EQ(errorOf(XboardClient(clock, {.apiBaseUrl = untrusted.origin()}).xboardRequest({.path = "/a"})),
+              messages::certificateSelfSigned());
+
+    TestServer asksForPassword;
+    asksForPassword.fallback = [](const ReceivedRequest& request) { request.answer({.status = 407}); };
+    const std::pair<quint16, QString> proxies[] = {{asksForPassword.port(), messages::proxyRequiresAuthentication()},
+                                                   {refusingUrl().port(), messages::proxyRefusedConnection()}};
+    for (const auto& [port, text] : proxies) {
+        XboardClient proxied(clock, {.apiBaseUrl = first.origin()}, [port](const QUrl&) {
+            return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", port);
+        });
+        EXPECT_EQ(errorOf(proxied.xboardRequest({.path = "/a"})), text);
+    }
+    EXPECT_EQ(countOf(first, "/a"), 0);
 }
 
 TEST_F(PanelClient, ATrickledAnswerTimesOutWithinTheClientsLimits) {

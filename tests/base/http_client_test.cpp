@@ -515,6 +515,12 @@ QByteArray compressed(const QByteArray& content, bool isGzip) {
     return output;
 }
 
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr bool isBuiltWithSanitizers = true;
+#else
+constexpr bool isBuiltWithSanitizers = false;
+#endif
+
 /// What the process holds now, and the most it has held since, in KiB.
 std::pair<qint64, qint64> memoryNow() {
     QFile status("/proc/self/status");
@@ -576,7 +582,10 @@ TEST_F(Http, TakesOnlyTheEncodingsItAsksForAndOneLayerOfThem) {
         const HttpError error = failureOf(client.get(server.url()));
         EXPECT_EQ(errorText(error), "The response is too large");
         EXPECT_EQ(error.failure, HttpFailure::tooLarge);
-        EXPECT_LT(memoryNow().second - before, 64 * 1024) << (isGzip ? "gzip" : "deflate");
+        // The sanitizers keep what is freed aside for a while, so there the figure tells nothing of what is held.
+        if (!isBuiltWithSanitizers) {
+            EXPECT_LT(memoryNow().second - before, 64 * 1024) << (isGzip ? "gzip" : "deflate");
+        }
     }
 }
 

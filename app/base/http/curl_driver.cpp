@@ -5,22 +5,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <mutex>
-
 namespace veltora {
-namespace {
-
-void initializeCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // curl's TLS would write every connection's secrets to the file that this names, and so open to anyone who
-        // can read that file what the program sends and receives, the panel's authorisation among it.
-        qunsetenv("SSLKEYLOGFILE");
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-    });
-}
-
-} // namespace
 
 std::shared_ptr<CurlDriver> CurlDriver::ofThisThread() {
     thread_local std::weak_ptr<CurlDriver> current;
@@ -33,22 +18,21 @@ std::shared_ptr<CurlDriver> CurlDriver::ofThisThread() {
 }
 
 CurlDriver::CurlDriver() : m_thread(QThread::currentThread()) {
-    initializeCurl();
-    m_multi = curl_multi_init();
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlDriver::onSocket);
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlDriver::onTimer);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    m_multi = curlApi().multiInit();
+    curlApi().multiSetopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlDriver::onSocket);
+    curlApi().multiSetopt(m_multi, CURLMOPT_SOCKETDATA, this);
+    curlApi().multiSetopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlDriver::onTimer);
+    curlApi().multiSetopt(m_multi, CURLMOPT_TIMERDATA, this);
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
 }
 
 CurlDriver::~CurlDriver() {
     for (const auto& [handle, transfer] : m_transfers) {
-        curl_multi_remove_handle(m_multi, handle);
+        curlApi().multiRemoveHandle(m_multi, handle);
     }
     m_transfers.clear();
-    curl_multi_cleanup(m_multi);
+    curlApi().multiCleanup(m_multi);
 }
 
 void CurlDriver::assertThread() const {
@@ -59,7 +43,7 @@ void CurlDriver::add(std::shared_ptr<CurlTransfer> transfer, CurlHandle handle) 
     assertThread();
     CURL* key = handle.get();
     m_transfers.emplace(key, Transfer{.callbacks = std::move(transfer), .handle = std::move(handle)});
-    curl_multi_add_handle(m_multi, key);
+    curlApi().multiAddHandle(m_multi, key);
 }
 
 void CurlDriver::remove(CURL* handle) {
@@ -73,7 +57,7 @@ void CurlDriver::remove(CURL* handle) {
     if (m_isActing) {
         m_removals.push_back(std::move(owned));
     } else {
-        curl_multi_remove_handle(m_multi, handle);
+        curlApi().multiRemoveHandle(m_multi, handle);
     }
 }
 
@@ -127,7 +111,7 @@ void CurlDriver::act(curl_socket_t socket, int events) {
     CURL* const reader = events == CURL_CSELECT_IN && watch != m_watches.end() ? watch->second.handle : nullptr;
     int running = 0;
     m_isActing = true;
-    curl_multi_socket_action(m_multi, socket, events, &running);
+    curlApi().multiSocketAction(m_multi, socket, events, &running);
     if (const auto transfer = m_transfers.find(reader); reader != nullptr && transfer != m_transfers.end()) {
         if (HttpExchange* exchange = transfer->second.callbacks->exchange) {
             exchange->hasRead();
@@ -143,7 +127,7 @@ void CurlDriver::act(curl_socket_t socket, int events) {
 
 void CurlDriver::settle() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+    while (CURLMsg* message = curlApi().multiInfoRead(m_multi, &left)) {
         if (message->msg != CURLMSG_DONE) {
             continue;
         }
@@ -153,7 +137,7 @@ void CurlDriver::settle() {
         }
     }
     for (const Transfer& transfer : std::exchange(m_removals, {})) {
-        curl_multi_remove_handle(m_multi, transfer.handle.get());
+        curlApi().multiRemoveHandle(m_multi, transfer.handle.get());
     }
 }
 

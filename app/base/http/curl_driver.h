@@ -1,9 +1,10 @@
 // Carries the transfers of one thread's HTTP exchanges on libcurl, from that thread's event loop.
 #pragma once
 
+#include "base/http/curl_library.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
-#include <curl/curl.h>
 
 #include <map>
 #include <memory>
@@ -14,7 +15,7 @@ namespace veltora {
 class HttpExchange;
 
 struct CurlHandleDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { curlApi().easyCleanup(handle); }
 };
 using CurlHandle = std::unique_ptr<CURL, CurlHandleDeleter>;
 
@@ -25,7 +26,7 @@ struct CurlTransfer {
     /// The request's header fields, which curl reads as long as it has the handle.
     curl_slist* headers = nullptr;
 
-    ~CurlTransfer() { curl_slist_free_all(headers); }
+    ~CurlTransfer() { curlApi().slistFreeAll(headers); }
 };
 
 /// curl says which sockets and which moment it waits for, and is told when they come. Its own timer serves curl's

@@ -73,7 +73,7 @@ HttpError curlFailureOf(CURL* handle, CURLcode code, const CurlTransferFacts& fa
         return HttpError(kind, failureText(failure), mayHaveReachedServer, failure);
     };
     long tunnelStatus = 0;
-    curl_easy_getinfo(handle, CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
+    curlApi().easyGetinfo(handle, CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
     if (facts.wasRefusedAsLocal) {
         return failed(HttpErrorKind::unknown, localAddress);
     }
@@ -93,7 +93,7 @@ HttpError curlFailureOf(CURL* handle, CURLcode code, const CurlTransferFacts& fa
         return !facts.usesProxy ? told(connectionError, "Connection refused") : failed(connectionError, proxyRefused);
     case CURLE_PROXY: {
         long proxyError = CURLPX_OK;
-        curl_easy_getinfo(handle, CURLINFO_PROXY_ERROR, &proxyError);
+        curlApi().easyGetinfo(handle, CURLINFO_PROXY_ERROR, &proxyError);
         const bool isAboutPassword = proxyError == CURLPX_NO_AUTH || proxyError == CURLPX_USER_REJECTED;
         return failed(connectionError, isAboutPassword ? proxyAuthentication : proxyRefused);
     }
@@ -107,7 +107,7 @@ HttpError curlFailureOf(CURL* handle, CURLcode code, const CurlTransferFacts& fa
         return told(connectionError, "The secure connection could not be made");
     case CURLE_PEER_FAILED_VERIFICATION: {
         long verifyResult = -1;
-        curl_easy_getinfo(handle, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+        curlApi().easyGetinfo(handle, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
         return failed(badCertificate, certificateFailureOf(verifyResult));
     }
     case CURLE_SSL_CACERT_BADFILE:

@@ -1,9 +1,8 @@
 // What a failed curl transfer means, in the terms of the program's HTTP client.
 #pragma once
 
+#include "base/http/curl_library.h"
 #include "base/http/http_error.h"
-
-#include <curl/curl.h>
 
 namespace veltora {
 

@@ -1,11 +1,11 @@
 // A request in curl's options: its method, address, body, headers, proxy and trusted authorities.
 #pragma once
 
+#include "base/http/curl_library.h"
 #include "base/http/http_message.h"
 #include "base/http/trusted_certificates.h"
 
 #include <QNetworkProxy>
-#include <curl/curl.h>
 
 namespace veltora {
 

@@ -58,7 +58,7 @@ Task<HttpResponse> HttpExchange::run(const QNetworkProxy& proxy, const std::opti
     } else {
         m_cancellation = m_request.cancelToken.onCancel(cancel);
         m_expiration = m_expiry.onCancel([this] { expire(); });
-        CurlHandle handle(curl_easy_init());
+        CurlHandle handle(curlApi().easyInit());
         m_handle = handle.get();
         configure(proxy, tls);
         enter(Phase::connecting);
@@ -70,17 +70,17 @@ Task<HttpResponse> HttpExchange::run(const QNetworkProxy& proxy, const std::opti
 void HttpExchange::configure(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls) {
     CURL* handle = m_handle;
     m_callbacks->headers = setUpCurlRequest(handle, m_request, proxy, tls);
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &HttpExchange::onHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, m_callbacks.get());
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpExchange::onBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, m_callbacks.get());
-    curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &HttpExchange::onOpenSocket);
-    curl_easy_setopt(handle, CURLOPT_OPENSOCKETDATA, m_callbacks.get());
-    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &HttpExchange::onConnected);
-    curl_easy_setopt(handle, CURLOPT_PREREQDATA, m_callbacks.get());
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &HttpExchange::onProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, m_callbacks.get());
+    curlApi().easySetopt(handle, CURLOPT_HEADERFUNCTION, &HttpExchange::onHeader);
+    curlApi().easySetopt(handle, CURLOPT_HEADERDATA, m_callbacks.get());
+    curlApi().easySetopt(handle, CURLOPT_WRITEFUNCTION, &HttpExchange::onBody);
+    curlApi().easySetopt(handle, CURLOPT_WRITEDATA, m_callbacks.get());
+    curlApi().easySetopt(handle, CURLOPT_OPENSOCKETFUNCTION, &HttpExchange::onOpenSocket);
+    curlApi().easySetopt(handle, CURLOPT_OPENSOCKETDATA, m_callbacks.get());
+    curlApi().easySetopt(handle, CURLOPT_PREREQFUNCTION, &HttpExchange::onConnected);
+    curlApi().easySetopt(handle, CURLOPT_PREREQDATA, m_callbacks.get());
+    curlApi().easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curlApi().easySetopt(handle, CURLOPT_XFERINFOFUNCTION, &HttpExchange::onProgress);
+    curlApi().easySetopt(handle, CURLOPT_XFERINFODATA, m_callbacks.get());
 }
 
 template <class Result>
@@ -177,7 +177,7 @@ void HttpExchange::hasRead() {
     }
     // The first byte of the answer starts its window, also when it is part of a line that has yet to come whole.
     curl_off_t firstByte = 0;
-    if (curl_easy_getinfo(m_handle, CURLINFO_STARTTRANSFER_TIME_T, &firstByte) == CURLE_OK && firstByte > 0) {
+    if (curlApi().easyGetinfo(m_handle, CURLINFO_STARTTRANSFER_TIME_T, &firstByte) == CURLE_OK && firstByte > 0) {
         m_rate.emplace(m_request.options.receiveTimeout->count());
         m_rate->begin(elapsed());
         watchRate();
@@ -271,7 +271,7 @@ bool HttpExchange::readBody(QByteArrayView piece) {
     }
     if (m_request.options.onDownloadProgress && !m_result.isCompleted()) {
         curl_off_t total = -1;
-        curl_easy_getinfo(m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        curlApi().easyGetinfo(m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         // The listener may end the request, or drop its client and this with it, and itself.
         const QPointer alive(this);
         const auto listener = m_request.options.onDownloadProgress;
@@ -307,7 +307,7 @@ void HttpExchange::transferDone(CURLcode code) {
         return end();
     }
     long status = 0;
-    curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+    curlApi().easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK && m_headerFields == 0) {
         return fail(HttpErrorKind::unknown, headersRefused);
     }

@@ -12,7 +12,9 @@ pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-0.1)
 pkg_check_modules(Avif REQUIRED IMPORTED_TARGET libavif)
 pkg_check_modules(Gumbo REQUIRED IMPORTED_TARGET gumbo)
 pkg_check_modules(CmarkGfm REQUIRED IMPORTED_TARGET libcmark-gfm)
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+# 7.85 for the protocols given by name.
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl>=7.85)
+find_package(ZLIB REQUIRED)
 # Debian ships no pkg-config file for the extensions of cmark-gfm.
 find_library(CMARK_GFM_EXTENSIONS cmark-gfm-extensions REQUIRED)
 

@@ -81,6 +81,8 @@ const Service<SystemProxyUpdateQueue> systemProxyQueueProvider{"systemProxyQueue
 const Service<SystemDnsHandler> systemDnsHandlerProvider{"systemDnsHandlerProvider",
                                                          madeFrom<SystemDnsHandler>(systemToolsProvider)};
 
+const State<bool> panelIsLocalProvider{"panelIsLocalProvider", false};
+
 QNetworkProxy proxyForHttpClient(Container& container, const QUrl& url) {
     if (url.host() == "127.0.0.1" || !container.read(isStartProvider) || container.read(suspendProvider)) {
         return QNetworkProxy::NoProxy;

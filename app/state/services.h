@@ -60,4 +60,8 @@ extern const Service<SystemDnsHandler> systemDnsHandlerProvider;
 /// The program's own requests go through the core while the proxy runs.
 QNetworkProxy proxyForHttpClient(Container& container, const QUrl& url);
 
+/// Whether the panel answered from this machine or its local network. Only then do the addresses that it names, of
+/// pictures and the like, go there too: else a panel could make the program send requests to the user's own services.
+extern const State<bool> panelIsLocalProvider;
+
 } // namespace veltora

@@ -1,9 +1,12 @@
 #include "base/http/http_client.h"
+#include "base/http/rate_window.h"
 #include "support/http/test_server.h"
 #include "support/testing.h"
 
 #include <QSslConfiguration>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <zlib.h>
 
 namespace veltora::test {
 namespace {
@@ -28,12 +31,9 @@ TestResponse redirectTo(const QString& location, int status = 302) {
     return {.status = status, .headers = {{"Location", location}}};
 }
 
-/// One of each way in which a request is handed to Qt.
+/// One of each way in which a request is handed to curl.
 QList<HttpRequest> requestsTo(const QUrl& url) {
-    return {{.url = url},
-            {.url = url, .changesData = true},
-            {.method = "POST", .url = url},
-            {.method = "POST", .url = url, .body = "order"}};
+    return {{.url = url}, {.method = "POST", .url = url}, {.method = "POST", .url = url, .body = "order"}};
 }
 
 struct Http : testing::Test {
@@ -145,29 +145,74 @@ TEST_F(Http, ASlowButSteadyDownloadGoesOnPastItsTimeoutsUntilTheWholeLimit) {
 TEST_F(Http, AnAnswerTrickledByteByByteEndsWithinTheReceiveTimeout) {
     server.stall("/");
     server.answer("/moved", redirectTo("/"));
-    // The fixture's client has 1 s to connect, 2 s to send a body and 3 s to receive, in which less than 3 KiB came.
-    const std::pair<HttpRequest, Milliseconds> cases[] = {{{.url = server.url()}, 3s},
-                                                          {{.url = server.url(), .changesData = true}, 3s},
-                                                          {{.method = "POST", .url = server.url()}, 3s},
-                                                          {{.method = "POST", .url = server.url(), .body = "x"}, 3s},
-                                                          {{.url = server.url("/moved")}, 3s}};
-    for (const auto& [request, allowance] : cases) {
-        server.requests.clear();
-        auto task = client.send(request);
-        ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/").isEmpty() && clock.hasTimerIn(3s); }));
-        const ReceivedRequest trickled = server.requestsTo("/")[0];
-        trickled.write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
-        Milliseconds elapsed = 0ms;
-        while (!task.isReady() && elapsed < allowance + 5s) {
-            clock.advance(500ms);
-            elapsed += 500ms;
-            if (!task.isReady()) {
-                trickled.write("x");
-                ASSERT_TRUE(waitUntil([&] { return task.isReady() || clock.hasTimerIn(3s); }));
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n";
+    const QByteArray answer = head + QByteArray(100, 'x');
+    // Long enough for the status line to come whole meanwhile, which must not open the window anew.
+    constexpr Milliseconds timeout = 10s;
+    // How much of the answer comes at once, before one byte every half second.
+    const std::pair<const char*, qsizetype> trickles[] = {
+        {"the status line", 0}, {"a header line", 17}, {"the body", head.size()}};
+    const QList<HttpRequest> requests = requestsTo(server.url()) + QList<HttpRequest>{{.url = server.url("/moved")}};
+    for (HttpRequest request : requests) {
+        request.options.receiveTimeout = timeout;
+        for (const auto& [name, atOnce] : trickles) {
+            const std::string what = name + (' ' + request.method + ' ' + request.url.path().toLatin1()).toStdString();
+            server.requests.clear();
+            auto task = client.send(request);
+            ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/").isEmpty() && clock.hasTimerIn(timeout); }))
+                << what;
+            const ReceivedRequest trickled = server.requestsTo("/")[0];
+            trickled.write(answer.first(atOnce));
+            Milliseconds elapsed = 0ms;
+            for (qsizetype sent = atOnce; !task.isReady() && sent < answer.size() && elapsed <= 2 * timeout; ++sent) {
+                trickled.write(answer.sliced(sent, 1));
+                // The client has read the byte before the clock moves on.
+                ASSERT_TRUE(waitUntil([&] { return task.isReady() || trickled.socket->bytesToWrite() == 0; }));
+                processPendingEvents();
+                clock.advance(500ms);
+                elapsed += 500ms;
             }
+            ASSERT_TRUE(task.isReady()) << what << ": still running after " << elapsed.count() << " ms, in which "
+                                        << trickled.socket->bytesToWrite() << " bytes were still to go out";
+            EXPECT_EQ(elapsed, timeout) << what;
+            const HttpError error = failureOf(std::move(task));
+            EXPECT_THAT(error, Failed(receiveTimeout, true)) << what;
+            EXPECT_EQ(errorText(error), "The response came too slowly") << what;
+            EXPECT_EQ(error.failure, HttpFailure::tooSlow) << what;
         }
-        EXPECT_EQ(elapsed, allowance) << request.method.constData() << ' ' << qPrintable(request.url.path());
-        EXPECT_THAT(failureOf(std::move(task)), Failed(receiveTimeout, true));
+    }
+}
+
+TEST(RateWindow, AnAnswerFallsShortOnceAWindowSinceItsFirstByteHoldsTooLittle) {
+    struct Case {
+        const char* name;
+        std::optional<qint64> begun;
+        QList<std::pair<qint64, qint64>> arrivals;
+        std::optional<qint64> due;
+    };
+    // A window of 3 s, in which 3 KiB must come.
+    const Case cases[] = {
+        {"nothing yet", std::nullopt, {}, std::nullopt},
+        {"a first byte alone", 100, {}, 3100},
+        {"a line that came whole long after its first byte", 100, {{8500, 17}}, 3100},
+        {"a trickle", 0, {{500, 1}, {1000, 1}, {1500, 1}, {2000, 1}}, 3000},
+        {"enough at once", 0, {{2900, 10'000}}, 5900},
+        {"1.5 KiB every half second",
+         0,
+         {{0, 1536}, {500, 1536}, {1000, 1536}, {1500, 1536}, {2000, 1536}, {2500, 1536}},
+         5000},
+        {"a pause after plenty", 0, {{0, 100'000}, {9000, 1}}, 3000},
+        {"arrivals at the same moment count together", 0, {{1000, 1024}, {1000, 1024}, {1000, 1024}}, 4000},
+    };
+    for (const Case& item : cases) {
+        RateWindow window(3000);
+        if (item.begun) {
+            window.begin(*item.begun);
+        }
+        for (const auto& [at, count] : item.arrivals) {
+            window.arrive(at, count);
+        }
+        EXPECT_EQ(window.dueAt(), item.due) << item.name;
     }
 }
 
@@ -232,6 +277,36 @@ TEST_F(Http, RefusesAHeaderBlockPastTheLimitWhileItComes) {
         EXPECT_EQ(errorText(error), "The response headers are too large or missing") << name;
         request.cutOff();
     }
+
+    // Within what libcurl takes itself (100 KiB in a line, 300 KiB in all, any number of fields), so that only the
+    // program's own limits refuse them. The server then waits, and the clock stands still.
+    const auto fields = [](int count, qsizetype size) {
+        QByteArray block;
+        for (int index = 0; index < count; ++index) {
+            block += "X-Field-" + QByteArray::number(index) + ": " + QByteArray(size, 'a') + "\r\n";
+        }
+        return block;
+    };
+    const std::pair<const char*, QByteArray> blocks[] = {{"101 small fields", fields(101, 1)},
+                                                         {"a field of 80 KiB", fields(1, 80 * 1024)},
+                                                         {"270 KiB in fields of 54 KiB", fields(5, 54 * 1024)}};
+    for (const auto& [name, block] : blocks) {
+        server.requests.clear();
+        server.stall("/");
+        auto task = client.get(server.url(), {.receiveTimeout = 1h});
+        ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1; }));
+        const ReceivedRequest request = server.requests[0];
+        request.write("HTTP/1.1 200 OK\r\n" + block);
+        ASSERT_TRUE(waitUntil([&] { return task.isReady() || request.socket->bytesToWrite() == 0; })) << name;
+        for (int turn = 0; turn < 20 && !task.isReady(); ++turn) {
+            processPendingEvents();
+        }
+        ASSERT_TRUE(task.isReady()) << name << ": the client took the whole block and waits for more";
+        EXPECT_EQ(errorOf(std::move(task)), "The response headers are too large or missing") << name;
+        request.cutOff();
+    }
+    server.answer("/fits", {.headers = {{"X-Field", QString(60 * 1024, 'a')}}, .body = "fits"});
+    EXPECT_EQ(await(client.get(server.url("/fits"))).body, "fits");
 }
 
 TEST_F(Http, ABodyCutOffBeforeItsEndIsAConnectionErrorOverHttpAndHttps) {
@@ -300,7 +375,7 @@ TEST_F(Http, ADamagedResponseIsNoSuccess) {
 TEST_F(Http, BoundsTheBodyAlsoWhenItIsCompressed) {
     const QByteArray body(1'000'000, 'x');
     server.answer("/plain", {.body = body});
-    // Qt's form is a zlib stream behind four bytes of length.
+    // qCompress gives a zlib stream behind four bytes of length.
     server.answer("/packed", {.headers = {{"Content-Encoding", "deflate"}}, .body = qCompress(body).sliced(4)});
     for (const char* path : {"/plain", "/packed"}) {
         EXPECT_EQ(await(client.get(server.url(path), {.maxBodySize = body.size()})).body.size(), body.size());
@@ -324,7 +399,6 @@ TEST_F(Http, FollowsRedirectsWithinTheLimitAndKeepsCredentialsAtHome) {
     EXPECT_THAT(errorOf(client.get(server.url("/a"), {.followRedirects = false})), HasText("status 302"));
     EXPECT_THAT(errorOf(client.send({.method = "POST", .url = server.url("/b"), .body = "x"})), HasText("status 308"));
     EXPECT_EQ(other.requests.size(), 1);
-    EXPECT_EQ(await(client.send({.url = server.url("/a"), .changesData = true})).body, "there");
 }
 
 TEST_F(Http, NeverFollowsARedirectFromHttpsToHttp) {
@@ -399,6 +473,277 @@ TEST_F(Http, CancellingOrDroppingTheClientHangsUp) {
     shortLived.reset();
     EXPECT_THROW(await(std::move(orphan)), TaskCancelled);
     EXPECT_TRUE(waitUntil([&] { return std::ranges::none_of(server.requests, &ReceivedRequest::isConnected); }));
+}
+
+/// A zstd frame that holds fewer than 256 bytes as they are.
+QByteArray zstdFrame(const QByteArray& content) {
+    const quint32 block = 1 | (static_cast<quint32>(content.size()) << 3);
+    return QByteArray("\x28\xb5\x2f\xfd\x20", 5) + static_cast<char>(content.size()) + static_cast<char>(block & 0xff) +
+           static_cast<char>((block >> 8) & 0xff) + static_cast<char>(block >> 16) + content;
+}
+
+/// A zstd frame of `blocks` blocks of 128 KiB of zeros, which take four bytes each.
+QByteArray zstdBomb(int blocks) {
+    const quint64 size = static_cast<quint64>(blocks) << 17;
+    QByteArray frame("\x28\xb5\x2f\xfd\xe0", 5);
+    for (int shift = 0; shift < 64; shift += 8) {
+        frame += static_cast<char>((size >> shift) & 0xff);
+    }
+    for (int index = 0; index < blocks; ++index) {
+        // The last flag, the type of a block that repeats one byte, and its size.
+        const quint32 block = (index == blocks - 1 ? 1 : 0) | (1 << 1) | ((1U << 17) << 3);
+        frame += static_cast<char>(block & 0xff);
+        frame += static_cast<char>((block >> 8) & 0xff);
+        frame += static_cast<char>(block >> 16);
+        frame += '\0';
+    }
+    return frame;
+}
+
+/// In the gzip form, or as a zlib stream for deflate.
+QByteArray compressed(const QByteArray& content, bool isGzip) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, isGzip ? 31 : 15, 9, Z_DEFAULT_STRATEGY);
+    QByteArray output(static_cast<qsizetype>(deflateBound(&stream, content.size())), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+    stream.avail_in = static_cast<uInt>(content.size());
+    stream.next_out = reinterpret_cast<Bytef*>(output.data());
+    stream.avail_out = static_cast<uInt>(output.size());
+    deflate(&stream, Z_FINISH);
+    output.truncate(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return output;
+}
+
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr bool isBuiltWithSanitizers = true;
+#else
+constexpr bool isBuiltWithSanitizers = false;
+#endif
+
+/// What the process holds now, and the most it has held since, in KiB.
+std::pair<qint64, qint64> memoryNow() {
+    QFile status("/proc/self/status");
+    std::pair<qint64, qint64> memory;
+    if (status.open(QFile::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            const qint64 value = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+            if (line.startsWith("VmRSS:")) {
+                memory.first = value;
+            } else if (line.startsWith("VmHWM:")) {
+                memory.second = value;
+            }
+        }
+    }
+    return memory;
+}
+
+TEST_F(Http, TakesOnlyTheEncodingsItAsksForAndOneLayerOfThem) {
+    const QByteArray nodes = "proxies: []";
+    const QByteArray zeros(64 << 20, '\0');
+    const std::tuple<const char*, QString, QByteArray> refused[] = {
+        {"five layers of zstd", "zstd, zstd, zstd, zstd, zstd",
+         zstdFrame(zstdFrame(zstdFrame(zstdFrame(zstdFrame(nodes)))))},
+        {"zstd, which was not asked for", "zstd", zstdFrame(nodes)},
+        {"a zstd frame of 1 GiB", "zstd", zstdBomb(8192)},
+        {"gzip twice", "gzip, gzip", compressed(compressed(nodes, true), true)},
+        {"deflate over gzip", "deflate, gzip", compressed(compressed(nodes, true), false)},
+        {"an unknown encoding", "br", nodes},
+        {"gzip that is not", "gzip", nodes}};
+    for (const auto& [name, encoding, body] : refused) {
+        server.answer("/", {.headers = {{"Content-Encoding", encoding}}, .body = body});
+        const HttpError error = failureOf(client.get(server.url()));
+        EXPECT_THAT(error, Failed(unknown, true)) << name;
+        EXPECT_EQ(errorText(error), "The response cannot be read") << name;
+    }
+    server.on("/", [](const ReceivedRequest& request) {
+        request.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n");
+    });
+    EXPECT_EQ(errorOf(client.get(server.url())), "The response cannot be read");
+
+    const std::tuple<const char*, QString, QByteArray> taken[] = {{"gzip", "gzip", compressed(nodes, true)},
+                                                                  {"deflate", "Deflate", compressed(nodes, false)},
+                                                                  {"none", "identity", nodes}};
+    for (const auto& [name, encoding, body] : taken) {
+        server.answer("/", {.headers = {{"Content-Encoding", encoding}}, .body = body});
+        EXPECT_EQ(await(client.get(server.url())).body, nodes) << name;
+        EXPECT_EQ(server.requests.last().headers.value("Accept-Encoding"), "gzip, deflate");
+    }
+
+    // A bomb in what it asks for ends at the body's bound, with the decoder's memory and the body's together below
+    // 64 MiB more than before.
+    for (const bool isGzip : {true, false}) {
+        server.answer(
+            "/", {.headers = {{"Content-Encoding", isGzip ? "gzip" : "deflate"}}, .body = compressed(zeros, isGzip)});
+        QFile peak("/proc/self/clear_refs");
+        ASSERT_TRUE(peak.open(QFile::WriteOnly) && peak.write("5") == 1);
+        peak.close();
+        const qint64 before = memoryNow().first;
+        const HttpError error = failureOf(client.get(server.url()));
+        EXPECT_EQ(errorText(error), "The response is too large");
+        EXPECT_EQ(error.failure, HttpFailure::tooLarge);
+        // The sanitizers keep what is freed aside for a while, so there the figure tells nothing of what is held.
+        if (!isBuiltWithSanitizers) {
+            EXPECT_LT(memoryNow().second - before, 64 * 1024) << (isGzip ? "gzip" : "deflate");
+        }
+    }
+}
+
+TEST_F(Http, TheChosenProxyIsTheOnlyChoiceWhateverNoProxySays) {
+    TestServer proxy;
+    proxy.fallback = [](const ReceivedRequest& request) { request.answer({.body = "proxied"}); };
+    server.answer("/", {.body = "direct"});
+    HttpClient proxied(clock, {}, [&proxy](const QUrl&) {
+        return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port());
+    });
+    const QString localhost = "http://localhost:" + QString::number(server.port()) + "/";
+    const std::tuple<const char*, const char*, QUrl> cases[] = {{"NO_PROXY", "127.0.0.1", server.url()},
+                                                                {"NO_PROXY", "localhost", QUrl(localhost)},
+                                                                {"no_proxy", "*", server.url()},
+                                                                {"no_proxy", "127.0.0.1,localhost", QUrl(localhost)}};
+    for (const auto& [variable, value, url] : cases) {
+        const Subscription restore([variable, previous = qgetenv(variable)] { qputenv(variable, previous); });
+        qputenv(variable, value);
+        proxy.requests.clear();
+        EXPECT_EQ(await(proxied.get(url)).body, "proxied") << variable << '=' << value;
+        EXPECT_EQ(proxy.requests.size(), 1) << variable << '=' << value;
+    }
+    EXPECT_TRUE(server.requests.isEmpty());
+}
+
+TEST_F(Http, SaysWhatIsWrongWithTheCertificateOrTheProxy) {
+    TestServer secure(Tls::on);
+    const HttpError untrusted = failureOf(client.get(secure.url()));
+    EXPECT_THAT(untrusted, Failed(badCertificate, false));
+    EXPECT_EQ(untrusted.failure, HttpFailure::certificateSelfSigned);
+    EXPECT_EQ(errorText(untrusted), "The server's certificate is self-signed, and not trusted");
+
+    const auto trust = trustTestCertificate();
+    TestServer asksForPassword;
+    asksForPassword.fallback = [](const ReceivedRequest& request) {
+        request.answer({.status = 407, .headers = {{"Proxy-Authenticate", "Basic realm=\"proxy\""}}});
+    };
+    const auto through = [this](quint16 port) {
+        return std::make_unique<HttpClient>(clock, HttpOptions{}, [port](const QUrl&) {
+            return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", port);
+        });
+    };
+    const std::tuple<const char*, quint16, HttpFailure, QString> cases[] = {
+        {"a proxy that asks for a password", asksForPassword.port(), HttpFailure::proxyAuthentication,
+         "The proxy requires authentication"},
+        {"a proxy that nobody runs", static_cast<quint16>(refusingUrl().port()), HttpFailure::proxyRefused,
+         "The proxy refused the connection"}};
+    for (const auto& [name, port, failure, text] : cases) {
+        const auto client = through(port);
+        for (const QUrl& url : {server.url(), secure.url()}) {
+            const HttpError error = failureOf(client->get(url));
+            EXPECT_EQ(error.kind, connectionError) << name << ' ' << qPrintable(url.scheme());
+            EXPECT_EQ(error.failure, failure) << name << ' ' << qPrintable(url.scheme());
+            EXPECT_EQ(errorText(error), text) << name << ' ' << qPrintable(url.scheme());
+        }
+    }
+    EXPECT_TRUE(server.requests.isEmpty());
+}
+
+TEST(HttpSecrets, WritesNoTlsSecretsWhereTheEnvironmentAsks) {
+    // Before the first client of the process, which sets curl up: that is when curl reads the variable.
+    const QTemporaryDir folder;
+    const QString keyLog = folder.filePath("keys");
+    qputenv("SSLKEYLOGFILE", QFile::encodeName(keyLog));
+    const auto trust = trustTestCertificate();
+    ManualClock clock;
+    TestServer secure(Tls::on);
+    secure.answer("/", {.body = "safe"});
+    HttpClient client(clock);
+    EXPECT_EQ(await(client.get(secure.url())).body, "safe");
+    EXPECT_FALSE(QFile::exists(keyLog));
+}
+
+TEST(HttpListeners, AProgressListenerMayDropTheClientOrThrow) {
+    // The client is the only one of the thread, so that the driver goes with it.
+    ManualClock clock;
+    TestServer server;
+    server.answer("/", {.body = QByteArray(4 << 20, 'x')});
+    auto client = std::make_unique<HttpClient>(clock);
+    int calls = 0;
+    auto dropped = client->get(server.url(), {.onDownloadProgress = [&](qint64, qint64) {
+                                   ++calls;
+                                   client.reset();
+                               }});
+    EXPECT_THROW(await(std::move(dropped)), TaskCancelled);
+    EXPECT_EQ(calls, 1);
+
+    client = std::make_unique<HttpClient>(clock);
+    auto thrown = client->get(server.url(), {.onDownloadProgress = [](qint64, qint64) { throw Error("listener"); }});
+    EXPECT_THAT(failureOf(std::move(thrown)), Failed(unknown, true));
+    EXPECT_EQ(await(client->get(server.url())).body.size(), 4 << 20);
+}
+
+/// Every spelling of an address on this machine or its network, which a resolver or libcurl takes.
+QStringList localHostSpellings(const QString& host) {
+    return {host, host.toUpper(), host + '.', ' ' + host};
+}
+
+TEST_F(Http, ARequestForOutsideContentReachesNothingOnThisMachineOrItsNetwork) {
+    TestServer local;
+    local.fallback = [](const ReceivedRequest& request) { request.answer({.body = "local"}); };
+    const HttpOptions outside{.reachesLocalAddresses = false};
+    const QString port = ':' + QString::number(local.port());
+
+    // Straight to the listener, in every form that leads there: the address connected to decides.
+    const QStringList direct = {
+        "127.0.0.1",  "localhost", "LocalHost", "0x7f000001", "0X7F.0.0.1",         "2130706433",     "127.1",
+        "0177.0.0.1", "127.0.1",   "0.0.0.0",   "0",          "[::ffff:127.0.0.1]", "[::ffff:7f00:1]"};
+    for (const QString& host : direct) {
+        const QUrl url("http://" + host + port + "/picture");
+        ASSERT_TRUE(url.isValid()) << qPrintable(host);
+        local.requests.clear();
+        const HttpError error = failureOf(client.get(url, outside));
+        EXPECT_EQ(error.failure, HttpFailure::localAddress) << qPrintable(host);
+        EXPECT_FALSE(error.mayHaveReachedServer) << qPrintable(host);
+        EXPECT_TRUE(local.requests.isEmpty()) << qPrintable(host);
+        // Else it does reach the listener: the refusal is the rule's.
+        const auto reached = [&] { return await(client.get(url)).body; };
+        if (host != "0" && !host.contains("::")) {
+            EXPECT_EQ(reached(), "local") << qPrintable(host);
+        }
+    }
+
+    // Through a proxy, which looks the name up: the host as the address writes it decides.
+    TestServer proxy;
+    proxy.fallback = [](const ReceivedRequest& request) { request.answer({.body = "proxied"}); };
+    HttpClient proxied(clock, {}, [&proxy](const QUrl&) {
+        return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port());
+    });
+    QStringList hosts;
+    for (const QString& host :
+         direct + QStringList{
+                      "sub.localhost", "[::1]",           "[::]",           "[0:0:0:0:0:0:0:1]", "10.1.2.3",
+                      "012.1.2.3",     "172.16.0.1",      "172.31.255.255", "192.168.0.1",       "0xc0a80001",
+                      "3232235521",    "169.254.169.254", "100.64.0.1",     "[fe80::1]",         "[FE80::abcd]",
+                      "[fc00::1]",     "[fd12:3456::1]",  "[fec0::1]",      "[::ffff:10.0.0.1]", "[::ffff:192.168.1.1]",
+                      "[::127.0.0.1]"}) {
+        hosts += localHostSpellings(host.trimmed());
+    }
+    for (const QString& host : hosts) {
+        const QUrl url("http://" + host.trimmed() + "/picture");
+        if (!url.isValid() || url.host().isEmpty()) {
+            continue;
+        }
+        proxy.requests.clear();
+        const HttpError error = failureOf(proxied.get(url, outside));
+        EXPECT_EQ(error.failure, HttpFailure::localAddress) << qPrintable(host);
+        EXPECT_TRUE(proxy.requests.isEmpty()) << qPrintable(host);
+    }
+    // Addresses out on the internet go on, and with them a redirect that comes back home is refused.
+    for (const char* address : {"http://93.184.215.14/picture", "http://172.32.0.1/", "http://[2001:db8::1]/",
+                                "http://example.com/", "http://localhost.example/"}) {
+        EXPECT_EQ(await(proxied.get(QUrl(address), outside)).body, "proxied") << address;
+    }
+    proxy.on("/away", [](const ReceivedRequest& request) { request.answer(redirectTo("http://127.1/picture")); });
+    proxy.requests.clear();
+    EXPECT_EQ(failureOf(proxied.get(QUrl("http://example.com/away"), outside)).failure, HttpFailure::localAddress);
+    EXPECT_EQ(proxy.requests.size(), 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "l10n/messages.h"
 #include "panel/client/panel_json.h"
 #include "panel/client/xboard_client.h"
 #include "panel/session/account_records.h"
@@ -116,22 +117,43 @@ TEST_F(PanelClient, SendsTheAuthorisationAsItIsAndNeverToAnUntrustedServer) {
     EXPECT_EQ(errorOf(XboardClient(clock, {}).fetch("/a")), "Xboard API host is not configured");
 }
 
+TEST_F(PanelClient, SaysWhatIsWrongWithThePanelsCertificateOrTheProxy) {
+    TestServer untrusted(Tls::on);
+    EXPECT_EQ(errorOf(XboardClient(clock, {.apiBaseUrl = untrusted.origin()}).xboardRequest({.path = "/a"})),
+              messages::certificateSelfSigned());
+
+    TestServer asksForPassword;
+    asksForPassword.fallback = [](const ReceivedRequest& request) { request.answer({.status = 407}); };
+    const std::pair<quint16, QString> proxies[] = {{asksForPassword.port(), messages::proxyRequiresAuthentication()},
+                                                   {refusingUrl().port(), messages::proxyRefusedConnection()}};
+    for (const auto& [port, text] : proxies) {
+        XboardClient proxied(clock, {.apiBaseUrl = first.origin()}, [port](const QUrl&) {
+            return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", port);
+        });
+        EXPECT_EQ(errorOf(proxied.xboardRequest({.path = "/a"})), text);
+    }
+    EXPECT_EQ(countOf(first, "/a"), 0);
+}
+
 TEST_F(PanelClient, ATrickledAnswerTimesOutWithinTheClientsLimits) {
     first.on("/slow",
              [](const ReceivedRequest& request) { request.write("HTTP/1.1 200 OK\r\nContent-Length: 999\r\n\r\n"); });
     XboardClient single(clock, {.apiBaseUrl = first.origin()});
     auto answer = single.xboardRequest({.path = "/slow"});
     ASSERT_TRUE(waitUntil([&] { return countOf(first, "/slow") == 1 && clock.hasTimerIn(30s); }));
+    const ReceivedRequest slow = first.requestsTo("/slow")[0];
     Milliseconds elapsed = 0ms;
     while (!answer.isReady() && elapsed < 60s) {
         clock.advance(500ms);
         elapsed += 500ms;
         if (!answer.isReady()) {
-            first.requestsTo("/slow")[0].write("x");
-            ASSERT_TRUE(waitUntil([&] { return answer.isReady() || clock.hasTimerIn(30s); }));
+            slow.write("x");
+            ASSERT_TRUE(waitUntil([&] { return answer.isReady() || slow.socket->bytesToWrite() == 0; }));
+            processPendingEvents();
         }
     }
     // Less than 1 KiB a second over the receive time-out of 30 s.
+    ASSERT_TRUE(answer.isReady()) << "still waiting after " << elapsed.count() << " ms, one byte every half second";
     EXPECT_EQ(elapsed, 30s);
     EXPECT_EQ(errorOf(std::move(answer)), "Xboard request timed out");
 }

@@ -2,10 +2,14 @@
 #include "panel/client/panel_json.h"
 #include "panel/data/panel_providers.h"
 #include "panel/notices/notice_state.h"
+#include "state/services.h"
 #include "support/account/account_test.h"
+#include "support/http/test_server.h"
 #include "ui_kit/navigation/navigation.h"
+#include "ui_kit/pictures/network_picture.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QQuickItem>
 
 namespace veltora::test {
@@ -41,6 +45,26 @@ const QQuickItem* topmostWith(const QQuickItem* root, const char* name, const QV
         }
     }
     return found;
+}
+
+TEST_F(ContentScreens, ThePanelsPicturesComeFromItsOwnMachineWhenItIsThere) {
+    TestServer pictures;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer png;
+    image.save(&png, "PNG");
+    pictures.answer("/cover.png", {.body = png.data()});
+    show("Veltora.Panel", "NoticeCoverImage { objectName: 'cover'; width: 320 }");
+    EXPECT_FALSE(read(panelIsLocalProvider));
+    // The stand-in panel answers from loopback, and so may name pictures there.
+    ASSERT_TRUE(session().loggedIn);
+    EXPECT_TRUE(read(panelIsLocalProvider));
+    QQuickItem& cover = screen->get("cover");
+    const auto picture = cover.findChildren<NetworkPicture*>();
+    ASSERT_EQ(picture.size(), 1);
+    cover.setProperty("source", pictures.url("/cover.png").toString());
+    EXPECT_TRUE(waitUntil([&] { return picture[0]->status() == NetworkPicture::Ready; }));
+    EXPECT_EQ(pictures.requests.size(), 1);
 }
 
 TEST_F(ContentScreens, SearchingFindsAnArticleWhoseBodyIsFetchedOnceWhenItOpens) {

@@ -164,7 +164,12 @@ TEST_F(ProfilesTest, ABadDownloadLeavesTheOldProfileAndNoTemporaryFile) {
                            QByteArray::number(newYaml.size(), 16) + "\r\n" + newYaml + "\r\n");
              request.socket->disconnectFromHost();
          },
-         "Unknown network error"}};
+         "Unknown network error"},
+        {[](const ReceivedRequest& request) {
+             request.answer({.headers = {{"Content-Encoding", "deflate"}},
+                             .body = qCompress(QByteArray(49 << 20, '#')).sliced(4)});
+         },
+         messages::subscriptionTooLarge()}};
     for (const auto& [handler, error] : cases) {
         server.on("/sub", handler);
         EXPECT_THAT(errorOf(action().updateProfileSubscription(profile.id, MarkUpdating::yes)).toLower(),

@@ -196,6 +196,40 @@ TEST(PictureCache, AnArticlesPictureIsARasterFromTheNetworkHoweverItIsNamed) {
     EXPECT_THROW(decodePicture(drawing, 16, false), Error);
 }
 
+class PanelPictureTest : public KitTest {
+protected:
+    void SetUp() override {
+        server.answer("/logo.png", {.body = redPng()});
+        show("NetworkPicture { namedByPanel: true }");
+    }
+
+    NetworkPicture::Status statusOf(const QString& source) {
+        page().setProperty("source", source);
+        EXPECT_TRUE(waitUntil([&] { return page().property("status").toInt() > NetworkPicture::Loading; }));
+        return static_cast<NetworkPicture::Status>(page().property("status").toInt());
+    }
+
+    TestServer server;
+};
+
+TEST_F(PanelPictureTest, APictureThatThePanelNamesReachesThisMachineOnlyWhenThePanelIsHere) {
+    // Spellings of this machine's address that all lead to the server.
+    const QString port = ':' + QString::number(server.port());
+    const QStringList sources = {server.url("/logo.png").toString(), "http://localhost" + port + "/logo.png",
+                                 "http://0x7f000001" + port + "/logo.png", "http://127.1" + port + "/logo.png"};
+    for (const QString& source : sources) {
+        EXPECT_EQ(statusOf(source), NetworkPicture::Failed) << qPrintable(source);
+    }
+    EXPECT_TRUE(server.requests.isEmpty());
+
+    container.set(panelIsLocalProvider, true);
+    for (int index = 0; index < sources.size(); ++index) {
+        const QString source = sources[index] + "?n=" + QString::number(index);
+        EXPECT_EQ(statusOf(source), NetworkPicture::Ready) << qPrintable(source);
+    }
+    EXPECT_EQ(server.requests.size(), sources.size());
+}
+
 class IconViewTest : public KitTest {
 protected:
     void SetUp() override { show("Item { property alias icon: view; GroupIconView { id: view } }"); }

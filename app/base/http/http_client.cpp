@@ -1,6 +1,7 @@
 #include "base/http/http_client.h"
 
 #include "base/async.h"
+#include "base/http/curl_library.h"
 #include "base/http/http_exchange.h"
 #include "base/http/trusted_certificates.h"
 
@@ -17,7 +18,7 @@ bool isHttps(const QUrl& url) {
     return url.scheme() == "https";
 }
 
-/// Qt would also read local files and resources, and would let a header's value start another header.
+/// curl would also read local files and speak other protocols, and a header's value could start another header.
 std::optional<QString> objectionTo(const HttpRequest& request) {
     if (!request.url.isValid() || request.url.host().isEmpty() ||
         (!isHttps(request.url) && request.url.scheme() != "http")) {
@@ -65,8 +66,7 @@ bool isSuccess(int status, const HttpOptions& options) {
 } // namespace
 
 HttpClient::HttpClient(Clock& clock, HttpOptions defaults, ProxyChooser chooseProxy)
-    : m_clock(clock), m_defaults(std::move(defaults)), m_chooseProxy(std::move(chooseProxy)),
-      m_driver(CurlDriver::ofThisThread()) {}
+    : m_clock(clock), m_defaults(std::move(defaults)), m_chooseProxy(std::move(chooseProxy)) {}
 
 HttpClient::~HttpClient() {
     // Its requests end first, while what carries them still stands.
@@ -107,6 +107,13 @@ Task<HttpResponse> HttpClient::get(const QUrl& url, const HttpOptions& options) 
 Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected, CancelToken expiry) {
     if (const auto objection = objectionTo(request)) {
         throw HttpError(HttpErrorKind::unknown, *objection, isRedirected);
+    }
+    // At the first request, so that a start which has sent none has not loaded libcurl.
+    if (!m_driver) {
+        if (curlLibrary() == nullptr) {
+            throw HttpError(HttpErrorKind::unknown, "HTTP is not available: libcurl could not be opened", false);
+        }
+        m_driver = CurlDriver::ofThisThread();
     }
     const QNetworkProxy proxy = m_chooseProxy ? m_chooseProxy(request.url) : QNetworkProxy::NoProxy;
     const auto attempt = [&](HttpRequest request, const std::optional<TlsTrust>& tls) {

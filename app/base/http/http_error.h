@@ -14,11 +14,18 @@ namespace veltora {
 BOOST_DEFINE_ENUM_CLASS(HttpErrorKind, connectTimeout, sendTimeout, receiveTimeout, connectionError, badCertificate,
                         badResponse, cancelled, unknown)
 
+/// What the client knows beyond the kind, which the user is told, since it says what to change: the proxy's
+/// password, the system's clock or the server's certificate. `none` where the kind says all.
+BOOST_DEFINE_ENUM_CLASS(HttpFailure, none, tooSlow, tooLarge, unreadable, localAddress, proxyRefused,
+                        proxyAuthentication, certificateSelfSigned, certificateExpired, certificateNotYetValid,
+                        certificateWrongHost, certificateUnknownIssuer, certificateUntrusted)
+
 /// Its text never holds the path or the query of the URL, which often carry a token.
 class HttpError : public Error {
 public:
-    HttpError(HttpErrorKind kind, const QString& text, bool mayHaveReachedServer)
-        : Error(text), kind(kind), mayHaveReachedServer(mayHaveReachedServer) {}
+    HttpError(HttpErrorKind kind, const QString& text, bool mayHaveReachedServer,
+              HttpFailure failure = HttpFailure::none)
+        : Error(text), kind(kind), failure(failure), mayHaveReachedServer(mayHaveReachedServer) {}
 
     explicit HttpError(HttpResponse answer)
         : HttpError(HttpErrorKind::badResponse, QString("The server answered with status %1").arg(answer.status),
@@ -32,6 +39,7 @@ public:
     }
 
     HttpErrorKind kind;
+    HttpFailure failure;
     /// When this is false, sending the request again cannot do anything twice. In doubt it is true.
     bool mayHaveReachedServer;
     /// Present for `badResponse`.

@@ -2,57 +2,15 @@
 #pragma once
 
 #include "base/completer.h"
+#include "base/http/body_decoder.h"
+#include "base/http/curl_driver.h"
 #include "base/http/http_error.h"
+#include "base/http/rate_window.h"
 #include "base/http/trusted_certificates.h"
 
 #include <QNetworkProxy>
-#include <QSocketNotifier>
-#include <QTimer>
-#include <curl/curl.h>
-
-#include <deque>
-#include <map>
 
 namespace veltora {
-
-class HttpExchange;
-
-/// Drives the transfers of the clients of one thread from its event loop: curl says which sockets and which moment it
-/// waits for, and is told when they come. Its own timer serves curl's inner workings only; every limit of a request
-/// runs on the program's `Clock`.
-class CurlDriver {
-public:
-    /// The one of this thread, which its clients share, as they share what curl keeps of the authorities it has read.
-    static std::shared_ptr<CurlDriver> ofThisThread();
-
-    CurlDriver();
-    ~CurlDriver();
-    CurlDriver(const CurlDriver&) = delete;
-    CurlDriver& operator=(const CurlDriver&) = delete;
-
-    void add(HttpExchange* exchange, CURL* handle);
-    /// Takes the transfer out at once, or after curl's current call when it is inside one.
-    void remove(CURL* handle);
-
-private:
-    struct Watch {
-        std::unique_ptr<QSocketNotifier> reading;
-        std::unique_ptr<QSocketNotifier> writing;
-    };
-
-    static int onSocket(CURL* handle, curl_socket_t socket, int what, void* driver, void* watch);
-    static int onTimer(CURLM* multi, long milliseconds, void* driver);
-    void watch(int socket, int what);
-    void act(int socket, int events);
-    void settle();
-
-    CURLM* m_multi;
-    QTimer m_timer;
-    std::map<int, Watch> m_watches;
-    std::map<CURL*, HttpExchange*> m_exchanges;
-    std::vector<CURL*> m_removals;
-    bool m_isActing = false;
-};
 
 /// Deletes itself when it has ended.
 class HttpExchange : public QObject {
@@ -65,35 +23,39 @@ public:
     /// Yields the response, whatever its status.
     Task<HttpResponse> run(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
 
+    /// Called by the driver once curl has read what came on the connection.
+    void hasRead();
     /// Called by the driver when curl is done with the transfer.
     void transferDone(CURLcode code);
 
 private:
     enum class Phase { connecting, sending, receiving };
-    struct Arrival {
-        qint64 at;
-        qint64 total;
-    };
 
     static size_t onHeader(char* data, size_t size, size_t count, void* exchange);
     static size_t onBody(char* data, size_t size, size_t count, void* exchange);
-    static int onConnected(void* exchange, char* /*primaryIp*/, char* /*localIp*/, int /*primaryPort*/,
-                           int /*localPort*/);
+    static curl_socket_t onOpenSocket(void* exchange, curlsocktype purpose, curl_sockaddr* address);
+    static int onConnected(void* exchange, char* primaryIp, char* localIp, int primaryPort, int localPort);
     static int onProgress(void* exchange, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
                           curl_off_t uploaded);
+    /// Keeps what `step` throws from crossing curl's C code: the exchange fails instead, and curl is told `refusal`.
+    template <class Result>
+    static Result guarded(void* transfer, Result refusal, const std::function<Result(HttpExchange&)>& step);
 
     void configure(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
+    bool reachesLocalAddresses() const { return m_request.options.reachesLocalAddresses.value_or(true); }
     /// Starts the phase's time-out, unless the exchange is further on already.
     void enter(Phase phase);
     qint64 elapsed() const;
-    /// Counts bytes of the response towards its rate, and starts watching it with the first of them.
+    /// Counts bytes of the response towards its rate.
     void arrive(qint64 count);
-    /// Ends the exchange when less than the lowest rate has come within the last receive time-out.
+    void watchRate();
     void checkRate();
     bool readHeaderLine(QByteArrayView line);
     bool readBody(QByteArrayView piece);
+    bool keep(QByteArrayView decoded);
     void expire();
-    void fail(HttpErrorKind kind, const QString& text);
+    void fail(HttpErrorKind kind, const QString& text, HttpFailure failure = HttpFailure::none);
+    void fail(HttpFailure failure);
     void end();
 
     std::shared_ptr<CurlDriver> m_driver;
@@ -102,21 +64,22 @@ private:
     bool m_isRedirected;
     CancelToken m_expiry;
     QDateTime m_start;
+    /// The driver's once the transfer has been added.
     CURL* m_handle = nullptr;
-    curl_slist* m_headerList = nullptr;
+    std::shared_ptr<CurlTransfer> m_callbacks = std::make_shared<CurlTransfer>(this);
     QByteArray m_proxy;
-    QByteArray m_proxyUser;
-    QByteArray m_proxyPassword;
+    bool m_isFromLocalAddress = false;
+    bool m_wasRefusedAsLocal = false;
     Phase m_phase = Phase::connecting;
     bool m_hasEntered = false;
     HttpHeaders m_headers;
     int m_headerFields = 0;
     qsizetype m_headerSize = 0;
+    std::optional<BodyDecoder> m_decoder;
+    qint64 m_encodedSize = 0;
     QList<QByteArray> m_body;
     qsizetype m_bodySize = 0;
-    qint64 m_received = 0;
-    std::optional<qint64> m_firstArrival;
-    std::deque<Arrival> m_arrivals;
+    std::optional<RateWindow> m_rate;
     Completer<HttpResponse> m_result;
     Subscription m_timeout;
     Subscription m_rateCheck;

@@ -37,6 +37,7 @@ HttpOptions HttpOptions::over(const HttpOptions& defaults) const {
                        .maxRedirects = either(&HttpOptions::maxRedirects),
                        .maxBodySize = either(&HttpOptions::maxBodySize),
                        .requiredStatus = either(&HttpOptions::requiredStatus),
+                       .reachesLocalAddresses = either(&HttpOptions::reachesLocalAddresses),
                        .onDownloadProgress = either(&HttpOptions::onDownloadProgress)};
     for (const auto& [name, value] : headers) {
         merged.headers.set(name, value);

@@ -51,6 +51,10 @@ struct HttpOptions {
     std::optional<qsizetype> maxBodySize;
     /// The only status that counts as success; any from 200 to 299 unless set.
     std::optional<int> requiredStatus;
+    /// On unless set. Off for an address that outside content names, such as a picture of the panel's: the request
+    /// then goes nowhere on this machine or its local network (`isLocalAddress`), as decided on the address that is
+    /// connected to, or, through a proxy, which looks the name up, on the host as the address writes it.
+    std::optional<bool> reachesLocalAddresses;
     /// Told the bytes of the body received so far and, when the server says, their total; else -1.
     std::function<void(qint64 received, qint64 total)> onDownloadProgress;
 
@@ -62,9 +66,6 @@ struct HttpRequest {
     QUrl url;
     QByteArray body;
     HttpOptions options;
-    /// Marks a GET that must never be sent twice. Methods other than GET and HEAD never are. Over plain http, such a
-    /// request without a body counts as sent from the start, so that only the receive time-out applies to it.
-    bool changesData = false;
     CancelToken cancelToken;
 
     bool hasSafeMethod() const { return method == "GET" || method == "HEAD"; }
@@ -76,6 +77,8 @@ struct HttpResponse {
     int status = 0;
     HttpHeaders headers;
     QByteArray body;
+    /// Whether it came from this machine or its local network, by the rule of `HttpOptions::reachesLocalAddresses`.
+    bool isFromLocalAddress = false;
 };
 
 } // namespace veltora

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "l10n/messages.h"
+#include "l10n/network_error_text.h"
 #include "panel/data/panel_providers.h"
 #include "panel/notices/notice_state.h"
 #include "panel/notices/notices_model.h"
@@ -34,6 +35,11 @@ Task<> sync(Container* container, QString url) {
     };
     try {
         co_await importPanelSubscription(container, url, {.activate = false, .openProfiles = false});
+    } catch (const NetworkFailure& error) {
+        // It says what to change, where checking the network would not help.
+        writeLog("Manual subscription sync failed: " + errorText(error), LogLevel::warning);
+        user.showMessage(messages::nodeUpdateFailedBecause(errorText(error)));
+        co_return;
     } catch (const std::exception& error) {
         if (hasSignedOut()) {
             co_return;

@@ -24,6 +24,6 @@ Item {
         color: Theme.card
         border.color: Theme.hairline
 
-        NetworkPicture { id: picture; anchors { fill: parent; margins: 8 } maxSide: 256 }
+        NetworkPicture { id: picture; anchors { fill: parent; margins: 8 } maxSide: 256; namedByPanel: true }
     }
 }

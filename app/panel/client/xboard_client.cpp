@@ -1,6 +1,7 @@
 #include "panel/client/xboard_client.h"
 
 #include "base/collections.h"
+#include "l10n/network_error_text.h"
 #include "panel/client/panel_json.h"
 #include "panel/site/site_bootstrap.h"
 #include "state/profiles/mirror_urls.h"
@@ -18,9 +19,15 @@ QUrl buildXboardUrl(const QString& host, const QString& path) {
     return host + (rest.startsWith('/') ? "" : "/") + rest;
 }
 
-bool shouldRetryXboardRequest(const HttpRequest& request, const HttpError& error) {
+/// Methods other than GET change data, and so do a few GETs of the panel's.
+bool changesData(const XboardRequest& request) {
+    const auto pathEndsWith = [&](const char* end) { return request.path.endsWith(end, Qt::CaseInsensitive); };
+    return request.method != "GET" || pathEndsWith("/user/invite/save") || pathEndsWith("/user/resetSecurity");
+}
+
+bool shouldRetryXboardRequest(const XboardRequest& request, const HttpError& error) {
     using enum HttpErrorKind;
-    if (request.changesData) {
+    if (changesData(request)) {
         return error.kind == connectTimeout && !error.mayHaveReachedServer;
     }
     const int status = error.response ? error.response->status : 0;
@@ -45,9 +52,15 @@ XboardException xboardTransportError(const HttpError& error) {
         const json::object body = parseJsonObject(error.response->body).value_or(json::object());
         return XboardException(body.empty() ? errorText(error) : xboardErrorMessage(body), error.response->status);
     }
-    return XboardException(error.isTimeout()                              ? "Xboard request timed out"
-                           : error.kind == HttpErrorKind::connectionError ? "Unable to connect to Xboard"
-                                                                          : errorText(error));
+    if (error.isTimeout()) {
+        return XboardException("Xboard request timed out");
+    }
+    // What is wrong with the proxy or the certificate, which the user can mend.
+    if (const auto told = toldFailureOf(error)) {
+        return XboardException(*told);
+    }
+    return XboardException(error.kind == HttpErrorKind::connectionError ? "Unable to connect to Xboard"
+                                                                        : errorText(error));
 }
 
 json::value answerOf(const HttpResponse& response, bool unwrap) {
@@ -62,6 +75,11 @@ XboardClient* makeClient(Ref& ref) {
     auto* client = new XboardClient(ref.read(clockProvider), *ref.watch(panelSiteConfigProvider),
                                     std::bind_front(proxyForHttpClient, std::ref(ref.container())));
     client->setParent(&ref.container());
+    client->onAnswer = [container = &ref.container()](bool isLocal) {
+        if (container->read(panelIsLocalProvider) != isLocal) {
+            container->set(panelIsLocalProvider, isLocal);
+        }
+    };
     return client;
 }
 
@@ -91,10 +109,10 @@ Task<json::value> XboardClient::xboardRequest(XboardRequest request) {
         const HttpRequest attempt = httpRequestFor(host, request);
         try {
             const HttpResponse response = co_await m_httpClient.send(attempt);
-            rememberHost(host);
+            rememberHost(host, response);
             co_return answerOf(response, request.unwrap);
         } catch (const HttpError& error) {
-            if (host == order.last() || !shouldRetryXboardRequest(attempt, error)) {
+            if (host == order.last() || !shouldRetryXboardRequest(request, error)) {
                 throw xboardTransportError(error);
             }
             if (m_lastGoodHost == host) {
@@ -111,12 +129,9 @@ QString XboardClient::resolvePanelAssetUrl(const QString& url) const {
 }
 
 HttpRequest XboardClient::httpRequestFor(const QString& host, const XboardRequest& request) const {
-    const auto pathEndsWith = [&](const char* end) { return request.path.endsWith(end, Qt::CaseInsensitive); };
     HttpRequest http{.method = request.method,
                      .url = buildXboardUrl(host, request.path),
-                     .body = request.data ? jsonBytes(*request.data) : QByteArray(),
-                     .changesData = request.method != "GET" || pathEndsWith("/user/invite/save") ||
-                                    pathEndsWith("/user/resetSecurity")};
+                     .body = request.data ? jsonBytes(*request.data) : QByteArray()};
     if (!request.query.isEmpty()) {
         const auto encode = [](const auto& item) {
             return QString(item.first + '=' + QUrl::toPercentEncoding(item.second));
@@ -137,9 +152,12 @@ bool XboardClient::isHostProbeFresh() const {
     return !m_lastGoodHost.isEmpty() && m_lastGoodTime.secsTo(m_clock.now()) < 180;
 }
 
-void XboardClient::rememberHost(const QString& host) {
+void XboardClient::rememberHost(const QString& host, const HttpResponse& response) {
     m_lastGoodHost = host;
     m_lastGoodTime = m_clock.now();
+    if (onAnswer) {
+        onAnswer(response.isFromLocalAddress);
+    }
 }
 
 Task<> XboardClient::probeXboardHosts() {
@@ -155,14 +173,16 @@ Task<> XboardClient::probeXboardHosts() {
 }
 
 Task<> XboardClient::probeXboardHost(QString host, CancelToken race, Completer<> decided) {
+    HttpResponse response;
     try {
         const HttpRequest probe{.url = buildXboardUrl(host, "/api/v1/guest/comm/config"), .cancelToken = race};
-        answerOf(co_await m_httpClient.send(probe), true);
+        response = co_await m_httpClient.send(probe);
+        answerOf(response, true);
     } catch (const std::exception&) {
         co_return;
     }
     if (!race.reason()) {
-        rememberHost(host);
+        rememberHost(host, response);
         race.cancel("A faster Xboard API host was selected");
         decided.complete();
     }

@@ -48,11 +48,13 @@ public:
     QString authData;
     /// Ends the authorised requests of the account that signs out.
     CancelToken session;
+    /// Told whether each answer came from this machine or its local network.
+    std::function<void(bool isLocal)> onAnswer;
 
 private:
     HttpRequest httpRequestFor(const QString& host, const XboardRequest& request) const;
     bool isHostProbeFresh() const;
-    void rememberHost(const QString& host);
+    void rememberHost(const QString& host, const HttpResponse& response);
     Task<> probeXboardHosts();
     Task<> probeXboardHost(QString host, CancelToken race, Completer<> decided);
 

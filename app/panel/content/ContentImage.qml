@@ -39,6 +39,7 @@ Item {
             anchors.fill: parent
             radius: view.radius
             maxSide: 1600
+            namedByPanel: true
         }
 
         LoadingIndicator {

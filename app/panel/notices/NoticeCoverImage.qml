@@ -17,6 +17,7 @@ Rectangle {
         crops: true
         radius: cover.radius
         maxSide: 1200
+        namedByPanel: true
     }
 
     LoadingIndicator {

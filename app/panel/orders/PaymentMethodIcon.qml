@@ -12,7 +12,7 @@ Rectangle {
     radius: Theme.radiusMedium
     color: Theme.surfaceContainerHigh
 
-    NetworkPicture { id: picture; anchors { fill: parent; margins: 6 } }
+    NetworkPicture { id: picture; anchors { fill: parent; margins: 6 } namedByPanel: true }
 
     LoadingIndicator { anchors.centerIn: parent; visible: picture.status === NetworkPicture.Loading; size: 18 }
 

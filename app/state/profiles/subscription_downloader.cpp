@@ -2,9 +2,11 @@
 
 #include "base/async.h"
 #include "base/http/http_request_service.h"
+#include "base/http/local_address.h"
 #include "base/log.h"
 #include "core/config/protected_payload.h"
 #include "l10n/messages.h"
+#include "l10n/network_error_text.h"
 #include "state/profiles/mirror_urls.h"
 #include "state/services.h"
 
@@ -25,20 +27,29 @@ void SubscriptionDownloader::setEmbeddedHosts(const QStringList& hosts) {
     m_panelHosts.removeDuplicates();
 }
 
-QStringList SubscriptionDownloader::subscriptionCandidateUrls(const QString& url) const {
+bool SubscriptionDownloader::isPanels(const QString& url) const {
     const auto hostOf = [](const QString& address) { return QUrl(address.trimmed()).host(); };
-    const bool isPanels = mapped(m_panelHosts + m_panelAddresses, hostOf).contains(hostOf(url));
-    return panelMirrorUrls(isPanels ? m_panelHosts : QStringList(), url);
+    return mapped(m_panelHosts + m_panelAddresses, hostOf).contains(hostOf(url));
+}
+
+QStringList SubscriptionDownloader::subscriptionCandidateUrls(const QString& url) const {
+    return panelMirrorUrls(isPanels(url) ? m_panelHosts : QStringList(), url);
 }
 
 Task<HttpResponse> SubscriptionDownloader::fetchSubscription(QString url, Check check, CancelToken cancelToken) {
     const QStringList candidates = subscriptionCandidateUrls(url);
     const QByteArray prefix = m_container.read(installationProvider).protectedPrefix;
+    // The panel names it: it may lie on this machine or its network only when the panel itself does, as its answers
+    // or its own addresses tell.
+    const bool reachesLocalAddresses =
+        !isPanels(url) || m_container.read(panelIsLocalProvider) ||
+        std::ranges::any_of(m_panelHosts, [](const QString& host) { return isLocalHostName(QUrl(host).host()); });
     std::exception_ptr failure = std::make_exception_ptr(Error(messages::unknownNetworkError()));
     for (const QString& candidate : candidates) {
         try {
             HttpResponse response =
-                co_await fetchSubscriptionOnce(candidate, candidate == candidates.last(), cancelToken);
+                co_await fetchSubscriptionOnce(candidate, candidate == candidates.last(), reachesLocalAddresses,
+                                               cancelToken);
             if (candidates.size() > 1 && !prefix.isEmpty()) {
                 const auto payload = co_await inBackground(
                     [body = response.body, prefix] { return extractProtectedPayload(body, prefix); });
@@ -54,23 +65,31 @@ Task<HttpResponse> SubscriptionDownloader::fetchSubscription(QString url, Check 
     std::rethrow_exception(failure);
 }
 
-Task<HttpResponse> SubscriptionDownloader::fetchSubscriptionOnce(QUrl url, bool isOwnUrl, CancelToken cancelToken) {
+Task<HttpResponse> SubscriptionDownloader::fetchSubscriptionOnce(QUrl url, bool isOwnUrl, bool reachesLocalAddresses,
+                                                                 CancelToken cancelToken) {
     HttpRequestService& http = m_container.read(httpRequestServiceProvider);
     const Clock& clock = m_container.read(clockProvider);
     const QDateTime start = clock.now();
+    HttpOptions options =
+        requestOptionsWith(http.userAgentOptions(), isOwnUrl ? 10s : 5s, isOwnUrl, isOwnUrl ? 20s : 8s);
+    options.reachesLocalAddresses = reachesLocalAddresses;
     try {
-        co_return co_await http.subscriptionClient().send(
-            {.url = url,
-             .options = requestOptionsWith(http.userAgentOptions(), isOwnUrl ? 10s : 5s, isOwnUrl, isOwnUrl ? 20s : 8s),
-             .cancelToken = cancelToken});
+        co_return co_await http.subscriptionClient().send({.url = url, .options = options, .cancelToken = cancelToken});
     } catch (const HttpError& error) {
+        const bool isTold = error.failure != HttpFailure::none;
         writeLog(QString("Subscription request failed: target=%1://%2:%3 status=%4 type=%5 elapsed=%6ms")
                      .arg(url.scheme(), url.host())
                      .arg(url.port(url.scheme() == "https" ? 443 : 80))
                      .arg(error.response ? error.response->status : 0)
-                     .arg(nameOf(error.kind))
+                     .arg(isTold ? nameOf(error.failure) : nameOf(error.kind))
                      .arg(start.msecsTo(clock.now())),
                  LogLevel::warning);
+        if (error.failure == HttpFailure::tooLarge) {
+            throw NetworkFailure(messages::subscriptionTooLarge());
+        }
+        if (const auto told = toldFailureOf(error)) {
+            throw NetworkFailure(*told);
+        }
         if (error.kind == HttpErrorKind::badCertificate || error.kind == HttpErrorKind::cancelled) {
             throw;
         }

@@ -28,7 +28,10 @@ public:
     Task<HttpResponse> fetchSubscription(QString url, Check check, CancelToken cancelToken = {});
 
 private:
-    Task<HttpResponse> fetchSubscriptionOnce(QUrl url, bool isOwnUrl, CancelToken cancelToken);
+    /// Whether it is on a host of the panel's, which names it.
+    bool isPanels(const QString& url) const;
+    Task<HttpResponse> fetchSubscriptionOnce(QUrl url, bool isOwnUrl, bool reachesLocalAddresses,
+                                              CancelToken cancelToken);
 
     Container& m_container;
     QStringList m_panelHosts;

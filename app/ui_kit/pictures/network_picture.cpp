@@ -58,7 +58,9 @@ Task<> NetworkPicture::load() {
 
     Container& container = KitEngine::of(this).container();
     PictureCache& cache = container.read(pictureCacheProvider);
-    const PictureSources sources{.takesVector = !m_rasterFromNetworkOnly, .takesData = !m_rasterFromNetworkOnly};
+    const PictureSources sources{.takesVector = !m_rasterFromNetworkOnly,
+                                 .takesData = !m_rasterFromNetworkOnly,
+                                 .reachesLocalAddresses = !m_namedByPanel || container.read(panelIsLocalProvider)};
     std::optional<LoadedPicture> picture;
     try {
         picture = co_await cache.load(source, m_maxSide, sources);

@@ -19,6 +19,9 @@ class NetworkPicture : public QQuickPaintedItem {
     Q_PROPERTY(bool recordsIcon MEMBER m_recordsIcon NOTIFY sourceChanged)
     /// Takes only raster pictures from the network: no vector drawing, and no picture in its own data URL.
     Q_PROPERTY(bool rasterFromNetworkOnly MEMBER m_rasterFromNetworkOnly NOTIFY sourceChanged)
+    /// An address that the panel names, which is fetched from this machine or its local network only when the panel
+    /// itself answers from there.
+    Q_PROPERTY(bool namedByPanel MEMBER m_namedByPanel NOTIFY sourceChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     /// The part of a download that has arrived, while the picture loads and its size is known; else -1.
     Q_PROPERTY(qreal progress READ progress NOTIFY progressChanged)
@@ -54,6 +57,7 @@ private:
     int m_maxSide = 128;
     bool m_recordsIcon = false;
     bool m_rasterFromNetworkOnly = false;
+    bool m_namedByPanel = false;
     bool m_crops = false;
     qreal m_radius = 0;
     Status m_status = Empty;

@@ -52,6 +52,12 @@ void keep(const QString& path, const QByteArray& bytes, qint64 capacity) {
     }
 }
 
+/// Loads of one source that differ in what they take are told apart.
+QString keyOf(int maxSide, const PictureSources& sources) {
+    return QString::number(maxSide) + (sources.takesVector ? " " : " raster ") +
+           (sources.reachesLocalAddresses ? "" : "outside ");
+}
+
 } // namespace
 
 PictureCache::PictureCache(HttpClient& client, QString directory, qint64 capacity, std::chrono::seconds staleAfter)
@@ -63,44 +69,47 @@ Task<LoadedPicture> PictureCache::load(QString source, int maxSide, PictureSourc
         const QByteArray bytes = sources.takesData ? decodeDataUrlBytes(source).value_or(QByteArray()) : QByteArray();
         return inBackground([=] { return LoadedPicture{decodePicture(bytes, maxSide, takesVector)}; });
     }
-    const QString key = QString::number(maxSide) + (takesVector ? " " : " raster ") + source;
-    return m_loads.run(key, [&] { return fetch(source, maxSide, takesVector); });
+    const QString key = keyOf(maxSide, sources) + source;
+    return m_loads.run(key, [&] { return fetch(source, maxSide, sources); });
 }
 
 Task<LoadedPicture> PictureCache::download(QString source, int maxSide, PictureSources sources) {
-    const bool takesVector = sources.takesVector;
     if (!source.startsWith("http", Qt::CaseInsensitive)) {
         return load(std::move(source), maxSide, sources);
     }
-    const QString key = QString::number(maxSide) + (takesVector ? " fresh " : " fresh raster ") + source;
-    return m_loads.run(key, [&] { return downloadTo(pathOf(source), source, maxSide, takesVector); });
+    const QString key = keyOf(maxSide, sources) + "fresh " + source;
+    return m_loads.run(key, [&] { return downloadTo(pathOf(source), source, maxSide, sources); });
 }
 
 QString PictureCache::pathOf(const QString& source) const {
     return m_directory + '/' + QCryptographicHash::hash(QUrl(source).toEncoded(), QCryptographicHash::Sha256).toHex();
 }
 
-Task<LoadedPicture> PictureCache::fetch(QString source, int maxSide, bool takesVector) {
+Task<LoadedPicture> PictureCache::fetch(QString source, int maxSide, PictureSources sources) {
+    const bool takesVector = sources.takesVector;
     const QString path = pathOf(source);
     Cached cached = co_await inBackground(
         [=, staleAfter = m_staleAfter] { return readCached(path, maxSide, takesVector, staleAfter); });
     if (!cached.picture.isNull()) {
         co_return {.picture = std::move(cached.picture), .isStale = cached.isStale};
     }
-    co_return co_await downloadTo(path, source, maxSide, takesVector);
+    co_return co_await downloadTo(path, source, maxSide, sources);
 }
 
-Task<LoadedPicture> PictureCache::downloadTo(QString path, QString source, int maxSide, bool takesVector) {
+Task<LoadedPicture> PictureCache::downloadTo(QString path, QString source, int maxSide, PictureSources sources) {
+    const bool takesVector = sources.takesVector;
     const auto tellProgress = [this, source](qint64 received, qint64 total) {
         if (total > 0) {
             m_progress.notify(source, std::clamp(static_cast<double>(received) / static_cast<double>(total), 0.0, 1.0));
         }
     };
-    const HttpResponse response = co_await m_client.get(QUrl(source), {.connectTimeout = 10s,
-                                                                       .sendTimeout = 10s,
-                                                                       .receiveTimeout = 20s,
-                                                                       .maxBodySize = maxPictureSize,
-                                                                       .onDownloadProgress = tellProgress});
+    const HttpResponse response =
+        co_await m_client.get(QUrl(source), {.connectTimeout = 10s,
+                                             .sendTimeout = 10s,
+                                             .receiveTimeout = 20s,
+                                             .maxBodySize = maxPictureSize,
+                                             .reachesLocalAddresses = sources.reachesLocalAddresses,
+                                             .onDownloadProgress = tellProgress});
     co_return co_await inBackground([=, bytes = response.body, capacity = m_capacity] {
         Picture picture = decodePicture(bytes, maxSide, takesVector);
         keep(path, bytes, capacity);

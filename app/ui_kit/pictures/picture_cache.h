@@ -16,6 +16,8 @@ struct PictureSources {
     bool takesVector = true;
     /// Of the picture's own text, in a data URL.
     bool takesData = true;
+    /// Off for an address that the panel names, unless the panel is there itself.
+    bool reachesLocalAddresses = true;
 };
 
 struct LoadedPicture {
@@ -45,8 +47,8 @@ public:
     }
 
 private:
-    Task<LoadedPicture> fetch(QString source, int maxSide, bool takesVector);
-    Task<LoadedPicture> downloadTo(QString path, QString source, int maxSide, bool takesVector);
+    Task<LoadedPicture> fetch(QString source, int maxSide, PictureSources sources);
+    Task<LoadedPicture> downloadTo(QString path, QString source, int maxSide, PictureSources sources);
     QString pathOf(const QString& source) const;
 
     HttpClient& m_client;

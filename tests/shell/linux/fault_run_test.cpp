@@ -475,11 +475,18 @@ TEST_F(ExecutableFaultRun, ASubscriptionServerThatNeverEndsItsAnswerCannotMakeTh
     constexpr qint64 allowedKiB = 64 * 1024;
     const QByteArray field = "X-Field: " + QByteArray(1000, 'a') + "\r\n";
     const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'y') + "\r\n";
+    // A zstd frame with a window of 128 MiB, and blocks that repeat a byte 128 KiB times each, in four bytes.
+    const QByteArray zstdStart = QByteArray("\x28\xb5\x2f\xfd\x00\x88", 6);
+    const QByteArray zstdBlock("\x02\x00\x10\x00", 4);
+    const QByteArray zstdChunk = "4000\r\n" + zstdBlock.repeated(0x1000) + "\r\n";
     // What begins the answer, and what follows it for ever.
     const std::tuple<const char*, QByteArray, QByteArray> cases[] = {
         {"an endless header", "HTTP/1.1 200 OK\r\n", field.repeated(64)},
         {"an endless header field", "HTTP/1.1 200 OK\r\nX-Field: ", QByteArray(1 << 16, 'a')},
-        {"an endless body", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", chunk}};
+        {"an endless body", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", chunk},
+        {"an endless zstd frame",
+         "HTTP/1.1 200 OK\r\nContent-Encoding: zstd\r\nTransfer-Encoding: chunked\r\n\r\n6\r\n" + zstdStart + "\r\n",
+         zstdChunk}};
     prepareHome();
     for (const auto& [name, start, rest] : cases) {
         std::optional<sandbox::ReceivedRequest> download;

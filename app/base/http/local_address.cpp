@@ -1,0 +1,55 @@
+#include "base/http/local_address.h"
+
+#include <QtEndian>
+#include <arpa/inet.h>
+
+#include <algorithm>
+
+namespace veltora {
+namespace {
+
+bool isLocalIpv4(quint32 address) {
+    const auto within = [address](quint32 network, int bits) {
+        return (address >> (32 - bits)) == (network >> (32 - bits));
+    };
+    return within(0x00000000, 8) || within(0x7f000000, 8) || within(0x0a000000, 8) || within(0xac100000, 12) ||
+           within(0xc0a80000, 16) || within(0xa9fe0000, 16) || within(0x64400000, 10);
+}
+
+} // namespace
+
+bool isLocalAddress(const QHostAddress& address) {
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    if (isIpv4) {
+        return isLocalIpv4(ipv4);
+    }
+    if (address.protocol() != QAbstractSocket::IPv6Protocol) {
+        return false;
+    }
+    const Q_IPV6ADDR bytes = address.toIPv6Address();
+    // IPv4-compatible, `::a.b.c.d`: `::` and `::1` among them.
+    if (std::all_of(bytes.c, bytes.c + 12, [](quint8 byte) { return byte == 0; })) {
+        return isLocalIpv4(qFromBigEndian<quint32>(bytes.c + 12));
+    }
+    const bool isLinkLocal = bytes[0] == 0xfe && (bytes[1] & 0xc0) == 0x80;
+    const bool isSiteLocal = bytes[0] == 0xfe && (bytes[1] & 0xc0) == 0xc0;
+    const bool isUniqueLocal = (bytes[0] & 0xfe) == 0xfc;
+    return isLinkLocal || isSiteLocal || isUniqueLocal;
+}
+
+bool isLocalHostName(const QString& host) {
+    const QString name = host.trimmed().toLower().remove('[').remove(']');
+    const QString bare = name.endsWith('.') ? name.chopped(1) : name;
+    if (bare == "localhost" || bare.endsWith(".localhost")) {
+        return true;
+    }
+    if (const QHostAddress address(bare); !address.isNull()) {
+        return isLocalAddress(address);
+    }
+    // The forms that the system's resolver and libcurl read as an IPv4 address: fewer parts, octal and hex.
+    in_addr parsed{};
+    return inet_aton(bare.toLatin1().constData(), &parsed) != 0 && isLocalIpv4(ntohl(parsed.s_addr));
+}
+
+} // namespace veltora

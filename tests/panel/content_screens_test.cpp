@@ -246,6 +246,21 @@ TEST_F(ContentScreens, APageSaysItsTitleOnceWhereverItsBodyIsScrolled) {
     EXPECT_EQ(saidTimes(), 1);
 }
 
+TEST_F(ContentScreens, MarkingAllAsReadByKeyboardMovesTheFocusOnToTheFirstNotice) {
+    show("Veltora.Panel", "NoticesPage {}", {760, 720});
+    ASSERT_TRUE(comesToShow("Welcome"));
+    ASSERT_TRUE(screen->tabTo(messages::markAllAsRead()));
+    screen->press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->get(messages::markAllAsRead()).isEnabled(); }));
+    // The control after it, not the list around it.
+    const QString first = screen->focusedName();
+    EXPECT_EQ(first, "New nodes in Frankfurt and London");
+    EXPECT_TRUE(screen->window().activeFocusItem()->property("visualFocus").toBool()) << first.toStdString();
+    screen->press(Qt::Key_Tab);
+    EXPECT_NE(screen->focusedName(), first) << "the walk goes on from there";
+    EXPECT_FALSE(screen->focusedName().isEmpty());
+}
+
 TEST_F(ContentScreens, ALinksStopStandsOnItsOwnWordsThoughTheyStandEarlierInTheTextToo) {
     json::object notice = panel.state.notices.front().as_object();
     notice["id"] = 7;

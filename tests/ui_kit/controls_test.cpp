@@ -316,7 +316,8 @@ TEST_F(ControlsTest, EveryWayOfPressingAControlThatIsOnOrChosenDoesWhatAClickDoe
          {"Toggle { text: 'It'; value: root.on; onSwitched: root.flip() }",
           "CheckBox { text: 'It'; value: root.on; onSwitched: root.flip() }",
           "SwitchListItem { title: 'It'; value: root.on; onSwitched: root.flip() }",
-          "CommonChip { text: 'It'; selected: root.on; switchedOn: selected; onClicked: root.flip() }",
+          "CommonChip { text: 'It'; selected: root.on; switchable: true; switchedOn: selected; onClicked: root.flip() "
+          "}",
           "RadioListItem { title: 'It'; isCurrent: root.on; onClicked: root.choose() }",
           "SegmentedControl { options: ['It', 'Other']; currentIndex: root.on ? 0 : 1; "
           "onPicked: index => { if (index === 0) root.choose() } }",
@@ -384,7 +385,7 @@ TEST_F(ControlsTest, AssistiveTechnologyIsToldOfEachChangeOfWhatIsSelectedOrShow
                 Accessible.selected: index === root.current
             }
         }
-        Pressable { text: "More"; width: 80; height: 30; showsMore: root.isOpen; onClicked: root.isOpen = !root.isOpen }
+        Pressable { text: "More"; width: 80; height: 30; expandable: true; showsMore: root.isOpen; onClicked: root.isOpen = !root.isOpen }
     })");
     AssistiveTechnology technology;
     const auto accessible = [&](const QString& name) {

@@ -114,6 +114,7 @@ Rectangle {
     component FindToggle: Pressable {
         id: toggle
 
+        switchable: true
         implicitWidth: 28
         implicitHeight: 28
 

@@ -36,22 +36,16 @@ ListView {
         currentIndex = -1
     }
     onLeftMarginChanged: contentX = -leftMargin
-    Binding on activeFocusOnTab {
-        value: list.scrollsByKeys && (list.activeFocus || list.contentHeight + list.topMargin + list.bottomMargin > list.height + 1)
-        delayed: true
-    }
     // Up and Down scroll the list that has the focus itself, and otherwise walk its rows.
-    Keys.onPressed: event => { event.accepted = Window.activeFocusItem === list && scroller.handle(event) }
+    Keys.onPressed: event => { event.accepted = Window.activeFocusItem === list && stop.handle(event) }
     Keys.onDownPressed: event => {
-        if (!(Window.activeFocusItem === list && scroller.handle(event)))
+        if (!(Window.activeFocusItem === list && stop.handle(event)))
             Window.activeFocusItem.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
     }
     Keys.onUpPressed: event => {
-        if (!(Window.activeFocusItem === list && scroller.handle(event)))
+        if (!(Window.activeFocusItem === list && stop.handle(event)))
             Window.activeFocusItem.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
     }
 
-    KeyScroller { id: scroller; view: list }
-    // Over the view, not on its content, as the focus is the view's own.
-    FocusRing { parent: list; z: 2; visible: list.Window.activeFocusItem === list; offset: -2; innerRadius: Theme.radiusMedium }
+    ScrollStop { id: stop; view: list; active: list.scrollsByKeys }
 }

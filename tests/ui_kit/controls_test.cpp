@@ -412,6 +412,34 @@ TEST_F(ControlsTest, AssistiveTechnologyIsToldOfEachChangeOfWhatIsSelectedOrShow
     }
 }
 
+TEST_F(ControlsTest, EachRealChangeIsToldOnceAndNothingByAControlThatAssistiveTechnologyIgnores) {
+    // Listening from the start, as a screen reader does, which has the interfaces made as the controls are. `tick`
+    // runs the bindings again without changing what they give, as when an owner tells of all its properties by one
+    // signal.
+    AssistiveTechnology technology;
+    show(R"(Column {
+        id: root
+        property bool on
+        property int tick
+        SwitchListItem { title: "Row"; value: root.on || root.tick < 0 }
+        Pressable { text: "Tile"; width: 80; height: 30; switchable: true; switchedOn: root.on || root.tick < 0 }
+        Pressable { text: "More"; width: 80; height: 30; expandable: true; showsMore: root.on || root.tick < 0 }
+        Toggle { text: "Unheard"; value: root.on; Accessible.ignored: true }
+    })");
+    for (const char* change : {"tick++", "on = true", "tick++", "on = false"}) {
+        technology.clear();
+        evaluate(change);
+        const bool isReal = QString(change).startsWith("on");
+        EXPECT_EQ(technology.count(QAccessible::StateChanged), isReal ? 3 : 0) << change;
+        if (isReal) {
+            for (const char* name : {"Row", "Tile"}) {
+                EXPECT_EQ(technology.changesOf(&user->get(name), "checked").size(), 1) << name << ' ' << change;
+            }
+            EXPECT_EQ(technology.changesOf(&user->get("More"), "expanded").size(), 1) << change;
+        }
+    }
+}
+
 TEST_F(ControlsTest, AControlThatIsMadeIsNotAnnouncedAsAChange) {
     AssistiveTechnology technology;
     show(R"(Column {

@@ -303,14 +303,20 @@ void CodeEditorAnnouncer::textChanged(int position, int removed, int added) {
 void CodeEditorAnnouncer::cursorChanged() {
     const QTextCursor& cursor = m_editor.textCursor();
     const int position = cursor.position();
-    const int start = cursor.selectionStart();
-    const int end = cursor.selectionEnd();
+    // An empty selection is none, wherever the caret is.
+    const int start = cursor.hasSelection() ? cursor.selectionStart() : 0;
+    const int end = cursor.hasSelection() ? cursor.selectionEnd() : 0;
     const bool caretMoved = std::exchange(m_cursor, position) != position;
     const bool selectionChanged = start != m_selectionStart || end != m_selectionEnd;
     m_selectionStart = start;
     m_selectionEnd = end;
     if (!QAccessible::isActive()) {
+        m_text.reset();
         return;
+    }
+    if (!m_text) {
+        // From the moment assistive technology listens, so that the next edit can tell what it removed.
+        m_text = m_editor.text();
     }
     if (caretMoved) {
         QAccessibleTextCursorEvent event(&m_editor, position);

@@ -13,6 +13,7 @@ struct Told {
     QAccessible::Event type;
     QAccessible::State changed;
     QAccessible::State then;
+    QStringList edits;
 };
 
 std::vector<Told>& told() {
@@ -24,6 +25,18 @@ void record(QAccessibleEvent* event) {
     Told entry{event->object(), event->type(), {}, {}};
     if (event->type() == QAccessible::StateChanged) {
         entry.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    }
+    const auto edit = [&](int at, char kind, const QString& text) { entry.edits << QString::number(at) + kind + text; };
+    if (event->type() == QAccessible::TextInserted) {
+        const auto* insert = static_cast<QAccessibleTextInsertEvent*>(event);
+        edit(insert->changePosition(), '+', insert->textInserted());
+    } else if (event->type() == QAccessible::TextRemoved) {
+        const auto* remove = static_cast<QAccessibleTextRemoveEvent*>(event);
+        edit(remove->changePosition(), '-', remove->textRemoved());
+    } else if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        edit(update->changePosition(), '-', update->textRemoved());
+        edit(update->changePosition(), '+', update->textInserted());
     }
     if (QAccessibleInterface* accessible = event->accessibleInterface()) {
         entry.then = accessible->state();
@@ -86,6 +99,20 @@ std::vector<QAccessible::Event> AssistiveTechnology::eventsOf(const QObject* obj
         }
     }
     return types;
+}
+
+qsizetype AssistiveTechnology::count(QAccessible::Event type) const {
+    return std::ranges::count_if(told(), [type](const Told& entry) { return entry.type == type; });
+}
+
+QStringList AssistiveTechnology::textChangesOf(const QObject* object) const {
+    QStringList edits;
+    for (const Told& entry : told()) {
+        if (entry.object == object) {
+            edits << entry.edits;
+        }
+    }
+    return edits;
 }
 
 } // namespace veltora::test

@@ -24,6 +24,11 @@ public:
     QStringList changesOf(const QObject* object, const QString& state) const;
     /// The types of all that it was told of `object`, in order.
     std::vector<QAccessible::Event> eventsOf(const QObject* object) const;
+    /// How many events of `type` it was told of, whatever they were about.
+    qsizetype count(QAccessible::Event type) const;
+    /// The edits of the text of `object` that it was told of, each as "at+added" or "at-removed", and a replacement
+    /// as both: "3-ab", "3+xy".
+    QStringList textChangesOf(const QObject* object) const;
 
 private:
     QAccessible::UpdateHandler m_previous;

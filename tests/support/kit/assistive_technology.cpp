@@ -1,6 +1,7 @@
 #include "support/kit/assistive_technology.h"
 
 #include <QPointer>
+#include <gtest/gtest.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -99,6 +100,27 @@ std::vector<QAccessible::Event> AssistiveTechnology::eventsOf(const QObject* obj
         }
     }
     return types;
+}
+
+TreeWalk walkTree(QAccessibleInterface* root, int limit) {
+    TreeWalk walk;
+    std::vector<QAccessibleInterface*> todo{root};
+    while (!todo.empty() && walk.visited < limit) {
+        QAccessibleInterface* node = todo.back();
+        todo.pop_back();
+        ++walk.visited;
+        walk.named.emplace(node->text(QAccessible::Name), node);
+        for (int index = 0; index < node->childCount(); ++index) {
+            QAccessibleInterface* child = node->child(index);
+            EXPECT_NE(child, nullptr) << index;
+            if (child != nullptr) {
+                EXPECT_EQ(child->parent(), node) << child->text(QAccessible::Name).toStdString();
+                EXPECT_EQ(node->indexOfChild(child), index) << child->text(QAccessible::Name).toStdString();
+                todo.push_back(child);
+            }
+        }
+    }
+    return walk;
 }
 
 qsizetype AssistiveTechnology::count(QAccessible::Event type) const {

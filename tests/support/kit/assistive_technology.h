@@ -5,9 +5,19 @@
 #include <QAccessible>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 namespace veltora::test {
+
+/// What a reader finds walking down the tree from `root`, as a screen reader does: how many interfaces it visited, at
+/// most `limit`, and the first one of each name, which is the outermost. Each child must lead back to its parent, which
+/// the walk checks.
+struct TreeWalk {
+    int visited = 0;
+    std::map<QString, QAccessibleInterface*> named;
+};
+TreeWalk walkTree(QAccessibleInterface* root, int limit = 10'000);
 
 /// On while it lives. The offscreen platform drops every event while nothing has turned its accessibility on.
 class AssistiveTechnology {

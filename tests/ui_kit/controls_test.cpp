@@ -170,6 +170,46 @@ TEST_F(ControlsTest, ASliderTellsItsRangeAndValue) {
     QAccessible::setActive(false);
 }
 
+TEST_F(ControlsTest, ADisabledSliderReadsDisabledAndOffersNothingToDo) {
+    show(R"(Slider { Accessible.name: "Text size"; from: 0.8; to: 1.4; value: 1.1; enabled: false })");
+    QAccessible::setActive(true);
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(&user->get("Text size"));
+    EXPECT_TRUE(slider->state().disabled);
+    EXPECT_EQ(slider->actionInterface()->actionNames(), QStringList());
+    slider->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    slider->valueInterface()->setCurrentValue(1.3);
+    EXPECT_DOUBLE_EQ(evaluate("value").toDouble(), 1.1);
+    evaluate("enabled = true");
+    EXPECT_FALSE(slider->state().disabled);
+    EXPECT_EQ(slider->actionInterface()->actionNames().count(QAccessibleActionInterface::increaseAction()), 1);
+    QAccessible::setActive(false);
+}
+
+TEST_F(ControlsTest, ALinkOffersEachActionOnceAndPressOpensItOnce) {
+    show(R"(Item {
+        property int opened
+        Item {
+            width: 60
+            height: 20
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Link
+            Accessible.name: "The guide"
+            Accessible.focusable: true
+            Accessible.onPressAction: parent.opened++
+        }
+    })");
+    QAccessible::setActive(true);
+    QAccessibleActionInterface* link =
+        QAccessible::queryAccessibleInterface(&user->get("The guide"))->actionInterface();
+    const QStringList actions = link->actionNames();
+    EXPECT_EQ(actions.count(QAccessibleActionInterface::pressAction()), 1) << actions.join(',').toStdString();
+    QStringList distinct = actions;
+    EXPECT_EQ(distinct.removeDuplicates(), 0) << actions.join(',').toStdString();
+    link->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(evaluate("opened"), 1);
+    QAccessible::setActive(false);
+}
+
 TEST_F(ControlsTest, EachPasswordOfAFormIsShownByAButtonNamedAfterIt) {
     show(R"(Column {
         TextField { label: "New password"; isPassword: true }

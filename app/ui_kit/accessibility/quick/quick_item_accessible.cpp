@@ -34,7 +34,7 @@ public:
 
     void doAction(const QString& name) override {
         if (actionNames().contains(name)) {
-            QAccessibleQuickItem::doAction(name);
+            KitQuickItemAccessible::doAction(name);
         }
     }
 
@@ -84,7 +84,7 @@ public:
             names << toggleAction();
         }
         names << pressAction();
-        for (const QString& name : QAccessibleQuickItem::actionNames()) {
+        for (const QString& name : KitQuickItemAccessible::actionNames()) {
             if (!names.contains(name) && name != toggleAction()) {
                 names << name;
             }
@@ -99,7 +99,7 @@ public:
         if (name == pressAction() || (name == toggleAction() && isSwitch())) {
             QMetaObject::invokeMethod(item(), "press");
         } else {
-            QAccessibleQuickItem::doAction(name);
+            KitQuickItemAccessible::doAction(name);
         }
     }
 

@@ -34,7 +34,7 @@ public:
 
     void doAction(const QString& name) override {
         if (actionNames().contains(name)) {
-            KitQuickItemAccessible::doAction(name);
+            QAccessibleQuickItem::doAction(name);
         }
     }
 

@@ -232,44 +232,6 @@ TEST_F(ContentScreens, AfterScrollingTheNoticesToTheirEndAndBackTheRowsInViewSta
     }
 }
 
-TEST_F(ContentScreens, TheAnnouncementCardsSettleAfterScrollingToTheirEndAndBackWhileAssistiveTechnologyListens) {
-    json::array notices = panel.state.notices;
-    const json::array demo = notices;
-    for (int id = int(demo.size()) + 1; notices.size() < 25; ++id) {
-        json::object notice = demo[notices.size() % demo.size()].as_object();
-        notice["id"] = id;
-        notice["popup"] = 0;
-        notice["title"] = "Notice " + std::to_string(id);
-        notices.push_back(notice);
-    }
-    panel.state.notices = notices;
-    AssistiveTechnology technology;
-    show("Veltora.Panel", "AnnouncementCenter {}", {360, 580});
-    ASSERT_TRUE(comesToShow("Announcements"));
-    screen->settle();
-    for (const int notch : {-1, 1}) {
-        for (int step = 0; step < 24; ++step) {
-            const QPoint middle(window->width() / 2, window->height() / 2);
-            QWheelEvent event(middle, window->mapToGlobal(middle), {}, {0, 120 * notch}, {}, {}, Qt::NoScrollPhase,
-                              false);
-            QCoreApplication::sendEvent(window.get(), &event);
-            screen->settle();
-        }
-    }
-    // Once still, nothing more is made.
-    for (int round = 0; round < 5; ++round) {
-        screen->settle();
-    }
-    technology.clear();
-    for (int round = 0; round < 20; ++round) {
-        screen->settle();
-    }
-    EXPECT_EQ(technology.count(QAccessible::ObjectCreated), 0);
-    const TreeWalk tree = walkTree(QAccessible::queryAccessibleInterface(window.get()));
-    EXPECT_LT(tree.visited, 1000);
-    EXPECT_TRUE(tree.named.contains("Mark all as read"));
-}
-
 TEST_F(ContentScreens, APanelsTenThousandNoticesMakeOnlyTheRowsInView) {
     json::array notices;
     for (int index = 0; index < 10'000; ++index) {

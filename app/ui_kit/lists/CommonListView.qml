@@ -26,10 +26,13 @@ ListView {
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    // No rows are made ahead of the view. Qt 6.4 makes a row of that buffer above the view, drops it again as it
-    // ends outside, and makes it anew without end when the first row made stands within a spacing of the buffer's
-    // edge, which holds the window in one polish: it answers nothing, assistive technology included.
+    // The rows next to the view are made as if they were in it, so that Tab and the arrows reach them, rather than in
+    // Qt's buffer: Qt 6.4 makes a row of that buffer above the view, drops it again as it ends outside, and makes it
+    // anew without end when the first row made stands within a spacing of the buffer's edge, which holds the window in
+    // one polish, answering nothing, assistive technology included.
     cacheBuffer: 0
+    displayMarginBeginning: 320
+    displayMarginEnd: 320
     T.ScrollBar.vertical: CommonScrollbar {}
     Accessible.role: Accessible.List
     Accessible.name: scrollsByKeys ? ToolkitMessages.scrollableContent : ""

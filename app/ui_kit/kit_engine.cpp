@@ -1,7 +1,6 @@
 #include "ui_kit/kit_engine.h"
 
-#include "ui_kit/controls/password_accessible.h"
-#include "ui_kit/controls/pressable_accessible.h"
+#include "ui_kit/accessibility/kit_accessibility.h"
 #include "ui_kit/pictures/tinted_svg_provider.h"
 
 namespace veltora {
@@ -13,8 +12,7 @@ KitEngine::KitEngine(Container& container, WindowUserInterface& userInterface) :
 KitEngine::KitEngine(WindowUserInterface& userInterface) : m_userInterface(userInterface) {
     addImportPath("qrc:/qt/qml");
     addImageProvider(TintedSvgProvider::name, new TintedSvgProvider);
-    installPasswordAccessibility();
-    installPressableAccessibility();
+    installKitAccessibility();
 }
 
 Container& KitEngine::container() const {

@@ -1,7 +1,7 @@
 // Runs the stand-in panel until it is told to quit, after one line of JSON that says how to reach it. On quitting it
 // prints one more, with every authorisation that it was sent, for a walk to look for in what the program wrote.
 // With --internet its nodes carry traffic to anywhere; without, only to loopback. With --nodes N the subscription holds
-// N nodes, as large as some providers send.
+// N nodes, as large as some providers send; with --notices N it lists N notices, the demo's first and then more.
 #include "platform/quit_signals.h"
 #include "sandbox_net/certificate.h"
 #include "sandbox_panel/panel.h"
@@ -62,6 +62,17 @@ int main(int argc, char** argv) {
         Panel panel(clock, arguments.contains("--internet") ? Reach::internet : Reach::loopback);
         if (const qsizetype at = arguments.indexOf("--nodes"); at > 0 && at + 1 < arguments.size()) {
             panel.nodes().setCount(arguments[at + 1].toLongLong());
+        }
+        if (const qsizetype at = arguments.indexOf("--notices"); at > 0 && at + 1 < arguments.size()) {
+            json::array& notices = panel.state.notices;
+            const json::array demo = notices;
+            for (qint64 id = qint64(demo.size()) + 1; qint64(notices.size()) < arguments[at + 1].toLongLong(); ++id) {
+                json::object notice = demo[notices.size() % demo.size()].as_object();
+                notice["id"] = id;
+                notice["popup"] = 0;
+                notice["title"] = "Notice " + std::to_string(id);
+                notices.push_back(notice);
+            }
         }
         std::puts(jsonBytes(describe(panel)).constData());
         std::fflush(stdout);

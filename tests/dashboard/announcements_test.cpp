@@ -57,6 +57,9 @@ TEST_F(ContentScreens, AClosedPopupStaysUnreadAndTheNextOneWaitsForTheListAgain)
     // list.
     const QString popupAction = "Don't show popups for 3 days";
     screen->click("Announcements");
+    // The list makes only the cards in view, and the second pop-up comes last.
+    ASSERT_TRUE(comesToShow("Welcome"));
+    screen->wheel("Welcome", -10);
     ASSERT_TRUE(comesToShow("Second pop-up"));
     panel.fail("/api/v1/user/notice/fetch", 500, "Later");
     screen->click("Refresh");

@@ -5,6 +5,7 @@
 #include "state/services.h"
 #include "support/account/account_test.h"
 #include "support/http/test_server.h"
+#include "support/kit/assistive_technology.h"
 #include "ui_kit/navigation/navigation.h"
 #include "ui_kit/pictures/network_picture.h"
 
@@ -319,6 +320,46 @@ TEST_F(ContentScreens, TheNoticesPageReadsWhatOpensAndKeepsItsHeaderOverNoNotice
     ASSERT_TRUE(comesToShow(messages::noNotices()));
     EXPECT_TRUE(screen->shows(messages::noticesDescription()));
     EXPECT_FALSE(screen->get(messages::markAllAsRead()).isEnabled());
+}
+
+TEST_F(ContentScreens, AfterScrollingTheNoticesToTheirEndAndBackTheRowsInViewStandInTheTreeAndAWalkStaysSmall) {
+    json::array notices;
+    for (int index = 0; index < 25; ++index) {
+        notices.push_back(json::object{{"id", index + 1},
+                                       {"title", "Notice " + std::to_string(index)},
+                                       {"content", "<p>Read <a href=\"https://example.com/\">the guide</a>.</p>"}});
+    }
+    panel.state.notices = notices;
+    // Listening from the start, as a screen reader does.
+    AssistiveTechnology technology;
+    show("Veltora.Panel", "NoticesPage {}", {760, 720});
+    ASSERT_TRUE(comesToShow("Notice 0"));
+    screen->click("Notice 0");
+    ASSERT_TRUE(comesToShow("Read the guide."));
+    const auto walk = [&] { return walkTree(QAccessible::queryAccessibleInterface(window.get())); };
+    const int before = walk().visited;
+    const QRect shown = QAccessible::queryAccessibleInterface(window.get())->rect();
+    // 30 notches of the wheel over the middle of the page to its end, and as many back, after each of which the
+    // notice at that end opens through assistive technology.
+    for (const auto& [notch, name] : {std::pair{-1, "Notice 24"}, {1, "Notice 0"}}) {
+        for (int step = 0; step < 30; ++step) {
+            const QPoint middle(window->width() / 2, window->height() / 2);
+            QWheelEvent event(middle, window->mapToGlobal(middle), {}, {0, 120 * notch}, {}, {}, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(window.get(), &event);
+            screen->settle();
+        }
+        TreeWalk tree = walk();
+        EXPECT_LT(tree.visited, 2 * before) << name;
+        ASSERT_TRUE(tree.named.contains(name)) << name;
+        EXPECT_TRUE(shown.contains(tree.named.at(name)->rect())) << name;
+        EXPECT_FALSE(tree.named.at(name)->state().expanded) << name;
+        tree.named.at(name)->actionInterface()->doAction("Press");
+        screen->settle();
+        tree = walk();
+        ASSERT_TRUE(tree.named.contains(name)) << name;
+        EXPECT_TRUE(tree.named.at(name)->state().expanded) << name;
+    }
 }
 
 TEST_F(ContentScreens, APanelsTenThousandNoticesMakeOnlyTheRowsInView) {

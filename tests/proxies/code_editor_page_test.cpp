@@ -125,7 +125,8 @@ TEST_F(CodeEditorPage, TheTitleTakesTwentyCharactersAndOnlyWhereItIsEditable) {
         screen->press(Qt::Key_End);
         screen->type("-abcdefghijklmnopqrstuvwxyz");
         EXPECT_EQ(screen->get("Name").property("text"), isEditable ? "Script-abcdefghijklm" : "Script");
-        EXPECT_EQ(screen->find(screen->get("Name").property("text").toString()), editor);
+        // The editor goes by what it edits.
+        EXPECT_EQ(screen->find("Code editor: " + screen->get("Name").property("text").toString()), editor);
         closeRoute(editor);
         screen->settle();
     }
@@ -133,7 +134,8 @@ TEST_F(CodeEditorPage, TheTitleTakesTwentyCharactersAndOnlyWhereItIsEditable) {
     CodeEditorRequest untitled = script();
     untitled.title = "";
     open(std::move(untitled));
-    EXPECT_EQ(screen->find("Unnamed"), editor) << "The empty title field goes by its own name, not the editor's";
+    EXPECT_EQ(screen->find("Code editor: Unnamed"), editor)
+        << "The empty title field goes by its own name, not the editor's";
     EXPECT_EQ(screen->get("Name").property("placeholderText"), "Unnamed");
 }
 

@@ -1,7 +1,9 @@
+#include "support/kit/assistive_technology.h"
 #include "support/kit/kit_test.h"
 #include "support/waiting.h"
 #include "ui_kit/editor/code_editor.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -333,6 +335,128 @@ QList<QColor> coloursOf(const QString& language, const QString& text) {
         colours += inLine;
     }
     return colours;
+}
+
+TEST_F(CodeEditorTest, AssistiveTechnologyReadsReviewsAndEditsTheTextAndIsToldOfEachChange) {
+    show(R"(Column {
+        CodeEditor { width: 500; height: 200; language: "yaml"; Accessible.role: Accessible.EditableText; Accessible.name: "Profile A" }
+        Button { text: "After" }
+    })");
+    editor = qobject_cast<CodeEditor*>(page().childItems().first());
+    ASSERT_NE(editor, nullptr);
+    const QString text = "name: x\nproxy-groups:\n  - a\n";
+    editor->resetText(text);
+    editor->forceActiveFocus();
+    AssistiveTechnology technology;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(editor);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Profile A");
+    EXPECT_TRUE(accessible->text(QAccessible::Description).contains("Ctrl+Tab"));
+    EXPECT_TRUE(accessible->state().focused);
+    EXPECT_TRUE(accessible->state().multiLine);
+    // It stands where the tree leads to it.
+    ASSERT_NE(accessible->parent(), nullptr);
+    EXPECT_GE(accessible->parent()->indexOfChild(accessible), 0);
+
+    QAccessibleTextInterface* read = accessible->textInterface();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->characterCount(), text.size());
+    EXPECT_EQ(read->text(0, read->characterCount()), text);
+    // A line is reviewed by its own offsets, with the line break that ends it.
+    const int inSecond = int(text.indexOf("groups"));
+    int start = -1;
+    int end = -1;
+    const std::vector<std::tuple<QString, QAccessible::TextBoundaryType, QString>> units{
+        {"at", QAccessible::LineBoundary, "proxy-groups:\n"},
+        {"before", QAccessible::LineBoundary, "name: x\n"},
+        {"after", QAccessible::LineBoundary, "  - a\n"},
+        {"at", QAccessible::WordBoundary, "groups"},
+        {"at", QAccessible::CharBoundary, "g"},
+    };
+    for (const auto& [where, boundary, expected] : units) {
+        const QString got = where == "at"       ? read->textAtOffset(inSecond, boundary, &start, &end)
+                            : where == "before" ? read->textBeforeOffset(inSecond, boundary, &start, &end)
+                                                : read->textAfterOffset(inSecond, boundary, &start, &end);
+        EXPECT_EQ(got, expected) << where.toStdString() << ' ' << boundary;
+        EXPECT_EQ(text.mid(start, end - start), expected) << where.toStdString() << ' ' << boundary;
+    }
+
+    // The caret and the selection, both ways.
+    user->press(Qt::Key_Down);
+    user->press(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(read->cursorPosition(), int(text.indexOf(":\n  -")) + 1);
+    ASSERT_EQ(read->selectionCount(), 1);
+    read->selection(0, &start, &end);
+    EXPECT_EQ(text.mid(start, end - start), "proxy-groups:");
+    EXPECT_EQ(std::ranges::count(technology.eventsOf(editor), QAccessible::TextCaretMoved), 2);
+    EXPECT_EQ(std::ranges::count(technology.eventsOf(editor), QAccessible::TextSelectionChanged), 1);
+    read->setSelection(0, 0, 4);
+    EXPECT_EQ(editor->selectedText(), "name");
+
+    // Each edit is told with what it removed and added, whoever made it.
+    technology.clear();
+    user->type("N");
+    user->press(Qt::Key_Backspace);
+    user->press(Qt::Key_Backspace);
+    accessible->editableTextInterface()->insertText(0, "# ");
+    accessible->editableTextInterface()->replaceText(2, 3, "Nam");
+    editor->undo();
+    EXPECT_EQ(technology.textChangesOf(editor),
+              QStringList({"0-name", "0+N", "0-N", "0+# ", "2-:", "2+Nam", "2-Nam", "2+:"}));
+    EXPECT_EQ(read->text(0, -1), editor->text());
+}
+
+TEST_F(CodeEditorTest, TabIndentsTheSelectedLinesAndCtrlTabLeavesTheEditor) {
+    show(R"(Column {
+        Button { text: "Before" }
+        CodeEditor { width: 500; height: 200; language: "yaml"; Accessible.role: Accessible.EditableText; Accessible.name: "Profile A" }
+        Button { text: "After" }
+    })");
+    editor = qobject_cast<CodeEditor*>(page().childItems().at(1));
+    ASSERT_NE(editor, nullptr);
+    const QString text = "proxies:\nproxy-groups:\n  - a";
+    editor->resetText(text);
+    editor->forceActiveFocus();
+    // As a find leaves a match selected: Tab indents its line and keeps it.
+    editor->select(int(text.indexOf("proxy-")), int(text.indexOf("-groups")));
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(editor->text(), "proxies:\n  proxy-groups:\n  - a");
+    EXPECT_EQ(editor->selectedText(), "proxy");
+    // Every line that the selection touches, and back out by Shift+Tab, as far as each line has room.
+    editor->select(3, int(editor->text().size()));
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(editor->text(), "  proxies:\n    proxy-groups:\n    - a");
+    user->press(Qt::Key_Backtab, Qt::ShiftModifier);
+    user->press(Qt::Key_Backtab, Qt::ShiftModifier);
+    user->press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(editor->text(), "proxies:\nproxy-groups:\n- a");
+    // Each press is one step back, and one that changed nothing is none.
+    editor->undo();
+    EXPECT_EQ(editor->text(), "proxies:\n  proxy-groups:\n  - a");
+    editor->resetText(text);
+    // A line that the selection only reaches at its start is left alone.
+    editor->select(0, int(text.indexOf("proxy-")));
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(editor->text(), "  proxies:\nproxy-groups:\n  - a");
+
+    // Tab stays to indent; Ctrl+Tab leaves either way.
+    editor->select(0, 0);
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(editor->text(), "    proxies:\nproxy-groups:\n  - a");
+    EXPECT_EQ(window->activeFocusItem(), editor);
+    user->press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(user->focusedName(), "After");
+    user->press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window->activeFocusItem(), editor);
+    user->press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(user->focusedName(), "Before");
+    // Read-only, Tab has nothing to indent and leaves as anywhere else.
+    editor->setReadOnly(true);
+    editor->forceActiveFocus();
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->focusedName(), "After");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(editor)->text(QAccessible::Description), "");
 }
 
 TEST(SyntaxRules, AStateCarriesOverToTheLinesAfterIt) {

@@ -175,6 +175,46 @@ TEST_F(ControlsTest, ASliderTellsItsRangeAndValue) {
     QAccessible::setActive(false);
 }
 
+TEST_F(ControlsTest, ADisabledSliderReadsDisabledAndOffersNothingToDo) {
+    show(R"(Slider { Accessible.name: "Text size"; from: 0.8; to: 1.4; value: 1.1; enabled: false })");
+    QAccessible::setActive(true);
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(&user->get("Text size"));
+    EXPECT_TRUE(slider->state().disabled);
+    EXPECT_EQ(slider->actionInterface()->actionNames(), QStringList());
+    slider->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    slider->valueInterface()->setCurrentValue(1.3);
+    EXPECT_DOUBLE_EQ(evaluate("value").toDouble(), 1.1);
+    evaluate("enabled = true");
+    EXPECT_FALSE(slider->state().disabled);
+    EXPECT_EQ(slider->actionInterface()->actionNames().count(QAccessibleActionInterface::increaseAction()), 1);
+    QAccessible::setActive(false);
+}
+
+TEST_F(ControlsTest, ALinkOffersEachActionOnceAndPressOpensItOnce) {
+    show(R"(Item {
+        property int opened
+        Item {
+            width: 60
+            height: 20
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Link
+            Accessible.name: "The guide"
+            Accessible.focusable: true
+            Accessible.onPressAction: parent.opened++
+        }
+    })");
+    QAccessible::setActive(true);
+    QAccessibleActionInterface* link =
+        QAccessible::queryAccessibleInterface(&user->get("The guide"))->actionInterface();
+    const QStringList actions = link->actionNames();
+    EXPECT_EQ(actions.count(QAccessibleActionInterface::pressAction()), 1) << actions.join(',').toStdString();
+    QStringList distinct = actions;
+    EXPECT_EQ(distinct.removeDuplicates(), 0) << actions.join(',').toStdString();
+    link->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(evaluate("opened"), 1);
+    QAccessible::setActive(false);
+}
+
 TEST_F(ControlsTest, EachPasswordOfAFormIsShownByAButtonNamedAfterIt) {
     show(R"(Column {
         TextField { label: "New password"; isPassword: true }
@@ -321,7 +361,8 @@ TEST_F(ControlsTest, EveryWayOfPressingAControlThatIsOnOrChosenDoesWhatAClickDoe
          {"Toggle { text: 'It'; value: root.on; onSwitched: root.flip() }",
           "CheckBox { text: 'It'; value: root.on; onSwitched: root.flip() }",
           "SwitchListItem { title: 'It'; value: root.on; onSwitched: root.flip() }",
-          "CommonChip { text: 'It'; selected: root.on; switchedOn: selected; onClicked: root.flip() }",
+          "CommonChip { text: 'It'; selected: root.on; switchable: true; switchedOn: selected; onClicked: root.flip() "
+          "}",
           "RadioListItem { title: 'It'; isCurrent: root.on; onClicked: root.choose() }",
           "SegmentedControl { options: ['It', 'Other']; currentIndex: root.on ? 0 : 1; "
           "onPicked: index => { if (index === 0) root.choose() } }",
@@ -389,7 +430,7 @@ TEST_F(ControlsTest, AssistiveTechnologyIsToldOfEachChangeOfWhatIsSelectedOrShow
                 Accessible.selected: index === root.current
             }
         }
-        Pressable { text: "More"; width: 80; height: 30; showsMore: root.isOpen; onClicked: root.isOpen = !root.isOpen }
+        Pressable { text: "More"; width: 80; height: 30; expandable: true; showsMore: root.isOpen; onClicked: root.isOpen = !root.isOpen }
     })");
     AssistiveTechnology technology;
     const auto accessible = [&](const QString& name) {
@@ -413,6 +454,34 @@ TEST_F(ControlsTest, AssistiveTechnologyIsToldOfEachChangeOfWhatIsSelectedOrShow
         EXPECT_EQ(more->state().collapsed, !isOpen);
         EXPECT_EQ(technology.changesOf(&user->get("More"), "expanded"),
                   QStringList{isOpen ? "expanded" : "not expanded"});
+    }
+}
+
+TEST_F(ControlsTest, EachRealChangeIsToldOnceAndNothingByAControlThatAssistiveTechnologyIgnores) {
+    // Listening from the start, as a screen reader does, which has the interfaces made as the controls are. `tick`
+    // runs the bindings again without changing what they give, as when an owner tells of all its properties by one
+    // signal.
+    AssistiveTechnology technology;
+    show(R"(Column {
+        id: root
+        property bool on
+        property int tick
+        SwitchListItem { title: "Row"; value: root.on || root.tick < 0 }
+        Pressable { text: "Tile"; width: 80; height: 30; switchable: true; switchedOn: root.on || root.tick < 0 }
+        Pressable { text: "More"; width: 80; height: 30; expandable: true; showsMore: root.on || root.tick < 0 }
+        Toggle { text: "Unheard"; value: root.on; Accessible.ignored: true }
+    })");
+    for (const char* change : {"tick++", "on = true", "tick++", "on = false"}) {
+        technology.clear();
+        evaluate(change);
+        const bool isReal = QString(change).startsWith("on");
+        EXPECT_EQ(technology.count(QAccessible::StateChanged), isReal ? 3 : 0) << change;
+        if (isReal) {
+            for (const char* name : {"Row", "Tile"}) {
+                EXPECT_EQ(technology.changesOf(&user->get(name), "checked").size(), 1) << name << ' ' << change;
+            }
+            EXPECT_EQ(technology.changesOf(&user->get("More"), "expanded").size(), 1) << change;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "state/layout.h"
+#include "support/kit/assistive_technology.h"
 #include "support/kit/kit_test.h"
 #include "ui_kit/lists/keyed_list_model.h"
 #include "ui_kit/navigation/navigation.h"
@@ -93,6 +94,24 @@ TEST_F(ListsTest, TenThousandRowsCreateOnlyThoseInViewAndKeepTheirPlaceThroughAR
     user->settle();
     EXPECT_EQ(user->find("Renamed"), row);
     EXPECT_EQ(TestWindow::centreOf(*row), place);
+}
+
+TEST_F(ListsTest, AfterScrollingToTheEndAndBackTheRowsInViewStandInTheTreeAndAWalkOfItStaysSmall) {
+    // Listening from the start, as a screen reader does.
+    AssistiveTechnology technology;
+    showList("CommonListView", 200);
+    const auto walk = [&] { return walkTree(QAccessible::queryAccessibleInterface(window.get())); };
+    const int before = walk().visited;
+    for (const char* place : {"ListView.End", "ListView.Beginning"}) {
+        evaluate(QString("positionViewAtIndex(%1, %2)").arg(QString(place) == "ListView.End" ? "199" : "0", place));
+        user->settle();
+        const auto [visited, named] = walk();
+        EXPECT_LT(visited, 2 * before) << place;
+        const QString shown = QString(place) == "ListView.End" ? "Row 199" : "Row 0";
+        ASSERT_TRUE(named.contains(shown)) << place;
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.get())->rect().contains(named.at(shown)->rect()))
+            << place;
+    }
 }
 
 TEST_F(ListsTest, TheKeyboardWalksALongListInOrderAndKeepsTheRowInView) {

@@ -17,7 +17,8 @@ Pressable {
     Layout.fillHeight: true
     Layout.preferredWidth: 1
     padding: 12
-    switchedOn: isSwitch ? isOn === true : undefined
+    switchable: isSwitch
+    switchedOn: isOn === true
     Accessible.description: description || value
 
     background: Rectangle {

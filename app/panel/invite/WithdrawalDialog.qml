@@ -70,6 +70,7 @@ T.Pane {
                     Layout.topMargin: 8
                     text: modelData
                     padding: 10
+                    switchable: true
                     switchedOn: isSelected
                     onClicked: sheet.method = modelData
 

@@ -44,6 +44,7 @@ Item {
             height: Math.max(60, row.implicitHeight + 24)
             text: card.title
             background: StateLayer { control: header; radius: 14 }
+            expandable: true
             showsMore: card.expanded
             onClicked: {
                 card.expanded = !card.expanded

@@ -76,7 +76,7 @@ CommonPage {
             readOnly: model.isReadOnly
             font: Qt.font({ family: Theme.monospace.family, pixelSize: Theme.metrics.textScaledValue(15) })
             Accessible.role: Accessible.EditableText
-            Accessible.name: page.title || Messages.unnamed
+            Accessible.name: ToolkitMessages.codeEditorOf(page.title || Messages.unnamed)
             Accessible.readOnly: readOnly
             onFindRequested: view.find.open()
             onContextMenuRequested: position => contextMenu.show(position)

@@ -116,6 +116,7 @@ Rectangle {
     component FindToggle: Pressable {
         id: toggle
 
+        switchable: true
         implicitWidth: 28
         implicitHeight: 28
 

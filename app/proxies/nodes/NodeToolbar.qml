@@ -87,6 +87,7 @@ RowLayout {
         visible: !bar.isCompact
         text: Messages.hideUnavailableNodes
         selected: bar.selection.hidesUnavailable
+        switchable: true
         switchedOn: selected
         onClicked: bar.toggleFilter()
     }
@@ -96,6 +97,7 @@ RowLayout {
         text: Messages.hideUnavailableNodes
         iconName: "filter_list"
         selected: bar.selection.hidesUnavailable
+        switchable: true
         switchedOn: selected
         onClicked: bar.toggleFilter()
     }

@@ -92,6 +92,7 @@ CommonCard {
             Layout.leftMargin: 6
             text: (header.unfolded ? ToolkitMessages.collapse : ToolkitMessages.expand) + " " + header.groupName
             focusPolicy: header.focusPolicy
+            expandable: true
             showsMore: header.unfolded
             onClicked: header.foldToggled()
 

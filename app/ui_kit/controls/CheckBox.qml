@@ -12,6 +12,7 @@ Pressable {
 
     padding: 6
     onClicked: switched(!value)
+    switchable: true
     switchedOn: value
 
     background: StateLayer { control: control; radius: Theme.radiusSmall; ringOffset: 0 }

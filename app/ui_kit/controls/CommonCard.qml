@@ -47,7 +47,8 @@ Item {
             focusPolicy: card.focusPolicy
             text: card.Accessible.name || card.title
             background: StateLayer { control: button; radius: card.radius }
-            switchedOn: card.isChoice ? card.selected : undefined
+            switchable: card.isChoice
+            switchedOn: card.selected
             onClicked: card.clicked()
             Accessible.selected: card.selected
         },

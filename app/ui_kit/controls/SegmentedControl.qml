@@ -48,6 +48,7 @@ Rectangle {
                 text: modelData
                 horizontalPadding: 12
                 verticalPadding: 8
+                switchable: true
                 switchedOn: segment.isCurrent
                 onClicked: control.picked(index)
 

@@ -10,6 +10,7 @@ Pressable {
 
     signal switched(bool wanted)
 
+    switchable: true
     switchedOn: control.value
     onClicked: control.switched(!control.value)
 

@@ -188,6 +188,7 @@ void CodeEditor::selectAll() {
     QTextCursor cursor = m_cursor;
     cursor.select(QTextCursor::Document);
     m_cursor = cursor;
+    m_announcer.cursorChanged();
     emit selectionChanged();
     update();
 }
@@ -197,6 +198,28 @@ void CodeEditor::select(int start, int end) {
     cursor.setPosition(std::clamp(start, 0, m_document.characterCount() - 1));
     cursor.setPosition(std::clamp(end, 0, m_document.characterCount() - 1), QTextCursor::KeepAnchor);
     placeCursor(cursor);
+}
+
+void CodeEditor::replaceRange(int start, int end, const QString& text) {
+    if (m_isReadOnly) {
+        return;
+    }
+    QTextCursor cursor = m_cursor;
+    cursor.setPosition(std::clamp(start, 0, m_document.characterCount() - 1));
+    cursor.setPosition(std::clamp(end, 0, m_document.characterCount() - 1), QTextCursor::KeepAnchor);
+    cursor.insertText(normalized(text));
+    placeCursor(cursor);
+}
+
+void CodeEditor::revealPosition(int position) {
+    const QTextBlock block = m_document.findBlock(std::clamp(position, 0, m_document.characterCount() - 1));
+    reveal(block);
+    if (!placeOf(block)) {
+        setTop(block, 0);
+        clampScroll();
+        emit scrolled();
+        update();
+    }
 }
 
 // The cursor and editing.
@@ -214,6 +237,7 @@ void CodeEditor::placeCursor(const QTextCursor& cursor, bool keepsColumn) {
     if (hasActiveFocus()) {
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
     }
+    m_announcer.cursorChanged();
     emit selectionChanged();
 }
 
@@ -296,6 +320,49 @@ void CodeEditor::insert(const QString& text) {
     }
     m_cursor.insertText(text);
     placeCursor(m_cursor);
+}
+
+void CodeEditor::indentSelection(bool outwards) {
+    if (m_isReadOnly) {
+        return;
+    }
+    const QTextBlock first = m_document.findBlock(m_cursor.selectionStart());
+    QTextBlock last = m_document.findBlock(m_cursor.selectionEnd());
+    // A selection that ends at the start of a line leaves that line as it is.
+    if (last != first && m_cursor.selectionEnd() == last.position()) {
+        last = last.previous();
+    }
+    QTextCursor edit(&m_document);
+    edit.beginEditBlock();
+    for (QTextBlock block = first;; block = block.next()) {
+        const QString line = block.text();
+        edit.setPosition(block.position());
+        if (!outwards) {
+            if (!line.isEmpty()) {
+                edit.insertText(u"  "_qs);
+            }
+        } else {
+            // A tab, or up to a step of spaces.
+            qsizetype step = line.startsWith('\t') ? 1 : 0;
+            while (!line.startsWith('\t') && step < 2 && step < line.size() && line[step] == ' ') {
+                ++step;
+            }
+            edit.setPosition(block.position() + int(step), QTextCursor::KeepAnchor);
+            edit.removeSelectedText();
+        }
+        if (block == last) {
+            break;
+        }
+    }
+    edit.endEditBlock();
+    placeCursor(m_cursor);
+}
+
+void CodeEditor::leaveByTab(bool forwards) {
+    QQuickItem* next = nextItemInFocusChain(forwards);
+    if (next != nullptr && next != this) {
+        next->forceActiveFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
 }
 
 } // namespace veltora

@@ -3,6 +3,7 @@
 // lines types as fast as a short one.
 #pragma once
 
+#include "ui_kit/accessibility/code_editor_accessible.h"
 #include "ui_kit/editor/code_find.h"
 #include "ui_kit/editor/syntax_rules.h"
 
@@ -74,6 +75,8 @@ public:
     Q_INVOKABLE void selectAll();
     /// Selects and shows the range; the cursor goes to its end.
     Q_INVOKABLE void select(int start, int end);
+    /// Replaces the range with `text` as one step of the undo history, with the cursor after it, unless read-only.
+    Q_INVOKABLE void replaceRange(int start, int end, const QString& text);
 
     /// Lines count from 0. A line can fold when the lines after it belong to it.
     Q_INVOKABLE bool canFold(int line);
@@ -87,6 +90,10 @@ public:
     Q_INVOKABLE QPointF positionToPoint(int position);
     /// How many rows of the view a line takes, once wrapped.
     Q_INVOKABLE int rowsOfLine(int line);
+    /// The position of the text nearest to `point` of the item.
+    int positionAt(QPointF point);
+    /// Scrolls `position` of the text into view, opening the fold that hides it.
+    void revealPosition(int position);
 
     void paint(QPainter* painter) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -143,7 +150,6 @@ private:
     QTextBlock nextVisible(const QTextBlock& block) const;
     QTextBlock previousVisible(const QTextBlock& block) const;
     std::optional<Place> placeOf(const QTextBlock& block);
-    int positionAt(QPointF point);
     void scrollBy(double pixels);
     void clampScroll();
     /// Makes `top` the first line in view, scrolled out by `offset`. An offset below zero brings the lines above it in,
@@ -154,6 +160,10 @@ private:
     void moveCursor(QTextCursor::MoveOperation operation, bool selects);
     void moveRows(int rows, bool selects);
     void insert(const QString& text);
+    /// Moves the lines that the selection touches in by a step, or out by one where they have it.
+    void indentSelection(bool outwards);
+    /// Gives the focus to the item before or after the editor, as Tab does elsewhere.
+    void leaveByTab(bool forwards);
     void reveal(const QTextBlock& block);
     QTextBlock foldEnd(const QTextBlock& header);
     void setFolded(const QTextBlock& header, bool isFolded);
@@ -181,6 +191,7 @@ private:
     /// Where the cursor goes on a move up or down, so that it keeps its column across short lines.
     std::optional<double> m_desiredX;
     bool m_isSelectingByMouse = false;
+    CodeEditorAnnouncer m_announcer{*this};
 };
 
 } // namespace veltora

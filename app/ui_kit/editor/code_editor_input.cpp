@@ -101,8 +101,20 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
         const QString line = m_cursor.block().text();
         const int indentation = std::min(int(m_cursor.positionInBlock()), std::max(0, indentationOf(line)));
         insert('\n' + line.left(indentation));
-    } else if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::NoModifier) {
-        insert(QString(2 - m_cursor.positionInBlock() % 2, ' '));
+    } else if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+               (event->modifiers() & Qt::ControlModifier)) {
+        // Tab itself indents, so these are the keyboard's way out, as in other code editors.
+        leaveByTab(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    } else if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::NoModifier && !m_isReadOnly) {
+        if (m_cursor.hasSelection()) {
+            indentSelection(false);
+        } else {
+            insert(QString(2 - m_cursor.positionInBlock() % 2, ' '));
+        }
+    } else if ((event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Tab) && m_cursor.hasSelection() &&
+               !m_isReadOnly) {
+        // Shift+Tab outdents what is selected; without a selection it goes back as anywhere else.
+        indentSelection(true);
     } else if (!event->text().isEmpty() && event->text().front().isPrint() &&
                !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
         insert(event->text());

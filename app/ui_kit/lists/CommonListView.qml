@@ -26,6 +26,13 @@ ListView {
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    // The rows next to the view are made as if they were in it, so that Tab and the arrows reach them, rather than in
+    // Qt's buffer: Qt 6.4 makes a row of that buffer above the view, drops it again as it ends outside, and makes it
+    // anew without end when the first row made stands within a spacing of the buffer's edge, which holds the window in
+    // one polish, answering nothing, assistive technology included.
+    cacheBuffer: 0
+    displayMarginBeginning: 320
+    displayMarginEnd: 320
     T.ScrollBar.vertical: CommonScrollbar {}
     Accessible.role: Accessible.List
     Accessible.name: scrollsByKeys ? ToolkitMessages.scrollableContent : ""
@@ -36,22 +43,16 @@ ListView {
         currentIndex = -1
     }
     onLeftMarginChanged: contentX = -leftMargin
-    Binding on activeFocusOnTab {
-        value: list.scrollsByKeys && (list.activeFocus || list.contentHeight + list.topMargin + list.bottomMargin > list.height + 1)
-        delayed: true
-    }
     // Up and Down scroll the list that has the focus itself, and otherwise walk its rows.
-    Keys.onPressed: event => { event.accepted = Window.activeFocusItem === list && scroller.handle(event) }
+    Keys.onPressed: event => { event.accepted = Window.activeFocusItem === list && stop.handle(event) }
     Keys.onDownPressed: event => {
-        if (!(Window.activeFocusItem === list && scroller.handle(event)))
+        if (!(Window.activeFocusItem === list && stop.handle(event)))
             Window.activeFocusItem.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
     }
     Keys.onUpPressed: event => {
-        if (!(Window.activeFocusItem === list && scroller.handle(event)))
+        if (!(Window.activeFocusItem === list && stop.handle(event)))
             Window.activeFocusItem.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
     }
 
-    KeyScroller { id: scroller; view: list }
-    // Over the view, not on its content, as the focus is the view's own.
-    FocusRing { parent: list; z: 2; visible: list.Window.activeFocusItem === list; offset: -2; innerRadius: Theme.radiusMedium }
+    ScrollStop { id: stop; view: list; active: list.scrollsByKeys }
 }

@@ -7,6 +7,7 @@ ListItem {
 
     property bool isCurrent: false
 
+    switchable: true
     switchedOn: isCurrent
 
     leading: Icon {

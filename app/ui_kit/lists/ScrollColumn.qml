@@ -22,26 +22,22 @@ Flickable {
     signal refreshRequested()
 
     function scrollBy(distance: real) {
-        scroller.scrollBy(distance)
+        stop.scrollBy(distance)
     }
 
     implicitHeight: contentHeight
     contentHeight: column.height
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    // A text that is too long for the view may have no control to take the focus. Delayed, so that it never turns
-    // off while the view is still the window's focus item, as it is for a moment while the focus moves on.
-    Binding on activeFocusOnTab { value: view.activeFocus || view.contentHeight > view.height + 1; delayed: true }
     T.ScrollBar.vertical: CommonScrollbar {}
-    Keys.onPressed: event => scroller.handle(event)
+    Keys.onPressed: event => stop.handle(event)
     // What assistive technology hears at that stop.
     Accessible.role: Accessible.Pane
     Accessible.name: ToolkitMessages.scrollableContent
 
     flickableData: [
-        KeyScroller { id: scroller; view: view },
-        // Over the view, not on its content, as the focus is the view's own.
-        FocusRing { parent: view; z: 2; visible: view.activeFocus; offset: -2; innerRadius: Theme.radiusMedium },
+        // A text that is too long for the view may have no control to take the focus.
+        ScrollStop { id: stop; view: view },
         Instantiator {
             active: view.refreshable
 

@@ -9,6 +9,7 @@ ListItem {
 
     signal switched(bool wanted)
 
+    switchable: true
     switchedOn: row.value
     onClicked: row.switched(!row.value)
 

@@ -27,7 +27,7 @@ T.Popup {
     width: parent.width
     height: Math.max(parent.height, parent.Window.height)
     visible: route.isOpen
-    modal: true
+    modal: ModalFrames.isTop(frame)
     dim: false
     focus: true
     closePolicy: T.Popup.NoAutoClose

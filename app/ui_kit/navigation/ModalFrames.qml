@@ -9,17 +9,15 @@ QtObject {
 
     function add(frame: T.Popup) {
         shown = shown.filter(other => other !== frame).concat([frame])
-        restack()
     }
 
     function remove(frame: T.Popup) {
         shown = shown.filter(other => other !== frame)
-        restack()
     }
 
-    function restack() {
-        shown.forEach((frame, index) => {
-            frame.modal = !shown.slice(index + 1).some(above => above.overlay() === frame.overlay())
-        })
+    /// Whether no frame of the same window came after this one: a frame binds its `modal` to it.
+    function isTop(frame: T.Popup): bool {
+        const index = shown.indexOf(frame)
+        return index < 0 || !shown.slice(index + 1).some(above => above.overlay() === frame.overlay())
     }
 }

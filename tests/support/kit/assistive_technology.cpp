@@ -1,6 +1,7 @@
 #include "support/kit/assistive_technology.h"
 
 #include <QPointer>
+#include <gtest/gtest.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -13,6 +14,7 @@ struct Told {
     QAccessible::Event type;
     QAccessible::State changed;
     QAccessible::State then;
+    QStringList edits;
 };
 
 std::vector<Told>& told() {
@@ -24,6 +26,18 @@ void record(QAccessibleEvent* event) {
     Told entry{event->object(), event->type(), {}, {}};
     if (event->type() == QAccessible::StateChanged) {
         entry.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    }
+    const auto edit = [&](int at, char kind, const QString& text) { entry.edits << QString::number(at) + kind + text; };
+    if (event->type() == QAccessible::TextInserted) {
+        const auto* insert = static_cast<QAccessibleTextInsertEvent*>(event);
+        edit(insert->changePosition(), '+', insert->textInserted());
+    } else if (event->type() == QAccessible::TextRemoved) {
+        const auto* remove = static_cast<QAccessibleTextRemoveEvent*>(event);
+        edit(remove->changePosition(), '-', remove->textRemoved());
+    } else if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        edit(update->changePosition(), '-', update->textRemoved());
+        edit(update->changePosition(), '+', update->textInserted());
     }
     if (QAccessibleInterface* accessible = event->accessibleInterface()) {
         entry.then = accessible->state();
@@ -86,6 +100,41 @@ std::vector<QAccessible::Event> AssistiveTechnology::eventsOf(const QObject* obj
         }
     }
     return types;
+}
+
+TreeWalk walkTree(QAccessibleInterface* root, int limit) {
+    TreeWalk walk;
+    std::vector<QAccessibleInterface*> todo{root};
+    while (!todo.empty() && walk.visited < limit) {
+        QAccessibleInterface* node = todo.back();
+        todo.pop_back();
+        ++walk.visited;
+        walk.named.emplace(node->text(QAccessible::Name), node);
+        for (int index = 0; index < node->childCount(); ++index) {
+            QAccessibleInterface* child = node->child(index);
+            EXPECT_NE(child, nullptr) << index;
+            if (child != nullptr) {
+                EXPECT_EQ(child->parent(), node) << child->text(QAccessible::Name).toStdString();
+                EXPECT_EQ(node->indexOfChild(child), index) << child->text(QAccessible::Name).toStdString();
+                todo.push_back(child);
+            }
+        }
+    }
+    return walk;
+}
+
+qsizetype AssistiveTechnology::count(QAccessible::Event type) const {
+    return std::ranges::count_if(told(), [type](const Told& entry) { return entry.type == type; });
+}
+
+QStringList AssistiveTechnology::textChangesOf(const QObject* object) const {
+    QStringList edits;
+    for (const Told& entry : told()) {
+        if (entry.object == object) {
+            edits << entry.edits;
+        }
+    }
+    return edits;
 }
 
 } // namespace veltora::test

@@ -5,9 +5,19 @@
 #include <QAccessible>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 namespace veltora::test {
+
+/// What a reader finds walking down the tree from `root`, as a screen reader does: how many interfaces it visited, at
+/// most `limit`, and the first one of each name, which is the outermost. Each child must lead back to its parent, which
+/// the walk checks.
+struct TreeWalk {
+    int visited = 0;
+    std::map<QString, QAccessibleInterface*> named;
+};
+TreeWalk walkTree(QAccessibleInterface* root, int limit = 10'000);
 
 /// On while it lives. The offscreen platform drops every event while nothing has turned its accessibility on.
 class AssistiveTechnology {
@@ -24,6 +34,11 @@ public:
     QStringList changesOf(const QObject* object, const QString& state) const;
     /// The types of all that it was told of `object`, in order.
     std::vector<QAccessible::Event> eventsOf(const QObject* object) const;
+    /// How many events of `type` it was told of, whatever they were about.
+    qsizetype count(QAccessible::Event type) const;
+    /// The edits of the text of `object` that it was told of, each as "at+added" or "at-removed", and a replacement
+    /// as both: "3-ab", "3+xy".
+    QStringList textChangesOf(const QObject* object) const;
 
 private:
     QAccessible::UpdateHandler m_previous;

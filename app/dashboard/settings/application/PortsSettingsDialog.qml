@@ -73,6 +73,7 @@ CommonDialog {
             iconName: "expand_more"
             selected: true
             rotation: dialog.expanded ? 180 : 0
+            expandable: true
             showsMore: dialog.expanded
             onClicked: dialog.expanded = !dialog.expanded
 

@@ -113,7 +113,9 @@ CommonPage {
                         from: 0.8
                         to: 1.4
                         value: theme.textScale
-                        focusPolicy: theme.isTextScaled ? Qt.StrongFocus : Qt.NoFocus
+                        // Off, it is greyed by its colours rather than dimmed, and reads disabled.
+                        enabled: theme.isTextScaled
+                        opacity: 1
                         fillColor: theme.isTextScaled ? Theme.primary : theme.greyed(Theme.primary)
                         trackColor: theme.isTextScaled ? Theme.surfaceContainerHighest : theme.greyed(Theme.surfaceContainerHighest)
                         Accessible.name: Messages.textScale + " " + theme.textScalePercent

@@ -56,6 +56,7 @@ CommonDialog {
 
                 text: modelData
                 selected: editor.target === choice.modelData
+                switchable: true
                 switchedOn: selected
                 onClicked: editor.target = choice.modelData
             }
@@ -70,12 +71,14 @@ CommonDialog {
         CommonChip {
             text: Messages.sourceIp
             selected: editor.src
+            switchable: true
             switchedOn: selected
             onClicked: editor.src = !editor.src
         }
         CommonChip {
             text: Messages.noResolve
             selected: editor.noResolve
+            switchable: true
             switchedOn: selected
             onClicked: editor.noResolve = !editor.noResolve
         }

@@ -5,11 +5,16 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+class QAccessibleInterface;
+
 namespace veltora {
 
-/// Lets the kit answer assistive technology for the inputs that `PasswordAccessibility` protects. Each engine of the
-/// kit calls it; the first call counts.
-void installPasswordAccessibility();
+/// The interface of `object` when `PasswordAccessibility` protects it, and otherwise null.
+QAccessibleInterface* passwordAccessible(QObject* object);
+
+/// The interface of the nearest ancestor of `item` that has one, as Qt's own items find theirs: the window's for an
+/// item right in its content.
+QAccessibleInterface* accessibleParentOf(const QQuickItem* item);
 
 class PasswordAccessibility : public QObject {
     Q_OBJECT

@@ -1,9 +1,10 @@
-#include "ui_kit/controls/password_accessible.h"
+#include "ui_kit/accessibility/password_accessible.h"
+
+#include "ui_kit/accessibility/quick/quick_item_accessible.h"
 
 #include <QAccessible>
 #include <QPointer>
 #include <QQuickWindow>
-#include <private/qquickaccessibleattached_p.h>
 
 namespace veltora {
 namespace {
@@ -61,20 +62,7 @@ public:
         return {m_input->mapToGlobal(QPointF(0, 0)).toPoint(), m_input->size().toSize()};
     }
 
-    /// The nearest ancestor that has an interface, as Qt's own items find theirs, so that it lists this input again.
-    QAccessibleInterface* parent() const override {
-        QQuickWindow* window = m_input ? m_input->window() : nullptr;
-        for (QQuickItem* ancestor = m_input ? m_input->parentItem() : nullptr; ancestor != nullptr;
-             ancestor = ancestor->parentItem()) {
-            if (window != nullptr && ancestor == window->contentItem()) {
-                return QAccessible::queryAccessibleInterface(window);
-            }
-            if (QAccessibleInterface* found = QAccessible::queryAccessibleInterface(ancestor)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
+    QAccessibleInterface* parent() const override { return m_input ? accessibleParentOf(m_input) : nullptr; }
 
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
@@ -98,38 +86,26 @@ private:
     QPointer<QQuickItem> m_input;
 };
 
-QAccessibleInterface* passwordFactory(const QString& /*className*/, QObject* object) {
+} // namespace
+
+QAccessibleInterface* passwordAccessible(QObject* object) {
     if (object != nullptr && object->isQuickItemType() && object->property(protectedMark).toBool()) {
         return new PasswordAccessible(static_cast<QQuickItem*>(object));
     }
     return nullptr;
 }
 
-/// Qt sends the events of typing, which the bridge cannot pass on without a text interface and only complains about,
-/// from the input's own `Accessible` as the caret moves, and from the nearest input whose `Accessible` role is
-/// EditableText. Qt gives the role back as assistive technology comes, so it is taken away again each time; the
-/// interface above reports the role all the same.
-void sendNoTextEvents(QQuickItem* input) {
-    auto* attached = qobject_cast<QQuickAccessibleAttached*>(
-        qmlAttachedPropertiesObject<QQuickAccessibleAttached>(input, /*create=*/true));
-    if (attached == nullptr) {
-        return;
-    }
-    QObject::disconnect(input, SIGNAL(cursorPositionChanged()), attached, SLOT(cursorPositionChanged()));
-    const auto dropRole = [attached] {
-        if (attached->role() == QAccessible::EditableText) {
-            attached->setRole(QAccessible::NoRole);
+QAccessibleInterface* accessibleParentOf(const QQuickItem* item) {
+    QQuickWindow* window = item->window();
+    for (QQuickItem* ancestor = item->parentItem(); ancestor != nullptr; ancestor = ancestor->parentItem()) {
+        if (window != nullptr && ancestor == window->contentItem()) {
+            return QAccessible::queryAccessibleInterface(window);
         }
-    };
-    dropRole();
-    QObject::connect(attached, &QQuickAccessibleAttached::roleChanged, attached, dropRole);
-}
-
-} // namespace
-
-void installPasswordAccessibility() {
-    // Factories are asked from the last one installed, so this one comes before Qt Quick's.
-    QAccessible::installFactory(passwordFactory);
+        if (QAccessibleInterface* found = QAccessible::queryAccessibleInterface(ancestor)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 void PasswordAccessibility::protect(QQuickItem* input) {

@@ -11,12 +11,18 @@ constexpr const char* base = "https://panel.example.com/app/";
 
 const QStringList& hostileTexts() {
     static const QStringList texts{
-        QString("<div>").repeated(25'000),       QString("<b><i>").repeated(10'000) + "x",
-        QString("<a href='x'>").repeated(10'000), QString("<img").repeated(15'000),
-        QString("<code>").repeated(12'500) + "&lt;", QString("> ").repeated(25'000) + "deep",
-        QString("[").repeated(50'000),           QString("*a").repeated(37'500),
-        QString("- ").repeated(12'500) + "x",     QString("![").repeated(25'000),
-        QString("x\n").repeated(125'000),         QString("[a](b) ").repeated(7'500),
+        QString("<div>").repeated(25'000),
+        QString("<b><i>").repeated(10'000) + "x",
+        QString("<a href='x'>").repeated(10'000),
+        QString("<img").repeated(15'000),
+        QString("<code>").repeated(12'500) + "&lt;",
+        QString("> ").repeated(25'000) + "deep",
+        QString("[").repeated(50'000),
+        QString("*a").repeated(37'500),
+        QString("- ").repeated(12'500) + "x",
+        QString("![").repeated(25'000),
+        QString("x\n").repeated(125'000),
+        QString("[a](b) ").repeated(7'500),
     };
     return texts;
 }

@@ -146,7 +146,8 @@ void FocusKeeper::keepFocusOnAControl() {
             next->forceActiveFocus(reason);
             m_standIn = next;
             m_comeBack = connect(disabled, &QQuickItem::enabledChanged, this, [this, disabled] {
-                if (disabled->isEnabled() && isControl(disabled) && this->window() != nullptr && this->window()->activeFocusItem() == m_standIn) {
+                if (disabled->isEnabled() && isControl(disabled) && this->window() != nullptr &&
+                    this->window()->activeFocusItem() == m_standIn) {
                     disabled->forceActiveFocus(Qt::TabFocusReason);
                 }
             });

@@ -109,7 +109,8 @@ protected:
 TEST_F(Connections, ThePagePollsWhileShownAndKeepsItsListThroughAnUnreadableReply) {
     show("ConnectionsPage {}");
     core.awaitRequest(ActionMethod::getConnections);
-    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(screen->nameStartingWith("tcp://one.example/10.0.0.1:443")); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return screen->settle(), screen->shows(screen->nameStartingWith("tcp://one.example/10.0.0.1:443")); }));
 
     core.answer(ActionMethod::getConnections, toJson(QString("{\"connections\": [{\"id\": 1")));
     awaitPoll();
@@ -120,7 +121,8 @@ TEST_F(Connections, ThePagePollsWhileShownAndKeepsItsListThroughAnUnreadableRepl
     items.removeFirst();
     core.answer(ActionMethod::getConnections, connectionsReply(items));
     awaitPoll();
-    ASSERT_TRUE(waitUntil([&] { return screen->settle(), !screen->shows(screen->nameStartingWith("tcp://one.example/10.0.0.1:443")); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return screen->settle(), !screen->shows(screen->nameStartingWith("tcp://one.example/10.0.0.1:443")); }));
 
     // Hidden, it asks nothing however long it waits; shown again, it asks at once.
     window->hide();
@@ -144,7 +146,8 @@ TEST_F(Connections, ARefreshUpdatesRowsInPlaceAndFiltersAsTheUserTypesOrPicksACh
     core.answer(ActionMethod::getConnections, connectionsReply(items));
     show("ConnectionsPage {}");
     core.awaitRequest(ActionMethod::getConnections);
-    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(screen->nameStartingWith("tcp://host0.example/10.0.0.1:443")); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return screen->settle(), screen->shows(screen->nameStartingWith("tcp://host0.example/10.0.0.1:443")); }));
 
     screen->wheel(screen->nameStartingWith("tcp://host2.example/10.0.0.1:443"), -10);
     auto* list = qobject_cast<QQuickItem*>(findItem("count", 40));
@@ -176,7 +179,8 @@ TEST_F(Connections, ARefreshUpdatesRowsInPlaceAndFiltersAsTheUserTypesOrPicksACh
 TEST_F(Connections, ClosingOneOrAllAsksTheCoreAndRefreshesAndARowOpensItsDetails) {
     show("ConnectionsPage {}");
     core.awaitRequest(ActionMethod::getConnections);
-    ASSERT_TRUE(waitUntil([&] { return screen->settle(), screen->shows(screen->nameStartingWith("tcp://two.example/10.0.0.1:443")); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return screen->settle(), screen->shows(screen->nameStartingWith("tcp://two.example/10.0.0.1:443")); }));
 
     screen->click(screen->nameStartingWith("tcp://two.example/10.0.0.1:443"));
     EXPECT_TRUE(screen->shows(messages::details(messages::connection())));

@@ -60,9 +60,8 @@ TEST_F(Requests, TwoRequestsToOneAddressAreHeardApart) {
     appendToBoundedListState(container(), requestsProvider, trackerOf("2", "same.example"));
     clock.advance(300ms);
     screen->settle();
-    const QStringList rows = filtered(screen->visibleNames(), [](const QString& name) {
-        return name.startsWith("tcp://same.example/10.0.0.1:443");
-    });
+    const QStringList rows = filtered(
+        screen->visibleNames(), [](const QString& name) { return name.startsWith("tcp://same.example/10.0.0.1:443"); });
     ASSERT_EQ(rows.size(), 2) << screen->visibleNames().join(" | ").toStdString();
     EXPECT_NE(rows[0], rows[1]);
     EXPECT_THAT(rows.join(" | ").toStdString(), testing::HasSubstr("curl"));
@@ -84,8 +83,9 @@ TEST_F(Requests, TheDetailsDrawTheChainAtTheRightEndAndWalkItInTheOrderDrawn) {
     for (qsizetype index = 1; index < chips.size(); ++index) {
         EXPECT_LT(chips[index - 1]->mapToScene({}).x(), chips[index]->mapToScene({}).x()) << "drawn in order";
     }
-    const QRectF row = screen->get(messages::proxyChains()).parentItem()->mapRectToScene(
-        screen->get(messages::proxyChains()).parentItem()->boundingRect());
+    const QRectF row = screen->get(messages::proxyChains())
+                           .parentItem()
+                           ->mapRectToScene(screen->get(messages::proxyChains()).parentItem()->boundingRect());
     EXPECT_NEAR(chips.last()->mapRectToScene(chips.last()->boundingRect()).right(), row.right(), 1);
     chips.first()->forceActiveFocus(Qt::TabFocusReason);
     QStringList walked{screen->focusedName()};

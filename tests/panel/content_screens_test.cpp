@@ -226,7 +226,8 @@ TEST_F(ContentScreens, APageSaysItsTitleOnceWhereverItsBodyIsScrolled) {
             if (!item->isVisible() || item->opacity() == 0) {
                 return;
             }
-            if (const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
+            if (const QAccessibleInterface* heard =
+                    QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
                 heard != nullptr && heard->role() == QAccessible::Heading &&
                 heard->text(QAccessible::Name) == messages::notices() && isInSight(item)) {
                 ++times;

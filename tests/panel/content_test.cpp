@@ -138,7 +138,8 @@ TEST(RichContent, EachLinkIsPlacedOnItsOwnWordsInTheShownTextWhateverStandsBefor
 TEST(RichContent, APreviewReadsTheNoticeAsItsOwnViewDoesWithoutMarkupOrPictures) {
     const QList<std::pair<QString, QString>> cases{
         {"Applies to **both** plans, _from_ `today`.", "Applies to both plans, from today."},
-        {"# Maintenance\n\nNodes in **Tokyo** restart.\n\n![map](https://x.io/m.png)", "Maintenance\nNodes in Tokyo restart."},
+        {"# Maintenance\n\nNodes in **Tokyo** restart.\n\n![map](https://x.io/m.png)",
+         "Maintenance\nNodes in Tokyo restart."},
         {"<p>Hi <b>you</b> &amp; them</p><p>Read <a href='/k'>the guide</a></p>", "Hi you & them\nRead the guide"},
         {"- one\n- two\n\n1. first", "• one\n• two\n1. first"},
         // A notice with a tag of HTML is read as HTML, as its view reads it; a code block keeps its text.

@@ -195,7 +195,8 @@ TEST_F(CodeEditorPage, TheFindPanelFitsThePageAndTheSideSheetThatItOpensIn) {
         window = makeKitWindow(*engine, {}, R"(Item {
             Component { id: form; CommonPage { title: "Edit profile" } }
             Button { text: "Edit"; onClicked: Navigation.showSheet(form) }
-        })", size, home.root.path());
+        })",
+                               size, home.root.path());
         screen = std::make_unique<TestWindow>(*window);
         screen->activate();
         const std::string where = std::to_string(size.width()) + " wide";
@@ -211,16 +212,17 @@ TEST_F(CodeEditorPage, TheFindPanelFitsThePageAndTheSideSheetThatItOpensIn) {
         ASSERT_NE(page, nullptr) << where << ": the editor is not in the sheet";
         const QRectF shown = page->mapRectToScene(page->boundingRect());
         EXPECT_LE(shown.width(), 360) << where;
-        for (const QString& name : {messages::matchCase(), messages::regularExpression(), toolkitMessages::previousMatch(),
-                                    toolkitMessages::nextMatch(), toolkitMessages::close(), messages::search()}) {
+        for (const QString& name :
+             {messages::matchCase(), messages::regularExpression(), toolkitMessages::previousMatch(),
+              toolkitMessages::nextMatch(), toolkitMessages::close(), messages::search()}) {
             const QQuickItem& control = screen->get(name);
             const QRectF area = control.mapRectToScene(control.boundingRect());
             const QRectF inPanel = panel.mapRectFromItem(&control, control.boundingRect());
             EXPECT_TRUE(shown.contains(area) && inPanel.top() >= 0 && inPanel.bottom() <= panel.height())
                 << where << ": " << name.toStdString() << " at " << area.left() << ".." << area.right() << " in "
                 << shown.left() << ".." << shown.right() << " x " << area.top() << ".." << area.bottom() << " in "
-                << shown.top() << ".." << shown.bottom() << ", in the panel " << inPanel.top() << ".." << inPanel.bottom()
-                << " of " << panel.height();
+                << shown.top() << ".." << shown.bottom() << ", in the panel " << inPanel.top() << ".."
+                << inPanel.bottom() << " of " << panel.height();
         }
     }
 }

@@ -133,8 +133,9 @@ protected:
         window = makeKitWindow(*engine, "import Veltora.Dashboard", "ConnectionsPage {}", size, home.root.path());
         screen = std::make_unique<TestWindow>(*window);
         screen->activate();
-        ASSERT_TRUE(
-            waitUntil([&] { return screen->settle(), screen->shows(screen->nameStartingWith("tcp://api.github.com/93.184.215.14:443")); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return screen->settle(), screen->shows(screen->nameStartingWith("tcp://api.github.com/93.184.215.14:443"));
+        }));
         prepare();
         saveScreenshot(window->grabWindow(), name);
     }

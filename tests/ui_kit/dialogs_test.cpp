@@ -206,8 +206,10 @@ TEST_F(DialogsTest, TheArrowsMoveTheChoiceOfAnOptionDialogAsInEveryRadioList) {
         });
     };
     // Up from the first goes round to the last, and Down from there to the first again.
-    for (const auto& [keys, chosen] : {std::pair{QList{Qt::Key_Down}, 1}, {QList{Qt::Key_Down, Qt::Key_Down}, 2},
-                                       {QList{Qt::Key_Up}, 2}, {QList{Qt::Key_Up, Qt::Key_Down}, 0}}) {
+    for (const auto& [keys, chosen] : {std::pair{QList{Qt::Key_Down}, 1},
+                                       {QList{Qt::Key_Down, Qt::Key_Down}, 2},
+                                       {QList{Qt::Key_Up}, 2},
+                                       {QList{Qt::Key_Up, Qt::Key_Down}, 0}}) {
         auto dialog = showOptionsDialog(&page(), "Language", options, 0);
         user->settle();
         ASSERT_EQ(user->focusedName(), "English");

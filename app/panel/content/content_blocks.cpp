@@ -329,7 +329,8 @@ QVariantList placesOfLinks(const QString& html) {
         words.setPosition(at);
         words.setPosition(end, QTextCursor::KeepAnchor);
         // A link that runs over two lines is heard as one phrase.
-        const QString heard = words.selectedText().replace(QChar::LineSeparator, ' ').replace(QChar::ParagraphSeparator, ' ');
+        const QString heard =
+            words.selectedText().replace(QChar::LineSeparator, ' ').replace(QChar::ParagraphSeparator, ' ');
         result << QVariantMap{{"index", index}, {"at", at}, {"length", end - at}, {"words", heard}};
     }
     return result;

@@ -34,7 +34,8 @@ struct ContentBlock {
     bool operator==(const ContentBlock&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ContentBlock, (),
-                      (key, kind, text, level, indent, quoteDepth, bullet, imageSource, imageAlt, imageLink, linkPlaces))
+                      (key, kind, text, level, indent, quoteDepth, bullet, imageSource, imageAlt, imageLink,
+                       linkPlaces))
 
 struct RenderedContent {
     QList<ContentBlock> blocks;

@@ -47,9 +47,8 @@ Task<HttpResponse> SubscriptionDownloader::fetchSubscription(QString url, Check 
     std::exception_ptr failure = std::make_exception_ptr(Error(messages::unknownNetworkError()));
     for (const QString& candidate : candidates) {
         try {
-            HttpResponse response =
-                co_await fetchSubscriptionOnce(candidate, candidate == candidates.last(), reachesLocalAddresses,
-                                               cancelToken);
+            HttpResponse response = co_await fetchSubscriptionOnce(candidate, candidate == candidates.last(),
+                                                                   reachesLocalAddresses, cancelToken);
             if (candidates.size() > 1 && !prefix.isEmpty()) {
                 const auto payload = co_await inBackground(
                     [body = response.body, prefix] { return extractProtectedPayload(body, prefix); });

@@ -31,7 +31,7 @@ private:
     /// Whether it is on a host of the panel's, which names it.
     bool isPanels(const QString& url) const;
     Task<HttpResponse> fetchSubscriptionOnce(QUrl url, bool isOwnUrl, bool reachesLocalAddresses,
-                                              CancelToken cancelToken);
+                                             CancelToken cancelToken);
 
     Container& m_container;
     QStringList m_panelHosts;

@@ -145,6 +145,17 @@ TEST_F(ListsTest, AViewWhoseRowsTakeNoFocusIsANamedStopThatTheKeysScrollToItsEnd
         EXPECT_EQ(heard->object(), focused);
         EXPECT_EQ(heard->text(QAccessible::Name), "Scrollable content") << view.toStdString();
         EXPECT_TRUE(heard->state().focused);
+        // Its ring lies on the edge where it cuts its content off: nothing that scrolls shows beyond it.
+        const QRectF shown = focused->mapRectToScene(QRectF({}, focused->size()));
+        QRectF ring;
+        for (const QQuickItem* child : focused->findChildren<QQuickItem*>()) {
+            if (QString(child->metaObject()->className()).startsWith("FocusRing") && child->isVisible()) {
+                ring = child->mapRectToScene(QRectF({}, child->size()));
+            }
+        }
+        EXPECT_TRUE(ring.contains(shown))
+            << view.toStdString() << ": the ring from " << ring.top() << " to " << ring.bottom() << ", the view from "
+            << shown.top() << " to " << shown.bottom();
         EXPECT_TRUE(user->shows("Row 0"));
         user->press(Qt::Key_Down);
         for (int page = 0; page < 30 && !isInView("Row 59"); ++page) {

@@ -34,5 +34,12 @@ Item {
         delayed: true
     }
     KeyScroller { id: scroller; view: stop.view }
-    FocusRing { visible: stop.view.Window.activeFocusItem === stop.view; offset: -2; innerRadius: Theme.radiusMedium }
+    // On the edge where the view cuts its content off, and above its scroll bar: inside it, what scrolls past would show
+    // beyond the ring, and outside it, the window's edge would cut the ring.
+    FocusRing {
+        visible: stop.view.Window.activeFocusItem === stop.view
+        offset: 0
+        innerRadius: Theme.radiusMedium
+        z: 100
+    }
 }

@@ -42,7 +42,7 @@ RowLayout {
             // brought back into view.
             onActiveFocusChanged: {
                 if (!activeFocus)
-                    row.centreChip(row.selection.groupNames.indexOf(row.selection.groupName))
+                    row.centreChip(Array.from(row.selection.groupNames).indexOf(row.selection.groupName))
             }
 
             delegate: GroupChip {

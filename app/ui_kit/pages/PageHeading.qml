@@ -7,7 +7,7 @@ Label {
     id: heading
 
     /// The page whose title this says, and the view that scrolls it.
-    property Item page
+    property CommonPage page
     property Flickable view
 
     /// Where it now stands in the page: below the app bar, or gone under it.
@@ -22,8 +22,8 @@ Label {
         for (let item = parent; item !== null; item = item.parent) {
             if (scrolling === null && item instanceof Flickable)
                 scrolling = item
-            if (item.isTitleInBody !== undefined) {
-                found = item
+            if (item instanceof CommonPage) {
+                found = item as CommonPage
                 break
             }
         }

@@ -43,8 +43,9 @@ class User:
             return  # The tree has changed meanwhile; the caller looks again.
 
     def find(self, pattern):
-        """The topmost thing whose whole name matches."""
-        return wait_for(pattern, lambda: [node for name, node in self.shown() if re.fullmatch(pattern, name)])[-1]
+        """The topmost thing whose whole name matches: not a tooltip, which repeats the name of what it is about."""
+        return wait_for(pattern, lambda: [node for name, node in self.shown() if re.fullmatch(pattern, name)
+                                          and node.getRole() != self.atspi.ROLE_TOOL_TIP])[-1]
 
     def press(self, pattern):
         self.find(pattern).queryAction().doAction(0)

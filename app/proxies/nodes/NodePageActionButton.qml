@@ -38,5 +38,10 @@ Pressable {
         }
     }
 
-    Tooltip { target: control; text: control.text; shown: (control.hovered || control.visualFocus) && !control.down }
+    // To the keyboard it tells only what no label below the icon says.
+    Tooltip {
+        target: control
+        text: control.text
+        shown: (control.hovered || (control.visualFocus && !control.showsLabel)) && !control.down
+    }
 }

@@ -164,9 +164,13 @@ TEST_F(Executable, AKillLeavesNoCoreAndTheNextStartTurnsTheProxyOff) {
     storeConfig();
     WatchedProcess next = run();
     EXPECT_TRUE(systemProxyBecomes(false));
-    // A kill at the end of the test would leave its core writing into the home that is being removed.
+    // A kill at the end of the test would leave its core writing into the home that is being removed; so would an exit
+    // that its watchdog cut short on a busy machine, so the test waits for that core too.
+    int nextCore = 0;
+    EXPECT_TRUE(waitUntil([&] { return (nextCore = coreOf(next.processId())) != 0; }));
     next.terminate();
     EXPECT_EQ(next.waitForExitCode(), 0);
+    EXPECT_TRUE(nextCore == 0 || waitUntil([&] { return hasEnded(nextCore); }));
 }
 
 TEST_F(Executable, AHotKeyAndTheTrayMenuWorkByRealKeysAndClicks) {

@@ -3,6 +3,7 @@
 #include "base/collections.h"
 #include "figure.h"
 #include "panel/content/rich_content_model.h"
+#include "support/panel/hostile_markup.h"
 
 namespace veltora::bench {
 namespace {
@@ -10,20 +11,7 @@ namespace {
 constexpr const char* base = "https://panel.example.com/app/";
 
 const QStringList& hostileTexts() {
-    static const QStringList texts{
-        QString("<div>").repeated(25'000),
-        QString("<b><i>").repeated(10'000) + "x",
-        QString("<a href='x'>").repeated(10'000),
-        QString("<img").repeated(15'000),
-        QString("<code>").repeated(12'500) + "&lt;",
-        QString("> ").repeated(25'000) + "deep",
-        QString("[").repeated(50'000),
-        QString("*a").repeated(37'500),
-        QString("- ").repeated(12'500) + "x",
-        QString("![").repeated(25'000),
-        QString("x\n").repeated(125'000),
-        QString("[a](b) ").repeated(7'500),
-    };
+    static const QStringList texts = test::hostileMarkup(4);
     return texts;
 }
 

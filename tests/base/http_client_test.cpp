@@ -1,6 +1,7 @@
 #include "base/http/http_client.h"
 #include "base/http/rate_window.h"
 #include "support/http/test_server.h"
+#include "support/platform/process_status.h"
 #include "support/testing.h"
 
 #include <QSslConfiguration>
@@ -521,23 +522,6 @@ constexpr bool isBuiltWithSanitizers = true;
 constexpr bool isBuiltWithSanitizers = false;
 #endif
 
-/// What the process holds now, and the most it has held since, in KiB.
-std::pair<qint64, qint64> memoryNow() {
-    QFile status("/proc/self/status");
-    std::pair<qint64, qint64> memory;
-    if (status.open(QFile::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            const qint64 value = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
-            if (line.startsWith("VmRSS:")) {
-                memory.first = value;
-            } else if (line.startsWith("VmHWM:")) {
-                memory.second = value;
-            }
-        }
-    }
-    return memory;
-}
-
 TEST_F(Http, TakesOnlyTheEncodingsItAsksForAndOneLayerOfThem) {
     const QByteArray nodes = "proxies: []";
     const QByteArray zeros(64 << 20, '\0');
@@ -578,13 +562,14 @@ TEST_F(Http, TakesOnlyTheEncodingsItAsksForAndOneLayerOfThem) {
         QFile peak("/proc/self/clear_refs");
         ASSERT_TRUE(peak.open(QFile::WriteOnly) && peak.write("5") == 1);
         peak.close();
-        const qint64 before = memoryNow().first;
+        const qint64 before = memoryOf(QCoreApplication::applicationPid()).first;
         const HttpError error = failureOf(client.get(server.url()));
         EXPECT_EQ(errorText(error), "The response is too large");
         EXPECT_EQ(error.failure, HttpFailure::tooLarge);
         // The sanitizers keep what is freed aside for a while, so there the figure tells nothing of what is held.
         if (!isBuiltWithSanitizers) {
-            EXPECT_LT(memoryNow().second - before, 64 * 1024) << (isGzip ? "gzip" : "deflate");
+            EXPECT_LT(memoryOf(QCoreApplication::applicationPid()).second - before, 64 * 1024)
+                << (isGzip ? "gzip" : "deflate");
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "panel/content/content_blocks.h"
 #include "panel/content/rich_content.h"
 #include "panel/content/rich_content_model.h"
+#include "support/panel/hostile_markup.h"
 #include "support/testing.h"
 
 #include <QTextCursor>
@@ -152,21 +153,8 @@ TEST(RichContent, APreviewReadsTheNoticeAsItsOwnViewDoesWithoutMarkupOrPictures)
 }
 
 TEST(RichContent, HostileMarkupEndsSoonWithABoundedResult) {
-    const QString hostile[] = {
-        QString("<div>").repeated(100'000),
-        QString("<b><i>").repeated(40'000) + "x",
-        QString("<a href='x'>").repeated(40'000),
-        QString("<img").repeated(60'000),
-        QString("<code>").repeated(50'000) + "&lt;",
-        QString("> ").repeated(100'000) + "deep",
-        QString("[").repeated(200'000),
-        QString("*a").repeated(150'000),
-        QString("- ").repeated(50'000) + "x",
-        QString("![").repeated(100'000),
-        QString("x\n").repeated(500'000),
-    };
     // What they cost beside plain text is a figure of `make bench`, hostile_markup_vs_plain.
-    for (const QString& text : hostile) {
+    for (const QString& text : hostileMarkup()) {
         const RenderedContent notice = renderRichContent(text, RichContentModel::Notice, base);
         const RenderedContent article = renderRichContent(text, RichContentModel::Article, base);
         EXPECT_LE(notice.blocks.size(), 400);

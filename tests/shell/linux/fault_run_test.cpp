@@ -12,6 +12,7 @@
 #include "support/account/web_engine.h"
 #include "support/core/network.h"
 #include "support/panel/test_panel.h"
+#include "support/platform/process_status.h"
 #include "support/platform/watched_process.h"
 #include "support/secure_store/private_keyring.h"
 #include "support/testing.h"
@@ -452,23 +453,6 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
               << " a download, which the next start removed\n";
     EXPECT_THAT(QDir(root.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                 testing::IsEmpty());
-}
-
-/// What a process holds now and the most that it has held, in KiB.
-std::pair<qint64, qint64> memoryOf(qint64 process) {
-    QFile status(QString("/proc/%1/status").arg(process));
-    std::pair<qint64, qint64> memory;
-    if (status.open(QFile::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            const qint64 value = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
-            if (line.startsWith("VmRSS:")) {
-                memory.first = value;
-            } else if (line.startsWith("VmHWM:")) {
-                memory.second = value;
-            }
-        }
-    }
-    return memory;
 }
 
 TEST_F(ExecutableFaultRun, ASubscriptionServerThatNeverEndsItsAnswerCannotMakeTheProgramHoldMuch) {

@@ -8,6 +8,7 @@
 #include "state/logs.h"
 #include "state/run_state.h"
 #include "state/settings.h"
+#include "support/platform/socket_folders.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -79,13 +80,8 @@ TEST_F(StartUp, WithNoFolderForItsSocketsTheErrorPageSaysWhichWereTriedAndWhy) {
     const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     qunsetenv("XDG_RUNTIME_DIR");
-    QStringList refusals;
-    for (int index = 0; index < 16; ++index) {
-        const QString path = temporary.filePath("veltora-" + QString::number(::geteuid())) +
-                             (index == 0 ? QString() : '-' + QString::number(index));
-        ASSERT_TRUE(QFile::link(temporary.path(), path));
-        refusals << messages::socketFolderNotAFolder(path);
-    }
+    const QStringList refusals = takeEverySocketFolder(temporary.path());
+    ASSERT_FALSE(refusals.isEmpty());
     home.paths.home = home.root.filePath(QString(100, 'h'));
     home.paths.placeSockets();
     for (const auto& [name, value] : {std::pair{"TMPDIR", oldTmpdir}, {"XDG_RUNTIME_DIR", oldRuntime}}) {

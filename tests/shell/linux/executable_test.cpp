@@ -5,6 +5,7 @@
 #include "platform/single_instance_lock.h"
 #include "shell/linux/core_process.h"
 #include "support/platform/linux/private_display.h"
+#include "support/platform/socket_folders.h"
 #include "support/state/test_program.h"
 #include "support/testing.h"
 
@@ -105,13 +106,8 @@ TEST_F(Executable, ARelativeXdgFolderIsNeitherTakenNorMade) {
 
 TEST_F(Executable, WithNoFolderForItsSocketsItSaysWhichWereTriedAndWhy) {
     const QTemporaryDir temporary;
-    QStringList refusals;
-    for (int index = 0; index < 16; ++index) {
-        const QString path = temporary.filePath("veltora-" + QString::number(::geteuid())) +
-                             (index == 0 ? QString() : '-' + QString::number(index));
-        ASSERT_TRUE(QFile::link(temporary.path(), path));
-        refusals << messages::socketFolderNotAFolder(path);
-    }
+    const QStringList refusals = takeEverySocketFolder(temporary.path());
+    ASSERT_FALSE(refusals.isEmpty());
     environment.insert("TMPDIR", temporary.path());
     environment.remove("XDG_RUNTIME_DIR");
     environment.insert("XDG_DATA_HOME", home.root.filePath(QString(100, 'd')));

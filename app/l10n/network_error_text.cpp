@@ -19,6 +19,8 @@ std::optional<QString> toldFailureOf(const HttpError& error) {
         return messages::proxyRefusedConnection();
     case proxyAuthentication:
         return messages::proxyRequiresAuthentication();
+    case proxyUnsupported:
+        return messages::proxySchemeUnsupported(error.subject);
     case certificateSelfSigned:
         return messages::certificateSelfSigned();
     case certificateExpired:

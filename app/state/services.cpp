@@ -83,12 +83,12 @@ const Service<SystemDnsHandler> systemDnsHandlerProvider{"systemDnsHandlerProvid
 
 const State<bool> panelIsLocalProvider{"panelIsLocalProvider", false};
 
-QNetworkProxy proxyForHttpClient(Container& container, const QUrl& url) {
+std::optional<ProxyServer> proxyForHttpClient(Container& container, const QUrl& url) {
     if (url.host() == "127.0.0.1" || !container.read(isStartProvider) || container.read(suspendProvider)) {
-        return QNetworkProxy::NoProxy;
+        return std::nullopt;
     }
-    return {QNetworkProxy::HttpProxy, "localhost",
-            static_cast<quint16>(container.read(patchClashConfigProvider).mixedPort)};
+    return ProxyServer{.host = "localhost",
+                       .port = static_cast<quint16>(container.read(patchClashConfigProvider).mixedPort)};
 }
 
 } // namespace veltora

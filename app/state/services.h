@@ -3,9 +3,8 @@
 
 #include "base/app_paths.h"
 #include "base/debouncer.h"
+#include "base/http/proxy_choice.h"
 #include "base/provider/container.h"
-
-class QNetworkProxy;
 
 namespace veltora {
 
@@ -58,7 +57,7 @@ extern const Service<SystemProxyUpdateQueue> systemProxyQueueProvider;
 extern const Service<SystemDnsHandler> systemDnsHandlerProvider;
 
 /// The program's own requests go through the core while the proxy runs.
-QNetworkProxy proxyForHttpClient(Container& container, const QUrl& url);
+std::optional<ProxyServer> proxyForHttpClient(Container& container, const QUrl& url);
 
 /// Whether the panel answered from this machine or its local network. Only then do the addresses that it names, of
 /// pictures and the like, go there too: else a panel could make the program send requests to the user's own services.

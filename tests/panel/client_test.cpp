@@ -127,35 +127,37 @@ TEST_F(PanelClient, SaysWhatIsWrongWithThePanelsCertificateOrTheProxy) {
     const std::pair<quint16, QString> proxies[] = {{asksForPassword.port(), messages::proxyRequiresAuthentication()},
                                                    {refusingUrl().port(), messages::proxyRefusedConnection()}};
     for (const auto& [port, text] : proxies) {
-        XboardClient proxied(clock, {.apiBaseUrl = first.origin()}, [port](const QUrl&) {
-            return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", port);
-        });
+        XboardClient proxied(clock, {.apiBaseUrl = first.origin()},
+                             [port](const QUrl&) { return ProxyServer{.host = "127.0.0.1", .port = port}; });
         EXPECT_EQ(errorOf(proxied.xboardRequest({.path = "/a"})), text);
     }
     EXPECT_EQ(countOf(first, "/a"), 0);
 }
 
 TEST_F(PanelClient, ATrickledAnswerTimesOutWithinTheClientsLimits) {
-    first.on("/slow",
-             [](const ReceivedRequest& request) { request.write("HTTP/1.1 200 OK\r\nContent-Length: 999\r\n\r\n"); });
+    first.stall("/slow");
     XboardClient single(clock, {.apiBaseUrl = first.origin()});
     auto answer = single.xboardRequest({.path = "/slow"});
     ASSERT_TRUE(waitUntil([&] { return countOf(first, "/slow") == 1 && clock.hasTimerIn(30s); }));
     const ReceivedRequest slow = first.requestsTo("/slow")[0];
-    Milliseconds elapsed = 0ms;
-    while (!answer.isReady() && elapsed < 60s) {
+    // A while of silence first, within the receive time-out: the window opens with the first byte, not before.
+    clock.advance(10s);
+    const QByteArray bytes = "HTTP/1.1 200 OK\r\nContent-Length: 999\r\n\r\n" + QByteArray(999, 'x');
+    Milliseconds sinceFirstByte = 0ms;
+    for (qsizetype sent = 0; !answer.isReady() && sinceFirstByte < 60s; ++sent) {
+        // The status line and the header lines too come a byte every half second.
+        slow.write(bytes.mid(sent, 1));
+        ASSERT_TRUE(waitUntil([&] { return answer.isReady() || slow.socket->bytesToWrite() == 0; }));
+        processPendingEvents();
         clock.advance(500ms);
-        elapsed += 500ms;
-        if (!answer.isReady()) {
-            slow.write("x");
-            ASSERT_TRUE(waitUntil([&] { return answer.isReady() || slow.socket->bytesToWrite() == 0; }));
-            processPendingEvents();
-        }
+        sinceFirstByte += 500ms;
+        processPendingEvents();
     }
     // Less than 1 KiB a second over the receive time-out of 30 s.
-    ASSERT_TRUE(answer.isReady()) << "still waiting after " << elapsed.count() << " ms, one byte every half second";
-    EXPECT_EQ(elapsed, 30s);
-    EXPECT_EQ(errorOf(std::move(answer)), "Xboard request timed out");
+    ASSERT_TRUE(answer.isReady()) << "still waiting after " << sinceFirstByte.count()
+                                  << " ms, a byte every half second";
+    EXPECT_EQ(sinceFirstByte, 30s);
+    EXPECT_EQ(errorOf(std::move(answer)), messages::responseTooSlow());
 }
 
 TEST_F(PanelClient, NeverFollowsTheSecurePanelToPlainHttp) {

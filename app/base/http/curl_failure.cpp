@@ -43,6 +43,8 @@ QString failureText(HttpFailure failure) {
         return "The proxy refused the connection";
     case proxyAuthentication:
         return "The proxy requires authentication";
+    case proxyUnsupported:
+        return "The proxy's scheme is not supported";
     case certificateSelfSigned:
         return "The server's certificate is self-signed, and not trusted";
     case certificateExpired:

@@ -1,5 +1,6 @@
 #include "base/http/curl_library.h"
 
+#include "base/http/tls_key_log.h"
 #include "base/loader_names.h"
 #include "base/on_demand_library.h"
 
@@ -31,9 +32,8 @@ std::optional<CurlLibrary> CurlLibrary::load() {
     if (!isComplete) {
         return std::nullopt;
     }
-    // curl's TLS would write every connection's secrets to the file that this names, and so open to anyone who can
-    // read that file what the program sends and receives, the panel's authorisation among it.
-    qunsetenv("SSLKEYLOGFILE");
+    // Also here, for a library that runs without the host: curl's TLS reads it as it is set up.
+    dropTlsKeyLogRequest();
     return curl.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK ? std::optional(curl) : std::nullopt;
 }
 

@@ -5,10 +5,9 @@
 #include "base/http/body_decoder.h"
 #include "base/http/curl_driver.h"
 #include "base/http/http_error.h"
+#include "base/http/proxy_choice.h"
 #include "base/http/rate_window.h"
 #include "base/http/trusted_certificates.h"
-
-#include <QNetworkProxy>
 
 namespace veltora {
 
@@ -21,7 +20,7 @@ public:
     ~HttpExchange() override;
 
     /// Yields the response, whatever its status.
-    Task<HttpResponse> run(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
+    Task<HttpResponse> run(const std::optional<ProxyServer>& proxy, const std::optional<TlsTrust>& tls);
 
     /// Called by the driver once curl has read what came on the connection.
     void hasRead();
@@ -41,7 +40,7 @@ private:
     template <class Result>
     static Result guarded(void* transfer, Result refusal, const std::function<Result(HttpExchange&)>& step);
 
-    void configure(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
+    void configure(const std::optional<ProxyServer>& proxy, const std::optional<TlsTrust>& tls);
     bool reachesLocalAddresses() const { return m_request.options.reachesLocalAddresses.value_or(true); }
     /// Starts the phase's time-out, unless the exchange is further on already.
     void enter(Phase phase);

@@ -3,6 +3,7 @@
 #include "panel/client/xboard_client.h"
 #include "panel/session/account_records.h"
 #include "support/http/test_server.h"
+#include "support/l10n/scoped_locale.h"
 #include "support/testing.h"
 
 namespace veltora::test {
@@ -121,6 +122,14 @@ TEST_F(PanelClient, SaysWhatIsWrongWithThePanelsCertificateOrTheProxy) {
     TestServer untrusted(Tls::on);
     EXPECT_EQ(errorOf(XboardClient(clock, {.apiBaseUrl = untrusted.origin()}).xboardRequest({.path = "/a"})),
               messages::certificateSelfSigned());
+    {
+        // Trusted, but for "localhost" and not for the name asked; in the user's words, which are the catalog's.
+        const auto trust = trustTestCertificate();
+        const ScopedLocale russian("ru");
+        const QString elsewhere = "https://other.localhost:" + QString::number(untrusted.port());
+        EXPECT_EQ(errorOf(XboardClient(clock, {.apiBaseUrl = elsewhere}).xboardRequest({.path = "/a"})),
+                  "Сертификат сервера выдан для другого узла");
+    }
 
     TestServer asksForPassword;
     asksForPassword.fallback = [](const ReceivedRequest& request) { request.answer({.status = 407}); };

@@ -22,6 +22,9 @@ HttpFailure certificateFailureOf(long verifyResult) {
         return certificateUnknownIssuer;
     case 0: // The chain is good: curl then found the name wrong.
     case 62:
+    // libcurl 7.88 checks the name before the chain, and when the name is wrong leaves the result at the 1 that it
+    // starts with; OpenSSL itself gives 1 only for an error that it has no name for.
+    case 1:
         return certificateWrongHost;
     default:
         return certificateUntrusted;

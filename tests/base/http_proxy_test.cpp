@@ -113,6 +113,49 @@ TEST(HttpProxies, AnHttpsProxyIsSpokenToOverTlsThatCarriesItsPassword) {
     inTheClear("trusted");
 }
 
+/// The failure's name, or "success".
+QString failureNameOf(Task<HttpResponse> request) {
+    try {
+        await(std::move(request));
+        return "success";
+    } catch (const HttpError& error) {
+        return nameOf(error.failure);
+    }
+}
+
+TEST(HttpProxies, ANameThatTheSystemResolvesToThisMachineLeadsThereThroughAProxyToo) {
+    const QString here = nameOfThisMachine();
+    ASSERT_FALSE(here.isEmpty()) << "the system's resolver does not answer the machine's name with 127.0.0.1";
+    TestServer proxy;
+    proxy.fallback = [](const ReceivedRequest& request) { request.answer({.body = "proxied"}); };
+    proxy.on("/away", [here](const ReceivedRequest& request) {
+        request.answer({.status = 302, .headers = {{"Location", "http://" + here + "/picture"}}});
+    });
+    ManualClock clock;
+    HttpClient proxied(clock, {},
+                       [&proxy](const QUrl&) { return ProxyServer{.host = "127.0.0.1", .port = proxy.port()}; });
+    const HttpOptions outside{.reachesLocalAddresses = false};
+
+    // Content from outside that names it is refused before the proxy is asked, as the target of a redirect too.
+    for (const QString& host : {here, here.toUpper(), here + '.', here + ":8080"}) {
+        proxy.requests.clear();
+        EXPECT_EQ(failureNameOf(proxied.get(QUrl("http://" + host + "/picture"), outside)), "localAddress")
+            << qPrintable(host);
+        EXPECT_TRUE(proxy.requests.isEmpty()) << qPrintable(host);
+    }
+    proxy.requests.clear();
+    EXPECT_EQ(failureNameOf(proxied.get(QUrl("http://192.0.2.1/away"), outside)), "localAddress");
+    EXPECT_EQ(proxy.requests.size(), 1);
+
+    // A server there, such as the panel, answers from this machine wherever the answer came through.
+    EXPECT_TRUE(await(proxied.get(QUrl("http://" + here + "/"))).isFromLocalAddress);
+    EXPECT_FALSE(await(proxied.get(QUrl("http://192.0.2.1/"))).isFromLocalAddress);
+    // Direct, the address connected to decides, as before.
+    const QUrl direct("http://" + here + ':' + QString::number(proxy.port()) + "/picture");
+    EXPECT_EQ(failureNameOf(HttpClient(clock).get(direct, outside)), "localAddress");
+    EXPECT_TRUE(await(HttpClient(clock).get(direct)).isFromLocalAddress);
+}
+
 /// What a SOCKS proxy answers to what it has read: SOCKS4 grants a whole request, after which the line carries HTTP;
 /// SOCKS5 takes none of the ways to authenticate that a greeting offers.
 QByteArray socksAnswer(const QByteArray& sent) {

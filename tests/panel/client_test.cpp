@@ -169,6 +169,23 @@ TEST_F(PanelClient, ATrickledAnswerTimesOutWithinTheClientsLimits) {
     EXPECT_EQ(errorOf(std::move(answer)), messages::responseTooSlow());
 }
 
+TEST_F(PanelClient, APanelWhoseNameLeadsToThisMachineAnswersFromHereAlsoThroughTheCore) {
+    const QString here = nameOfThisMachine();
+    ASSERT_FALSE(here.isEmpty()) << "the system's resolver does not answer the machine's name with 127.0.0.1";
+    // The core's port, which carries the request to the panel as the core would.
+    TestServer core;
+    core.fallback = [](const ReceivedRequest& request) { request.answer(success()); };
+    for (const auto& [host, isHere] : {std::pair(here, true), std::pair(QString("192.0.2.1"), false)}) {
+        XboardClient proxied(clock, {.apiBaseUrl = "http://" + host + ":8080"},
+                             [&core](const QUrl&) { return ProxyServer{.host = "127.0.0.1", .port = core.port()}; });
+        std::optional<bool> answeredFromHere;
+        proxied.onAnswer = [&](bool isLocal) { answeredFromHere = isLocal; };
+        EXPECT_EQ(errorOf(proxied.xboardRequest({.path = "/a"})), "(no error)") << qPrintable(host);
+        EXPECT_EQ(answeredFromHere, isHere) << qPrintable(host);
+    }
+    EXPECT_EQ(core.requests.size(), 2);
+}
+
 TEST_F(PanelClient, NeverFollowsTheSecurePanelToPlainHttp) {
     const auto trust = trustTestCertificate();
     TestServer secure(Tls::on);

@@ -19,10 +19,15 @@ bool isLocalIpv4(quint32 address) {
            within(0xc0a80000, 16) || within(0xa9fe0000, 16) || within(0x64400000, 10);
 }
 
+/// Without brackets and the final dot, which the hosts file does not write.
+QString bareHostOf(const QString& host) {
+    const QString name = host.trimmed().toLower().remove('[').remove(']');
+    return name.endsWith('.') ? name.chopped(1) : name;
+}
+
 /// What the text alone tells: a name of this machine, or an address in any of its forms; none for another name.
 std::optional<bool> localityOf(const QString& host) {
-    const QString name = host.trimmed().toLower().remove('[').remove(']');
-    const QString bare = name.endsWith('.') ? name.chopped(1) : name;
+    const QString bare = bareHostOf(host);
     if (bare == "localhost" || bare.endsWith(".localhost")) {
         return true;
     }
@@ -67,7 +72,7 @@ Task<bool> leadsToLocalAddress(QString host) {
     if (const auto locality = localityOf(host)) {
         co_return *locality;
     }
-    const QHostInfo answer = co_await inBackground([host] { return QHostInfo::fromName(host.trimmed()); });
+    const QHostInfo answer = co_await inBackground([name = bareHostOf(host)] { return QHostInfo::fromName(name); });
     co_return std::ranges::any_of(answer.addresses(), isLocalAddress);
 }
 

@@ -62,12 +62,12 @@ std::optional<HttpRequest> redirectOf(HttpRequest request, const HttpResponse& r
 }
 
 /// Within the connect time-out: a resolver that does not answer in time tells nothing, and the proxy has its say.
-Task<bool> leadsToLocalAddressWithin(Clock& clock, QString host, std::optional<Milliseconds> limit) {
+Task<bool> leadsToLocalAddressWithin(Clock* clock, QString host, std::optional<Milliseconds> limit) {
     if (!limit) {
         co_return co_await leadsToLocalAddress(host);
     }
     try {
-        co_return co_await withTimeout(clock, *limit, leadsToLocalAddress(host));
+        co_return co_await withTimeout(*clock, *limit, leadsToLocalAddress(host));
     } catch (const TimeoutError&) {
         co_return false;
     }
@@ -139,7 +139,7 @@ Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected, 
     const std::optional<ProxyServer> proxy = m_chooseProxy ? m_chooseProxy(request.url) : std::nullopt;
     // The proxy looks the name up and connects out of sight, so the system's resolver tells whether it leads here.
     const bool leadsHere =
-        proxy && co_await leadsToLocalAddressWithin(m_clock, request.url.host(), request.options.connectTimeout);
+        proxy && co_await leadsToLocalAddressWithin(&m_clock, request.url.host(), request.options.connectTimeout);
     if (leadsHere && !request.options.reachesLocalAddresses.value_or(true)) {
         throw HttpError(HttpErrorKind::unknown, failureText(HttpFailure::localAddress), isRedirected,
                         HttpFailure::localAddress);

@@ -21,6 +21,8 @@ std::optional<QString> toldFailureOf(const HttpError& error) {
         return messages::proxyRequiresAuthentication();
     case proxyUnsupported:
         return messages::proxySchemeUnsupported(error.subject);
+    case proxyCertificateUntrusted:
+        return messages::proxyCertificateUntrusted();
     case certificateSelfSigned:
         return messages::certificateSelfSigned();
     case certificateExpired:

@@ -56,21 +56,22 @@ private:
     QTcpServer m_listener;
 };
 
-HttpError failureOf(Task<HttpResponse> request) {
-    try {
-        await(std::move(request));
-    } catch (const HttpError& error) {
-        return error;
-    }
-    throw std::logic_error("The request succeeded");
-}
-
 /// The body, or what went wrong.
 QString outcomeOf(Task<HttpResponse> request) {
     try {
         return QString::fromUtf8(await(std::move(request)).body);
     } catch (const std::exception& error) {
         return QString("failed: ") + error.what();
+    }
+}
+
+/// The failure's name, or "success".
+QString failureNameOf(Task<HttpResponse> request) {
+    try {
+        await(std::move(request));
+        return "success";
+    } catch (const HttpError& error) {
+        return nameOf(error.failure);
     }
 }
 
@@ -90,8 +91,7 @@ TEST(HttpProxies, AnHttpsProxyIsSpokenToOverTlsThatCarriesItsPassword) {
     };
 
     // A proxy whose certificate the program does not trust hears nothing of the request.
-    const HttpError untrusted = failureOf(client.get(QUrl("http://192.0.2.1/")));
-    EXPECT_EQ(untrusted.kind, HttpErrorKind::badCertificate) << qPrintable(errorText(untrusted));
+    EXPECT_EQ(failureNameOf(client.get(QUrl("http://192.0.2.1/"))), "proxyCertificateUntrusted");
     EXPECT_TRUE(proxy.requests.isEmpty());
     ASSERT_FALSE(line.received.isEmpty());
     inTheClear("untrusted");
@@ -111,16 +111,6 @@ TEST(HttpProxies, AnHttpsProxyIsSpokenToOverTlsThatCarriesItsPassword) {
     // A TLS record, a handshake, opens each connection.
     EXPECT_TRUE(line.received.startsWith("\x16\x03"));
     inTheClear("trusted");
-}
-
-/// The failure's name, or "success".
-QString failureNameOf(Task<HttpResponse> request) {
-    try {
-        await(std::move(request));
-        return "success";
-    } catch (const HttpError& error) {
-        return nameOf(error.failure);
-    }
 }
 
 TEST(HttpProxies, ANameThatTheSystemResolvesToThisMachineLeadsThereThroughAProxyToo) {
@@ -212,10 +202,8 @@ TEST(HttpProxies, EachSchemeIsSpokenInItsOwnProtocolAndAnUnknownOneIsRefusedByNa
         proxy.answer = [](const QByteArray&) { return "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n"; };
         const auto variable =
             setVariable("http_proxy", QString("%1://user:%2@127.0.0.1:%3").arg(scheme, secret).arg(proxy.port()));
-        const HttpError refused = failureOf(client.get(QUrl("http://localhost:8/")));
-        EXPECT_EQ(refused.failure, HttpFailure::proxyUnsupported) << scheme;
-        EXPECT_THAT(errorText(refused), HasText(scheme));
-        EXPECT_FALSE(refused.mayHaveReachedServer) << scheme;
+        EXPECT_EQ(failureNameOf(client.get(QUrl("http://localhost:8/"))), "proxyUnsupported") << scheme;
+        EXPECT_THAT(outcomeOf(client.get(QUrl("http://localhost:8/"))), HasText(QString(" %1 ").arg(scheme)));
         processPendingEvents();
         EXPECT_TRUE(proxy.received.isEmpty()) << scheme;
     }

@@ -48,6 +48,8 @@ QString failureText(HttpFailure failure) {
         return "The proxy requires authentication";
     case proxyUnsupported:
         return "The proxy's scheme is not supported";
+    case proxyCertificateUntrusted:
+        return "The proxy's certificate is not trusted";
     case certificateSelfSigned:
         return "The server's certificate is self-signed, and not trusted";
     case certificateExpired:
@@ -111,6 +113,12 @@ HttpError curlFailureOf(CURL* handle, CURLcode code, const CurlTransferFacts& fa
     case CURLE_SSL_CONNECT_ERROR:
         return told(connectionError, "The secure connection could not be made");
     case CURLE_PEER_FAILED_VERIFICATION: {
+        // Set only where a proxy is spoken to over TLS, and kept at 0 once its certificate has passed.
+        long proxyVerifyResult = 0;
+        curlApi().easyGetinfo(handle, CURLINFO_PROXY_SSL_VERIFYRESULT, &proxyVerifyResult);
+        if (proxyVerifyResult != 0) {
+            return failed(connectionError, proxyCertificateUntrusted);
+        }
         long verifyResult = -1;
         curlApi().easyGetinfo(handle, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
         return failed(badCertificate, certificateFailureOf(verifyResult));

@@ -288,6 +288,18 @@ TEST_F(ProfilesTest, ASubscriptionIsNeverFollowedFromHttpsToHttp) {
     EXPECT_EQ(read(currentProfileIdProvider), std::nullopt);
 }
 
+TEST_F(ProfilesTest, ASubscriptionWhoseCertificateIsForAnotherHostSaysSo) {
+    const auto trust = trustTestCertificate();
+    TestServer secure(Tls::on);
+    secure.answer("/sub", {.body = newYaml});
+    const LogRecorder log;
+    const QString address = "https://other.localhost:" + QString::number(secure.port()) + "/sub?token=secret";
+    EXPECT_EQ(errorOf([&] { await(action().importSubscriptionUrl({.url = address})); }),
+              messages::certificateWrongHost());
+    EXPECT_THAT(log.text(), HasText("type=certificateWrongHost"));
+    EXPECT_TRUE(secure.requests.isEmpty());
+}
+
 TEST_F(ProfilesTest, DueProfilesAreUpdatedOnATimerThatSurvivesFailures) {
     const auto minutesAgo = [&](int minutes) { return clock.now().addSecs(-60 * minutes); };
     const auto address = [&](const char* name) { return url() + '?' + name; };

@@ -117,7 +117,8 @@ HttpError curlFailureOf(CURL* handle, CURLcode code, const CurlTransferFacts& fa
         long proxyVerifyResult = 0;
         curlApi().easyGetinfo(handle, CURLINFO_PROXY_SSL_VERIFYRESULT, &proxyVerifyResult);
         if (proxyVerifyResult != 0) {
-            return failed(connectionError, proxyCertificateUntrusted);
+            // A certificate failure, so that the system's authorities are asked too when the named ones refused it.
+            return failed(badCertificate, proxyCertificateUntrusted);
         }
         long verifyResult = -1;
         curlApi().easyGetinfo(handle, CURLINFO_SSL_VERIFYRESULT, &verifyResult);

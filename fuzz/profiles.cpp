@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     json::object confined = *profile;
-    confineProfile(confined, home.path(), home.path() + "/providers");
+    LeftOut leftOut;
+    confineProfile(confined, home.path(), home.path() + "/providers", leftOut);
     fuzz::require(!holdsClosedKey(confined), "no spelling of a closed key is left");
     try {
         generateCoreConfig({.homeDirectory = home.path(),

@@ -61,15 +61,18 @@ void applyOverrides(json::object& config, const GenerationParams& params) {
 
 GeneratedConfig generateCoreConfig(const GenerationParams& params) {
     json::object config = params.profile ? *params.profile : json::object();
+    LeftOut leftOut;
     // Before the settings, which open the one control listener that the user asked for.
-    confineProfile(config, params.homeDirectory, params.providersDirectory);
-    applyGeneralSettings(config, params.settings);
-    applyDnsSettings(config, params.settings.dns, params.overrideDns);
+    confineProfile(config, params.homeDirectory, params.providersDirectory, leftOut);
+    applyGeneralSettings(config, params.settings, leftOut);
+    applyDnsSettings(config, params.settings.dns, params.overrideDns, leftOut);
     if (params.appendSystemDns) {
         appendSystemNameserver(config);
     }
     applyOverrides(config, params);
     const ChainWiring chain = wireChainProxy(config, params.chainProxy, params.currentGroupName, params.selectedMap);
+
+    leftOut.writeToLog();
 
     const QByteArray yaml = yamlOf(config);
     return {.yaml = yaml,

@@ -49,7 +49,8 @@ struct GeneratedConfig {
 
 /// Blocks for tens of milliseconds on a large profile, and looks at the links along its providers' paths. The
 /// profile's keys keep their order, and those that we do not know pass through, but what would make the core open,
-/// fetch or serve what the program does not allow; a provider left out is logged.
+/// fetch or serve what the program does not allow, and what the user's settings own; each thing left out is logged
+/// once, with why. The core checks what this makes, as it runs it.
 GeneratedConfig generateCoreConfig(const GenerationParams& params);
 
 } // namespace veltora

@@ -144,11 +144,12 @@ void placeProviders(json::object& config, std::string_view section, const QStrin
 /// The keys of a node's options, at any depth, whose value the core reads as a file or as the file's text.
 constexpr std::array<std::string_view, 3> fileKeys{"ca", "certificate", "private-key"};
 
-/// Whole PEM blocks and nothing else. Such a text has no "." and starts with a "-", so read as a path it stays inside
-/// the home directory too.
+/// Whole PEM blocks and nothing else: Base64 and the headers of an encrypted key between each BEGIN and END line. Such
+/// a text has no "." and starts with a "-", so read as a path it stays inside the home directory too. No block runs
+/// into the next, which keeps the match linear on a text of many.
 bool isPemText(const QString& text) {
-    static const QRegularExpression blocks(
-        R"(\A(?:-----BEGIN ([A-Z0-9]+(?: [A-Z0-9]+)*)-----[A-Za-z0-9+/=:,\s-]*?-----END \1-----\s*)+\z)");
+    static const QRegularExpression blocks(R"(\A(?:-----BEGIN ([A-Z0-9]+(?: [A-Z0-9]+)*)-----)"
+                                           R"((?:[A-Za-z0-9+/=:,\s]|-(?!----))*+-----END \1-----\s*)+\z)");
     return blocks.match(text).hasMatch();
 }
 

@@ -58,7 +58,6 @@ TEST_F(Confinement, OnlyTheUsersSettingOpensAControlListener) {
 TEST_F(Confinement, OnlyAWebUrlReachesTheCore) {
     const QString secret = write("../outside/secret", "proxies: [{name: leaked, type: ss, server: a.test, port: 1}]");
     origin.bodies["/nodes"] = "proxies: [{name: fetched, type: ss, server: a.test, port: 1}]";
-    LogRecorder log;
     // %1 is a file of the machine's, %2 the address of a provider and %3 the same with its scheme in capitals.
     generate(QString("proxy-providers:\n"
                      "  File: {type: http, url: ' FILE://%1', path: f.yaml}\n"
@@ -80,9 +79,9 @@ TEST_F(Confinement, OnlyAWebUrlReachesTheCore) {
     EXPECT_EQ(at("/rules") + at("/sub-rules/Sub"), R"(["MATCH,Main"]["MATCH,DIRECT"])");
     for (const char* name :
          {"\"File\" of proxy-providers", "\"Listed\"", "\"Shouting\"", "\"Set\" of rule-providers"}) {
-        EXPECT_THAT(log.text(), HasText(name));
+        EXPECT_THAT(generated.leftOut.join('\n'), HasText(name));
     }
-    EXPECT_THAT(log.text(), HasText("url is not http or https"));
+    EXPECT_THAT(generated.leftOut.join('\n'), HasText("url is not http or https"));
 
     write("config.yaml", generated.yaml);
     ASSERT_EQ(await(core.setupConfig({})), "");
@@ -237,7 +236,6 @@ TEST_F(Confinement, NoSpellingOfAKeyThatIsClosedCheckedOrSetReachesTheCore) {
     profile["proxy-groups"] = groups;
     profile["proxies"] = proxies;
     params.profile = std::make_shared<const json::object>(profile);
-    LogRecorder log;
     generated = generateCoreConfig(params);
 
     const QStringList leaked = marked.leakedInto(generated.yaml);
@@ -254,10 +252,9 @@ TEST_F(Confinement, NoSpellingOfAKeyThatIsClosedCheckedOrSetReachesTheCore) {
     EXPECT_EQ(at("/ntp/enable") + ' ' + at("/geox-url/kept"), "true https://kept-geo.test/");
     EXPECT_EQ(at("/proxies/0/ca"), "-----BEGIN CERTIFICATE-----\nkept\n-----END CERTIFICATE-----\n");
     // One line for each thing that is left out, however many spellings it had.
-    const auto linesOn = [&log](const QString& what) {
-        return std::ranges::count_if(log.entries, [&](const Log& entry) {
-            return entry.payload.startsWith("[APP] Left out of the core's configuration: the profile's " + what +
-                                            ", since");
+    const auto linesOn = [this](const QString& what) {
+        return std::ranges::count_if(generated.leftOut, [&](const QString& line) {
+            return line.startsWith("Left out of the core's configuration: the profile's " + what + ", since");
         });
     };
     for (const ClosedKey& entry : closedKeys()) {
@@ -269,7 +266,7 @@ TEST_F(Confinement, NoSpellingOfAKeyThatIsClosedCheckedOrSetReachesTheCore) {
           "tun section", R"(certificate of the proxy "node")", R"(path of the provider "file0" of rule-providers)"}) {
         EXPECT_EQ(linesOn(what), 1) << what;
     }
-    EXPECT_THAT(log.text(), HasText(R"(geox-url entry "theirs-)"));
+    EXPECT_THAT(generated.leftOut.join('\n'), HasText(R"(geox-url entry "theirs-)"));
 }
 
 /// Puts `value` under `key` at `place` in `node`: keys that end in "[]" are lists of one mapping.
@@ -343,7 +340,6 @@ TEST_F(Confinement, ANodesFilesArePemTextOrInsideTheHomeAtEveryDepthAndInInlineP
     marked.profile["proxy-providers"] = json::object{{"inline", json::object{{"type", "inline"}, {"payload", nodes}}},
                                                      {"spelt", json::object{{"type", "inline"}, {"Payload", nodes}}}};
     params.profile = std::make_shared<const json::object>(marked.profile);
-    LogRecorder log;
     generated = generateCoreConfig(params);
 
     const QStringList leaked = marked.leakedInto(generated.yaml);
@@ -356,9 +352,9 @@ TEST_F(Confinement, ANodesFilesArePemTextOrInsideTheHomeAtEveryDepthAndInInlineP
     }
     for (const QString& line : leftOutLines) {
         for (const QString& where : {QString(), QString(" in the payload of the provider \"inline\"")}) {
-            const QString expected = "[APP] Left out of the core's configuration: the profile's " + line + where +
+            const QString expected = "Left out of the core's configuration: the profile's " + line + where +
                                      ", since it is neither a PEM text nor a file inside the core's home directory";
-            EXPECT_EQ(std::ranges::count(log.entries, expected, &Log::payload), 1) << (line + where).toStdString();
+            EXPECT_EQ(generated.leftOut.count(expected), 1) << (line + where).toStdString();
         }
     }
 }

@@ -63,7 +63,6 @@ TEST_F(Generator, TheTunnelIsTheUsersSettingsWhole) {
         marked.profile[spelling.toStdString()] = tun;
     }
     params.profile = std::make_shared<const json::object>(marked.profile);
-    LogRecorder log;
     generated = generateCoreConfig(params);
 
     const QStringList leaked = marked.leakedInto(generated.yaml);
@@ -71,9 +70,8 @@ TEST_F(Generator, TheTunnelIsTheUsersSettingsWhole) {
                                   << leaked.join('\n').toStdString();
     config = *await(core.getConfig(write("config.yaml", generated.yaml)));
     EXPECT_EQ(at("/tun"), jsonText(writeRecord(params.settings.tun)));
-    EXPECT_EQ(log.text().count("Left out"), 1);
-    EXPECT_THAT(log.text(), HasText("Left out of the core's configuration: the profile's tun section, since the "
-                                    "user's settings decide what the tunnel carries and changes"));
+    EXPECT_THAT(generated.leftOut, ElementsAre("Left out of the core's configuration: the profile's tun section, since "
+                                               "the user's settings decide what the tunnel carries and changes"));
 }
 
 TEST_F(Generator, ChoosesTheDnsSection) {

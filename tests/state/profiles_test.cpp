@@ -241,6 +241,7 @@ TEST_F(CheckedProfilesTest, TheCoreChecksTheConfigurationThatItRuns) {
                "proxy-groups: [{name: Main, type: select, proxies: [a], use: [inline]}]\n"
                "rules: ['MATCH,Main']\n";
     server.answer("/sub", {.body = hostile});
+    const LogRecorder log;
     const Profile profile = addFromServer();
     EXPECT_EQ(readFile(home.paths.profileFilePath(profile.id)), hostile);
 
@@ -253,6 +254,16 @@ TEST_F(CheckedProfilesTest, TheCoreChecksTheConfigurationThatItRuns) {
         EXPECT_THAT(ran, Not(HasText(theirs)));
     }
     EXPECT_THAT(ran, HasText(QByteArray("mixed-port: ") + QByteArray::number(config.patchClashConfig.mixedPort)));
+
+    // Once for the profile, though it was checked and then run.
+    for (const char* what : {R"(ca of the proxy "a")", R"(xhttp-opts/download-settings/certificate of the proxy "a")",
+                             R"(certificate of the proxy "b" in the payload of the provider "inline")", "tun section",
+                             "other spelling of external-controller", "other spelling of dns"}) {
+        const QString line = QString("[APP] Left out of the core's configuration: the profile's %1, since").arg(what);
+        EXPECT_EQ(std::ranges::count_if(log.entries, [&](const Log& entry) { return entry.payload.startsWith(line); }),
+                  1)
+            << what;
+    }
 }
 
 TEST_F(ProfilesTest, TheNextStartRemovesTheDownloadsThatAKilledRunLeft) {

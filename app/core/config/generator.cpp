@@ -72,14 +72,13 @@ GeneratedConfig generateCoreConfig(const GenerationParams& params) {
     applyOverrides(config, params);
     const ChainWiring chain = wireChainProxy(config, params.chainProxy, params.currentGroupName, params.selectedMap);
 
-    leftOut.writeToLog();
-
     const QByteArray yaml = yamlOf(config);
     return {.yaml = yaml,
             .hash = QByteArray::number(quint64(std::hash<std::string_view>()({yaml.begin(), yaml.end()})), 16),
             .chainGroupName = chain.groupName,
             .chainNodeName = chain.nodeName,
-            .selectedMap = chain.selectedMap};
+            .selectedMap = chain.selectedMap,
+            .leftOut = leftOut.lines()};
 }
 
 } // namespace veltora

@@ -1,6 +1,5 @@
 #include "core/config/left_out.h"
 
-#include "base/log.h"
 #include "core/config/sections.h"
 
 namespace veltora {
@@ -10,12 +9,6 @@ void LeftOut::add(const QString& what, const QString& why) {
     if (!m_seen.contains(line)) {
         m_seen.insert(line);
         m_lines.append(line);
-    }
-}
-
-void LeftOut::writeToLog() const {
-    for (const QString& line : m_lines) {
-        writeLog(line, LogLevel::warning);
     }
 }
 

@@ -1,5 +1,5 @@
-// What a profile had that the core is not handed: one line in the log for each thing, saying why, however often the
-// profile spells it.
+// What a profile had that the core is not handed: one line for each thing, saying why, however often the profile spells
+// it.
 #pragma once
 
 #include "base/json.h"
@@ -13,8 +13,8 @@ class LeftOut {
 public:
     /// `what` names the thing as the user would look for it in the profile.
     void add(const QString& what, const QString& why);
-    /// One warning for each distinct thing, in the order in which they were left out.
-    void writeToLog() const;
+    /// One for each distinct thing, in the order in which they were left out.
+    const QStringList& lines() const { return m_lines; }
 
 private:
     QStringList m_lines;

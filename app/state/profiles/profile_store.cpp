@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/http/http_request_service.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "core/config/protected_payload.h"
 #include "core/core_controller.h"
@@ -113,6 +114,10 @@ Task<> ProfileStore::validate(Id profileId, QByteArray bytes) {
             refuse(errorText(error));
         }
         co_await inBackground([path, yaml = generated.yaml] { writeFileCreating(path, yaml); });
+        // Here, where the content becomes the profile's, rather than at each apply of the same content.
+        for (const QString& line : std::as_const(generated.leftOut)) {
+            writeLog(line, LogLevel::warning);
+        }
     }
     const QString refusal = co_await (isProtected ? core.validateProtectedConfig(path) : core.validateConfig(path));
     if (!refusal.isEmpty()) {

@@ -235,17 +235,11 @@ TEST_F(Confinement, NoSpellingOfAKeyThatIsClosedCheckedOrSetReachesTheCore) {
     }
     profile["proxy-groups"] = groups;
     profile["proxies"] = proxies;
-    params.profile = std::make_shared<const json::object>(profile);
-    generated = generateCoreConfig(params);
-
-    const QStringList leaked = marked.leakedInto(generated.yaml);
-    EXPECT_TRUE(leaked.isEmpty()) << leaked.size() << " of " << marked.spellings.size() << " reached the core:\n"
-                                  << leaked.join('\n').toStdString();
+    generate(marked);
     for (const char* kept : {"kept-top", "kept-dns", "kept-ntp", "kept-geo", "kept-own.yaml", "kept-own.pem",
                              "kept-group", "kept-node", "kept-wg-key"}) {
         EXPECT_THAT(generated.yaml, HasText(kept));
     }
-    config = *await(core.getConfig(write("config.yaml", generated.yaml)));
     EXPECT_EQ(at("/mixed-port") + ' ' + at("/dns/listen") + ' ' + at("/tun/device"),
               QString::number(port) + " 0.0.0.0:1053 veltora");
     EXPECT_EQ(config.at("proxy-providers").as_object().size(), 1 + 2 * static_cast<std::size_t>(paths.size()));
@@ -339,13 +333,7 @@ TEST_F(Confinement, ANodesFilesArePemTextOrInsideTheHomeAtEveryDepthAndInInlineP
     marked.profile["proxies"] = nodes;
     marked.profile["proxy-providers"] = json::object{{"inline", json::object{{"type", "inline"}, {"payload", nodes}}},
                                                      {"spelt", json::object{{"type", "inline"}, {"Payload", nodes}}}};
-    params.profile = std::make_shared<const json::object>(marked.profile);
-    generated = generateCoreConfig(params);
-
-    const QStringList leaked = marked.leakedInto(generated.yaml);
-    EXPECT_TRUE(leaked.isEmpty()) << leaked.size() << " of " << marked.spellings.size() << " reached the core:\n"
-                                  << leaked.join('\n').toStdString();
-    config = *await(core.getConfig(write("config.yaml", generated.yaml)));
+    generate(marked);
     const QString handed = jsonText(config);
     for (const QString& mark : keptMarks) {
         EXPECT_EQ(handed.count(QRegularExpression(mark + "\\b")), 2) << mark.toStdString();
@@ -423,13 +411,7 @@ TEST_F(Confinement, EveryInvisibleCodePointIsFoldedOutOfAKey) {
         }
     }
     profile["dns"] = dns;
-    params.profile = std::make_shared<const json::object>(profile);
-    generated = generateCoreConfig(params);
-
-    const QStringList leaked = marked.leakedInto(generated.yaml);
-    EXPECT_TRUE(leaked.isEmpty()) << leaked.size() << " of " << marked.spellings.size() << " reached the core:\n"
-                                  << leaked.join('\n').toStdString();
-    config = *await(core.getConfig(write("config.yaml", generated.yaml)));
+    generate(marked);
     EXPECT_EQ(at("/dns/listen") + ' ' + at("/tun/device"), "0.0.0.0:1053 veltora");
 }
 

@@ -10,6 +10,8 @@
 
 namespace veltora::test {
 
+struct MarkedProfile;
+
 /// Profiles are given as YAML, and what is generated is read back or run, both by the stand-in core.
 struct Generator : StandIn {
     GenerationParams params{.homeDirectory = home.paths.home,
@@ -18,6 +20,8 @@ struct Generator : StandIn {
     GeneratedConfig generated;
     json::object config;
 
+    /// Fails for each mark of the profile's that reaches the core.
+    void generate(const MarkedProfile& marked);
     void generate(const QString& profile) {
         params.profile = await(core.getConfig(write("profile.yaml", profile)));
         generated = generateCoreConfig(params);
@@ -98,5 +102,14 @@ struct MarkedProfile {
         return leaked;
     }
 };
+
+inline void Generator::generate(const MarkedProfile& marked) {
+    params.profile = std::make_shared<const json::object>(marked.profile);
+    generated = generateCoreConfig(params);
+    const QStringList leaked = marked.leakedInto(generated.yaml);
+    EXPECT_TRUE(leaked.isEmpty()) << leaked.size() << " of " << marked.spellings.size() << " reached the core:\n"
+                                  << leaked.join('\n').toStdString();
+    config = *await(core.getConfig(write("config.yaml", generated.yaml)));
+}
 
 } // namespace veltora::test

@@ -62,13 +62,7 @@ TEST_F(Generator, TheTunnelIsTheUsersSettingsWhole) {
     for (const QString& spelling : spellingsOf("tun")) {
         marked.profile[spelling.toStdString()] = tun;
     }
-    params.profile = std::make_shared<const json::object>(marked.profile);
-    generated = generateCoreConfig(params);
-
-    const QStringList leaked = marked.leakedInto(generated.yaml);
-    EXPECT_TRUE(leaked.isEmpty()) << leaked.size() << " of " << marked.spellings.size() << " reached the core:\n"
-                                  << leaked.join('\n').toStdString();
-    config = *await(core.getConfig(write("config.yaml", generated.yaml)));
+    generate(marked);
     EXPECT_EQ(at("/tun"), jsonText(writeRecord(params.settings.tun)));
     EXPECT_THAT(generated.leftOut, ElementsAre("Left out of the core's configuration: the profile's tun section, since "
                                                "the user's settings decide what the tunnel carries and changes"));

@@ -253,12 +253,12 @@ def written_logs(sandbox):
     return [sandbox.root / "log.txt", home / "preferences.json", *logs]
 
 
-def walk(sandbox, pictures, by_keyboard=False):
+def walk(sandbox, pictures, road):
+    """Walks `road`, which yields the name of each step that it has taken."""
     user = User(sandbox, pictures)
     log_path = sandbox.root / "log.txt"
     try:
         with log_path.open("w") as log:
-            road = keyboard_steps if by_keyboard else steps
             for number, step in enumerate(road(sandbox, user, log), 1):
                 user.photograph(f"{number:02}-{step}")
                 print(f"{number:2}. {step}, the focus on {user.focused()!r}", flush=True)

@@ -10,7 +10,8 @@ CommonCard {
 
     property alias groupName: group.groupName
     property bool unfolded: false
-    /// Off for a copy of a header that the keyboard reaches elsewhere.
+    /// Off for a copy of a header that the keyboard and assistive technology reach elsewhere: the copy is drawn over
+    /// the header itself, and would be heard as a second one.
     property bool takesFocus: true
 
     signal foldToggled()
@@ -23,6 +24,7 @@ CommonCard {
     pressable: true
     focusPolicy: takesFocus ? Qt.StrongFocus : Qt.NoFocus
     Accessible.name: groupName
+    Accessible.ignored: !takesFocus
     onClicked: foldToggled()
 
     ProxyGroupHeaderModel { id: group }
@@ -66,6 +68,7 @@ CommonCard {
                 text: group.typeName + (group.selectedText !== "" ? " · " + group.selectedText : "")
                 font: Theme.labelMedium
                 color: Qt.alpha(Theme.onSurface, 204 / 255)
+                Accessible.ignored: !header.takesFocus
             }
         }
 
@@ -76,6 +79,7 @@ CommonCard {
             iconName: "adjust"
             iconSize: 19
             focusPolicy: header.focusPolicy
+            Accessible.ignored: !header.takesFocus
             onClicked: header.locateRequested()
         }
         IconButton {
@@ -85,6 +89,7 @@ CommonCard {
             iconName: "network_ping"
             iconSize: 20
             focusPolicy: header.focusPolicy
+            Accessible.ignored: !header.takesFocus
             onClicked: header.testRequested()
         }
         Pressable {
@@ -92,6 +97,7 @@ CommonCard {
             Layout.leftMargin: 6
             text: (header.unfolded ? ToolkitMessages.collapse : ToolkitMessages.expand) + " " + header.groupName
             focusPolicy: header.focusPolicy
+            Accessible.ignored: !header.takesFocus
             expandable: true
             showsMore: header.unfolded
             onClicked: header.foldToggled()

@@ -51,6 +51,8 @@ Item {
             switchedOn: card.selected
             onClicked: card.clicked()
             Accessible.selected: card.selected
+            // The card's button is the card to assistive technology, and is ignored with it.
+            Accessible.ignored: card.Accessible.ignored
         },
         ColumnLayout {
             id: column

@@ -10,8 +10,7 @@ CommonCard {
 
     property alias groupName: group.groupName
     property bool unfolded: false
-    /// Off for a copy of a header that the keyboard and assistive technology reach elsewhere: the copy is drawn over
-    /// the header itself, and would be heard as a second one.
+    /// Off for a copy of a header that the keyboard reaches elsewhere.
     property bool takesFocus: true
 
     signal foldToggled()
@@ -24,7 +23,6 @@ CommonCard {
     pressable: true
     focusPolicy: takesFocus ? Qt.StrongFocus : Qt.NoFocus
     Accessible.name: groupName
-    Accessible.ignored: !takesFocus
     onClicked: foldToggled()
 
     ProxyGroupHeaderModel { id: group }
@@ -68,7 +66,7 @@ CommonCard {
                 text: group.typeName + (group.selectedText !== "" ? " · " + group.selectedText : "")
                 font: Theme.labelMedium
                 color: Qt.alpha(Theme.onSurface, 204 / 255)
-                Accessible.ignored: !header.takesFocus
+                Accessible.ignored: !header.heard
             }
         }
 
@@ -79,7 +77,7 @@ CommonCard {
             iconName: "adjust"
             iconSize: 19
             focusPolicy: header.focusPolicy
-            Accessible.ignored: !header.takesFocus
+            Accessible.ignored: !header.heard
             onClicked: header.locateRequested()
         }
         IconButton {
@@ -89,7 +87,7 @@ CommonCard {
             iconName: "network_ping"
             iconSize: 20
             focusPolicy: header.focusPolicy
-            Accessible.ignored: !header.takesFocus
+            Accessible.ignored: !header.heard
             onClicked: header.testRequested()
         }
         Pressable {
@@ -97,7 +95,7 @@ CommonCard {
             Layout.leftMargin: 6
             text: (header.unfolded ? ToolkitMessages.collapse : ToolkitMessages.expand) + " " + header.groupName
             focusPolicy: header.focusPolicy
-            Accessible.ignored: !header.takesFocus
+            Accessible.ignored: !header.heard
             expandable: true
             showsMore: header.unfolded
             onClicked: header.foldToggled()

@@ -65,8 +65,7 @@ public:
             return static_cast<QAccessibleTextInterface*>(this);
         case QAccessible::EditableTextInterface:
             // A read-only editor offers no edits at all rather than answer each with a success that changed nothing.
-            return m_editor && !m_editor->isReadOnly() ? static_cast<QAccessibleEditableTextInterface*>(this)
-                                                       : nullptr;
+            return m_editor && !m_editor->isReadOnly() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
         case QAccessible::ActionInterface:
             return static_cast<QAccessibleActionInterface*>(this);
         default:
@@ -164,7 +163,7 @@ public:
         const QFontMetricsF metrics(m_editor->font());
         const QString character = textBetween(m_editor->document(), start, units(offset + 1));
         const double width = character.isEmpty() || !character[0].isPrint() ? metrics.averageCharWidth()
-                                                                              : metrics.horizontalAdvance(character);
+                                                                            : metrics.horizontalAdvance(character);
         return QRectF(m_editor->mapToGlobal(point), QSizeF(width, metrics.height())).toAlignedRect();
     }
 

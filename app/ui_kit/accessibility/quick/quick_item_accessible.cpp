@@ -11,11 +11,11 @@
 namespace veltora {
 namespace {
 
-/// Qt's own interface of a Quick item, with three mends. What an open sheet or dialog covers reads as out of sight. Qt lists the actions of the role and then again those that the
-/// item answers itself, such as a link's Press or a scroll bar's Increase, so each is offered once here. Qt 6.4 also
-/// reads a disabled item as enabled, and offers the actions that it would not take, such as a disabled slider's
-/// Increase. Its bridge to AT-SPI offers Increase and Decrease of its own for any item with a value, and answers them
-/// with success, so a disabled item has no value to change.
+/// Qt's own interface of a Quick item, with three mends. What an open sheet or dialog covers reads as out of sight. Qt
+/// lists the actions of the role and then again those that the item answers itself, such as a link's Press or a scroll
+/// bar's Increase, so each is offered once here. Qt 6.4 also reads a disabled item as enabled, and offers the actions
+/// that it would not take, such as a disabled slider's Increase. Its bridge to AT-SPI offers Increase and Decrease of
+/// its own for any item with a value, and answers them with success, so a disabled item has no value to change.
 class KitQuickItemAccessible : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;

@@ -174,6 +174,9 @@ def steps(sandbox, user, log):
 
     quit_program()
     program = sandbox.start_program(stdout=log, stderr=log)
+    # The pop-up notice comes again, as it was closed and not muted, and the home page is out of sight behind it.
+    user.find("Maintenance on Sunday night")
+    user.press("Close")
     user.find("Not connected")
     user.find(node_name)
     user.press("Quick connect")

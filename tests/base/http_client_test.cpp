@@ -1,57 +1,14 @@
-#include "base/http/http_client.h"
 #include "base/http/rate_window.h"
-#include "support/http/test_server.h"
-#include "support/platform/process_status.h"
-#include "support/testing.h"
+#include "http_fixture.h"
 
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <zlib.h>
 
 namespace veltora::test {
 namespace {
 
 using enum HttpErrorKind;
-
-HttpError failureOf(Task<HttpResponse> request) {
-    try {
-        await(std::move(request));
-    } catch (const HttpError& error) {
-        return error;
-    }
-    throw std::logic_error("The request succeeded");
-}
-
-MATCHER_P2(Failed, kind, mayHaveReachedServer, "") {
-    *result_listener << nameOf(arg.kind).toStdString() << ", reached: " << arg.mayHaveReachedServer;
-    return arg.kind == kind && arg.mayHaveReachedServer == mayHaveReachedServer;
-}
-
-TestResponse redirectTo(const QString& location, int status = 302) {
-    return {.status = status, .headers = {{"Location", location}}};
-}
-
-/// One of each way in which a request is handed to curl.
-QList<HttpRequest> requestsTo(const QUrl& url) {
-    return {{.url = url}, {.method = "POST", .url = url}, {.method = "POST", .url = url, .body = "order"}};
-}
-
-struct Http : testing::Test {
-    HttpError failureAfter(Milliseconds limit, Task<HttpResponse> request) {
-        EXPECT_TRUE(waitUntil([&] { return clock.hasTimerIn(limit); }));
-        clock.advance(limit);
-        return failureOf(std::move(request));
-    }
-
-    ManualClock clock;
-    TestServer server;
-    HttpClient client{clock,
-                      {.headers = {{"User-Agent", "client"}, {"Accept", "text/plain"}},
-                       .connectTimeout = 1s,
-                       .sendTimeout = 2s,
-                       .receiveTimeout = 3s}};
-};
 
 TEST_F(Http, CarriesHeadersAndBodiesButNoCookies) {
     server.answer("/", {.status = 201, .headers = {{"Set-Cookie", "a=b"}, {"X-Name", "节点"}}, .body = "made"});
@@ -237,21 +194,6 @@ TEST_F(Http, RefusesAResponseWhoseHeadersPassTheLimitOrAreMissing) {
         EXPECT_THAT(failureOf(client.get(server.url(path))), Failed(unknown, true)) << path;
     }
     EXPECT_EQ(await(client.get(server.url("/fits"))).body, "fits");
-}
-
-/// Keeps sending `piece` while the client reads, up to `limit` bytes; gives how many it had sent when the request
-/// ended.
-qsizetype sendWhileRead(const ReceivedRequest& request, const QByteArray& piece, qsizetype limit,
-                        const Task<HttpResponse>& task) {
-    qsizetype sent = 0;
-    while (!task.isReady() && sent < limit && request.isConnected()) {
-        if (request.socket->bytesToWrite() < 4 * piece.size()) {
-            request.write(piece);
-            sent += piece.size();
-        }
-        processPendingEvents();
-    }
-    return sent;
 }
 
 TEST_F(Http, RefusesAHeaderBlockPastTheLimitWhileItComes) {
@@ -476,104 +418,6 @@ TEST_F(Http, CancellingOrDroppingTheClientHangsUp) {
     EXPECT_TRUE(waitUntil([&] { return std::ranges::none_of(server.requests, &ReceivedRequest::isConnected); }));
 }
 
-/// A zstd frame that holds fewer than 256 bytes as they are.
-QByteArray zstdFrame(const QByteArray& content) {
-    const quint32 block = 1 | (static_cast<quint32>(content.size()) << 3);
-    return QByteArray("\x28\xb5\x2f\xfd\x20", 5) + static_cast<char>(content.size()) + static_cast<char>(block & 0xff) +
-           static_cast<char>((block >> 8) & 0xff) + static_cast<char>(block >> 16) + content;
-}
-
-/// A zstd frame of `blocks` blocks of 128 KiB of zeros, which take four bytes each.
-QByteArray zstdBomb(int blocks) {
-    const quint64 size = static_cast<quint64>(blocks) << 17;
-    QByteArray frame("\x28\xb5\x2f\xfd\xe0", 5);
-    for (int shift = 0; shift < 64; shift += 8) {
-        frame += static_cast<char>((size >> shift) & 0xff);
-    }
-    for (int index = 0; index < blocks; ++index) {
-        // The last flag, the type of a block that repeats one byte, and its size.
-        const quint32 block = (index == blocks - 1 ? 1 : 0) | (1 << 1) | ((1U << 17) << 3);
-        frame += static_cast<char>(block & 0xff);
-        frame += static_cast<char>((block >> 8) & 0xff);
-        frame += static_cast<char>(block >> 16);
-        frame += '\0';
-    }
-    return frame;
-}
-
-/// In the gzip form, or as a zlib stream for deflate.
-QByteArray compressed(const QByteArray& content, bool isGzip) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, isGzip ? 31 : 15, 9, Z_DEFAULT_STRATEGY);
-    QByteArray output(static_cast<qsizetype>(deflateBound(&stream, content.size())), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
-    stream.avail_in = static_cast<uInt>(content.size());
-    stream.next_out = reinterpret_cast<Bytef*>(output.data());
-    stream.avail_out = static_cast<uInt>(output.size());
-    deflate(&stream, Z_FINISH);
-    output.truncate(static_cast<qsizetype>(stream.total_out));
-    deflateEnd(&stream);
-    return output;
-}
-
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-constexpr bool isBuiltWithSanitizers = true;
-#else
-constexpr bool isBuiltWithSanitizers = false;
-#endif
-
-TEST_F(Http, TakesOnlyTheEncodingsItAsksForAndOneLayerOfThem) {
-    const QByteArray nodes = "proxies: []";
-    const QByteArray zeros(64 << 20, '\0');
-    const std::tuple<const char*, QString, QByteArray> refused[] = {
-        {"five layers of zstd", "zstd, zstd, zstd, zstd, zstd",
-         zstdFrame(zstdFrame(zstdFrame(zstdFrame(zstdFrame(nodes)))))},
-        {"zstd, which was not asked for", "zstd", zstdFrame(nodes)},
-        {"a zstd frame of 1 GiB", "zstd", zstdBomb(8192)},
-        {"gzip twice", "gzip, gzip", compressed(compressed(nodes, true), true)},
-        {"deflate over gzip", "deflate, gzip", compressed(compressed(nodes, true), false)},
-        {"an unknown encoding", "br", nodes},
-        {"gzip that is not", "gzip", nodes}};
-    for (const auto& [name, encoding, body] : refused) {
-        server.answer("/", {.headers = {{"Content-Encoding", encoding}}, .body = body});
-        const HttpError error = failureOf(client.get(server.url()));
-        EXPECT_THAT(error, Failed(unknown, true)) << name;
-        EXPECT_EQ(errorText(error), "The response cannot be read") << name;
-    }
-    server.on("/", [](const ReceivedRequest& request) {
-        request.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n");
-    });
-    EXPECT_EQ(errorOf(client.get(server.url())), "The response cannot be read");
-
-    const std::tuple<const char*, QString, QByteArray> taken[] = {{"gzip", "gzip", compressed(nodes, true)},
-                                                                  {"deflate", "Deflate", compressed(nodes, false)},
-                                                                  {"none", "identity", nodes}};
-    for (const auto& [name, encoding, body] : taken) {
-        server.answer("/", {.headers = {{"Content-Encoding", encoding}}, .body = body});
-        EXPECT_EQ(await(client.get(server.url())).body, nodes) << name;
-        EXPECT_EQ(server.requests.last().headers.value("Accept-Encoding"), "gzip, deflate");
-    }
-
-    // A bomb in what it asks for ends at the body's bound, with the decoder's memory and the body's together below
-    // 64 MiB more than before.
-    for (const bool isGzip : {true, false}) {
-        server.answer(
-            "/", {.headers = {{"Content-Encoding", isGzip ? "gzip" : "deflate"}}, .body = compressed(zeros, isGzip)});
-        QFile peak("/proc/self/clear_refs");
-        ASSERT_TRUE(peak.open(QFile::WriteOnly) && peak.write("5") == 1);
-        peak.close();
-        const qint64 before = memoryOf(QCoreApplication::applicationPid()).first;
-        const HttpError error = failureOf(client.get(server.url()));
-        EXPECT_EQ(errorText(error), "The response is too large");
-        EXPECT_EQ(error.failure, HttpFailure::tooLarge);
-        // The sanitizers keep what is freed aside for a while, so there the figure tells nothing of what is held.
-        if (!isBuiltWithSanitizers) {
-            EXPECT_LT(memoryOf(QCoreApplication::applicationPid()).second - before, 64 * 1024)
-                << (isGzip ? "gzip" : "deflate");
-        }
-    }
-}
-
 TEST_F(Http, TheChosenProxyIsTheOnlyChoiceWhateverNoProxySays) {
     TestServer proxy;
     proxy.fallback = [](const ReceivedRequest& request) { request.answer({.body = "proxied"}); };
@@ -680,17 +524,17 @@ TEST_F(Http, ARequestForOutsideContentReachesNothingOnThisMachineOrItsNetwork) {
         "127.0.0.1",  "localhost", "LocalHost", "0x7f000001", "0X7F.0.0.1",         "2130706433",     "127.1",
         "0177.0.0.1", "127.0.1",   "0.0.0.0",   "0",          "[::ffff:127.0.0.1]", "[::ffff:7f00:1]"};
     for (const QString& host : direct) {
+        SCOPED_TRACE("direct to " + host.toStdString());
         const QUrl url("http://" + host + port + "/picture");
-        ASSERT_TRUE(url.isValid()) << qPrintable(host);
+        EXPECT_TRUE(url.isValid());
         local.requests.clear();
         const HttpError error = failureOf(client.get(url, outside));
-        EXPECT_EQ(error.failure, HttpFailure::localAddress) << qPrintable(host);
-        EXPECT_FALSE(error.mayHaveReachedServer) << qPrintable(host);
-        EXPECT_TRUE(local.requests.isEmpty()) << qPrintable(host);
+        EXPECT_EQ(error.failure, HttpFailure::localAddress);
+        EXPECT_FALSE(error.mayHaveReachedServer);
+        EXPECT_TRUE(local.requests.isEmpty());
         // Else it does reach the listener: the refusal is the rule's.
-        const auto reached = [&] { return await(client.get(url)).body; };
         if (host != "0" && !host.contains("::")) {
-            EXPECT_EQ(reached(), "local") << qPrintable(host);
+            EXPECT_EQ(bodyOf(client.get(url)), "local");
         }
     }
 
@@ -715,15 +559,16 @@ TEST_F(Http, ARequestForOutsideContentReachesNothingOnThisMachineOrItsNetwork) {
         if (!url.isValid() || url.host().isEmpty()) {
             continue;
         }
+        SCOPED_TRACE("through a proxy to " + host.toStdString());
         proxy.requests.clear();
         const HttpError error = failureOf(proxied.get(url, outside));
-        EXPECT_EQ(error.failure, HttpFailure::localAddress) << qPrintable(host);
-        EXPECT_TRUE(proxy.requests.isEmpty()) << qPrintable(host);
+        EXPECT_EQ(error.failure, HttpFailure::localAddress);
+        EXPECT_TRUE(proxy.requests.isEmpty());
     }
     // Addresses out on the internet go on, and with them a redirect that comes back home is refused.
     for (const char* address : {"http://93.184.215.14/picture", "http://172.32.0.1/", "http://[2001:db8::1]/",
                                 "http://example.com/", "http://localhost.example/"}) {
-        EXPECT_EQ(await(proxied.get(QUrl(address), outside)).body, "proxied") << address;
+        EXPECT_EQ(bodyOf(proxied.get(QUrl(address), outside)), "proxied") << address;
     }
     proxy.on("/away", [](const ReceivedRequest& request) { request.answer(redirectTo("http://127.1/picture")); });
     proxy.requests.clear();

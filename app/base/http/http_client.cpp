@@ -70,7 +70,7 @@ HttpClient::HttpClient(Clock& clock, HttpOptions defaults, ProxyChooser choosePr
 
 HttpClient::~HttpClient() {
     // Its requests end first, while what carries them still stands.
-    qDeleteAll(findChildren<HttpExchange*>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(std::exchange(m_exchanges, {}));
 }
 
 Task<HttpResponse> HttpClient::send(HttpRequest request) {
@@ -113,11 +113,18 @@ Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected, 
         if (curlLibrary() == nullptr) {
             throw HttpError(HttpErrorKind::unknown, "HTTP is not available: libcurl could not be opened", false);
         }
-        m_driver = CurlDriver::ofThisThread();
+        try {
+            m_driver = CurlDriver::ofThisThread();
+        } catch (const Error& error) {
+            throw HttpError(HttpErrorKind::unknown, errorText(error), false);
+        }
     }
     const QNetworkProxy proxy = m_chooseProxy ? m_chooseProxy(request.url) : QNetworkProxy::NoProxy;
     const auto attempt = [&](HttpRequest request, const std::optional<TlsTrust>& tls) {
-        return (new HttpExchange(this, m_driver, m_clock, std::move(request), isRedirected, expiry))->run(proxy, tls);
+        auto* made = new HttpExchange(this, m_driver, m_clock, std::move(request), isRedirected, expiry);
+        m_exchanges.append(made);
+        QObject::connect(made, &QObject::destroyed, this, [this, made] { m_exchanges.removeOne(made); });
+        return made->run(proxy, tls);
     };
     if (!isHttps(request.url)) {
         co_return co_await attempt(std::move(request), std::nullopt);

@@ -7,6 +7,7 @@
 namespace veltora {
 
 class CurlDriver;
+class HttpExchange;
 
 /// Speaks http and https only, keeps no cookies, and opens a connection for each request: one that was kept would
 /// outlive a change of node or of the TUN route. Destroying the client ends its requests with `TaskCancelled`.
@@ -33,6 +34,8 @@ private:
     HttpOptions m_defaults;
     ProxyChooser m_chooseProxy;
     std::shared_ptr<CurlDriver> m_driver;
+    /// Not found among the children, which need not all be exchanges.
+    QList<HttpExchange*> m_exchanges;
 };
 
 } // namespace veltora

@@ -1,6 +1,7 @@
 #include "base/http/http_client.h"
 
 #include "base/async.h"
+#include "base/http/curl_failure.h"
 #include "base/http/curl_library.h"
 #include "base/http/http_exchange.h"
 #include "base/http/trusted_certificates.h"
@@ -51,12 +52,19 @@ std::optional<HttpRequest> redirectOf(HttpRequest request, const HttpResponse& r
         request.body.clear();
         request.options.headers.remove("Content-Type");
     }
-    request.url = response.url.resolved(QUrl(*location));
+    // Credentials in the address would be sent by curl: the program sends only those it chose.
+    QUrl target(*location);
+    target.setUserInfo({});
+    request.url = response.url.resolved(target);
     if (originOf(request.url) != originOf(response.url)) {
         request.options.headers.remove("Authorization");
         request.options.headers.remove("Cookie");
     }
     return request;
+}
+
+HttpError redirectRefused(HttpErrorKind kind, HttpFailure failure) {
+    return {kind, failureText(failure), true, failure};
 }
 
 bool isSuccess(int status, const HttpOptions& options) {
@@ -85,11 +93,14 @@ Task<HttpResponse> HttpClient::send(HttpRequest request) {
     HttpResponse response = co_await exchange(request, false, expiry);
     for (int count = 0; const auto next = redirectOf(request, response); ++count) {
         if (count == request.options.maxRedirects.value_or(defaultMaxRedirects)) {
-            throw HttpError(HttpErrorKind::unknown, "Too many redirects", true);
+            throw redirectRefused(HttpErrorKind::unknown, HttpFailure::tooManyRedirects);
         }
         // The token or the answer would travel in the clear, open to be read or rewritten.
         if (isHttps(response.url) && next->url.scheme() == "http") {
-            throw HttpError(HttpErrorKind::connectionError, "Refused a redirect from https to http", true);
+            throw redirectRefused(HttpErrorKind::connectionError, HttpFailure::redirectToHttp);
+        }
+        if (!isHttps(next->url) && next->url.scheme() != "http") {
+            throw redirectRefused(HttpErrorKind::unknown, HttpFailure::redirectToOtherScheme);
         }
         request = *next;
         response = co_await exchange(request, true, expiry);

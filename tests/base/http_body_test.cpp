@@ -327,10 +327,8 @@ TEST(BodyStore, BoundsWhatArrivesAndWhatItDecodesTo) {
         SCOPED_TRACE(item.name);
         BodyStore store(*BodyDecoder::forEncoding(item.encoding), item.bound);
         BodyStore::Verdict verdict = taken;
-        for (const QByteArray& piece : item.pieces) {
-            if ((verdict = store.add(piece)) != taken) {
-                break;
-            }
+        for (qsizetype index = 0; verdict == taken && index < item.pieces.size(); ++index) {
+            verdict = store.add(item.pieces[index]);
         }
         if (verdict == taken) {
             verdict = store.finish();

@@ -281,8 +281,8 @@ TEST_F(ProfilesTest, ASubscriptionIsNeverFollowedFromHttpsToHttp) {
     server.answer("/nodes", {.body = newYaml});
     secure.answer("/sub", {.status = 302, .headers = {{"Location", server.url("/nodes").toString()}}});
     const QString address = secure.url("/sub?token=secret").toString();
-    EXPECT_EQ(errorOf([&] { await(action().importSubscriptionUrl({.url = address})); }),
-              messages::unknownNetworkError());
+    // The words say why: checking the network would not help.
+    EXPECT_EQ(errorOf([&] { await(action().importSubscriptionUrl({.url = address})); }), messages::redirectToHttp());
     EXPECT_THAT(secure.requests, testing::SizeIs(1));
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_EQ(read(currentProfileIdProvider), std::nullopt);

@@ -1,5 +1,5 @@
-// How the client reads a response's head and body: the fields it decides on, the encodings it takes, and the bound
-// that holds whatever arrives.
+// How the client reads a response's head and body: the limits of the head and the fields it decides on, the encodings
+// it takes, the bound that holds whatever arrives, and a body that ends too soon.
 #include "base/http/body_store.h"
 #include "base/http/response_head.h"
 #include "http_fixture.h"
@@ -94,6 +94,21 @@ TEST_F(Http, TakesOnlyTheEncodingsItAsksForAndOneLayerOfThem) {
             EXPECT_LT(memoryOf(QCoreApplication::applicationPid()).second - before, 64 * 1024);
         }
     }
+}
+
+/// Keeps sending `piece` while the client reads, up to `limit` bytes; gives how many it had sent when the request
+/// ended.
+qsizetype sendWhileRead(const ReceivedRequest& request, const QByteArray& piece, qsizetype limit,
+                        const Task<HttpResponse>& task) {
+    qsizetype sent = 0;
+    while (!task.isReady() && sent < limit && request.isConnected()) {
+        if (request.socket->bytesToWrite() < 4 * piece.size()) {
+            request.write(piece);
+            sent += piece.size();
+        }
+        processPendingEvents();
+    }
+    return sent;
 }
 
 /// Answers with these bytes, whatever the request, and hangs up.
@@ -241,6 +256,145 @@ TEST_F(Http, AFieldSentOnSeveralLinesIsOneList) {
             server.on("/", sending(bytes));
             EXPECT_EQ(bodyOf(client.get(server.url())), nodes);
         }
+    }
+}
+
+TEST_F(Http, RefusesAResponseWhoseHeadersPassTheLimitOrAreMissing) {
+    const auto fields = [](int count, qsizetype size) {
+        HttpHeaders headers;
+        for (int index = 0; index < count; ++index) {
+            headers.set(QString("X-Field-%1").arg(index), QString(size, 'a'));
+        }
+        return headers;
+    };
+    server.answer("/many", {.headers = fields(200, 1000)});
+    server.answer("/long", {.headers = fields(1, 120 * 1024)});
+    server.answer("/wide", {.headers = fields(4, 90 * 1024)});
+    server.on("/none", [](const ReceivedRequest& request) {
+        request.write("HTTP/1.0 200 OK\r\n\r\nbody");
+        request.cutOff();
+    });
+    server.answer("/fits", {.headers = fields(90, 1000), .body = "fits"});
+    for (const char* path : {"/many", "/long", "/wide", "/none"}) {
+        EXPECT_THAT(failureOf(client.get(server.url(path))), Failed(unknown, true)) << path;
+    }
+    EXPECT_EQ(await(client.get(server.url("/fits"))).body, "fits");
+}
+
+TEST_F(Http, RefusesAHeaderBlockPastTheLimitWhileItComes) {
+    const QByteArray field = "X-Field: " + QByteArray(1000, 'a') + "\r\n";
+    const QByteArray line = "X-Line: " + QByteArray(1 << 16, 'a');
+    // The last is a whole block of 1 MiB, and the server then waits.
+    const std::tuple<const char*, QByteArray, qsizetype> cases[] = {{"endless fields", field.repeated(16), 64 << 20},
+                                                                    {"an endless field", line, 64 << 20},
+                                                                    {"a huge block", field.repeated(16), 1 << 20}};
+    for (const auto& [name, piece, limit] : cases) {
+        server.requests.clear();
+        server.stall("/");
+        auto task = client.get(server.url(), {.receiveTimeout = 1h});
+        ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1; }));
+        const ReceivedRequest request = server.requests[0];
+        request.write("HTTP/1.1 200 OK\r\n");
+        // Nothing moves the clock: the refusal comes from the size alone, with the server still sending.
+        const qsizetype sent = sendWhileRead(request, piece, limit, task);
+        EXPECT_LT(sent, 8 << 20) << name;
+        request.write("\r\n");
+        ASSERT_TRUE(waitUntil([&] { return task.isReady(); })) << name;
+        const HttpError error = failureOf(std::move(task));
+        EXPECT_THAT(error, Failed(unknown, true)) << name;
+        EXPECT_EQ(errorText(error), "The response headers are too large or missing") << name;
+        request.cutOff();
+    }
+
+    // Within what libcurl takes itself (100 KiB in a line, 300 KiB in all, any number of fields), so that only the
+    // program's own limits refuse them. The server then waits, and the clock stands still.
+    const auto fields = [](int count, qsizetype size) {
+        QByteArray block;
+        for (int index = 0; index < count; ++index) {
+            block += "X-Field-" + QByteArray::number(index) + ": " + QByteArray(size, 'a') + "\r\n";
+        }
+        return block;
+    };
+    const std::pair<const char*, QByteArray> blocks[] = {{"101 small fields", fields(101, 1)},
+                                                         {"a field of 80 KiB", fields(1, 80 * 1024)},
+                                                         {"270 KiB in fields of 54 KiB", fields(5, 54 * 1024)}};
+    for (const auto& [name, block] : blocks) {
+        server.requests.clear();
+        server.stall("/");
+        auto task = client.get(server.url(), {.receiveTimeout = 1h});
+        ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1; }));
+        const ReceivedRequest request = server.requests[0];
+        request.write("HTTP/1.1 200 OK\r\n" + block);
+        ASSERT_TRUE(waitUntil([&] { return task.isReady() || request.socket->bytesToWrite() == 0; })) << name;
+        for (int turn = 0; turn < 20 && !task.isReady(); ++turn) {
+            processPendingEvents();
+        }
+        ASSERT_TRUE(task.isReady()) << name << ": the client took the whole block and waits for more";
+        EXPECT_EQ(errorOf(std::move(task)), "The response headers are too large or missing") << name;
+        request.cutOff();
+    }
+    server.answer("/fits", {.headers = {{"X-Field", QString(60 * 1024, 'a')}}, .body = "fits"});
+    EXPECT_EQ(await(client.get(server.url("/fits"))).body, "fits");
+}
+
+TEST_F(Http, ABodyCutOffBeforeItsEndIsAConnectionErrorOverHttpAndHttps) {
+    const auto trust = trustTestCertificate();
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n";
+    const QByteArray piece = "4000\r\n" + QByteArray(0x4000, 'x') + "\r\n";
+    const QByteArray packed = qCompress(QByteArray(100'000, 'y')).sliced(4);
+    const QByteArray bytes[] = {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf",
+                                chunked,
+                                chunked + "4\r\nha",
+                                chunked + piece.repeated(64),
+                                chunked + piece.repeated(64) + "4000\r\nxx",
+                                "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                    QByteArray::number(packed.size(), 16) + "\r\n" + packed + "\r\n"};
+    for (const Tls tls : {Tls::off, Tls::on}) {
+        TestServer rude(tls);
+        rude.stall("/");
+        for (const QByteArray& response : bytes) {
+            for (const bool atOnce : {true, false}) {
+                rude.requests.clear();
+                auto task = client.get(rude.url());
+                ASSERT_TRUE(waitUntil([&] { return rude.requests.size() == 1; }));
+                const ReceivedRequest& request = rude.requests[0];
+                request.write(response);
+                // Cut off with the last bytes, or once they have left.
+                if (!atOnce) {
+                    ASSERT_TRUE(waitUntil([&] { return request.socket->bytesToWrite() == 0; }));
+                    processPendingEvents();
+                }
+                request.cutOff();
+                EXPECT_THAT(failureOf(std::move(task)), Failed(connectionError, true))
+                    << response.constData() << (tls == Tls::on ? " over https" : " over http") << atOnce;
+            }
+        }
+    }
+}
+
+TEST_F(Http, ADamagedResponseIsNoSuccess) {
+    const auto trust = trustTestCertificate();
+    TestServer secure(Tls::on);
+    for (const char* bytes :
+         {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf",
+          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n",
+          "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 8\r\n\r\nnot gzip", "SSH-2.0-server\r\n\r\n"}) {
+        secure.on("/", [bytes](const ReceivedRequest& request) {
+            request.write(bytes);
+            request.cutOff();
+        });
+        EXPECT_THROW(await(client.get(secure.url())), HttpError) << bytes;
+    }
+}
+
+TEST_F(Http, BoundsTheBodyAlsoWhenItIsCompressed) {
+    const QByteArray body(1'000'000, 'x');
+    server.answer("/plain", {.body = body});
+    // qCompress gives a zlib stream behind four bytes of length.
+    server.answer("/packed", {.headers = {{"Content-Encoding", "deflate"}}, .body = qCompress(body).sliced(4)});
+    for (const char* path : {"/plain", "/packed"}) {
+        EXPECT_EQ(await(client.get(server.url(path), {.maxBodySize = body.size()})).body.size(), body.size());
+        EXPECT_EQ(errorOf(client.get(server.url(path), {.maxBodySize = body.size() - 1})), "The response is too large");
     }
 }
 

@@ -45,21 +45,6 @@ inline QList<HttpRequest> requestsTo(const QUrl& url) {
     return {{.url = url}, {.method = "POST", .url = url}, {.method = "POST", .url = url, .body = "order"}};
 }
 
-/// Keeps sending `piece` while the client reads, up to `limit` bytes; gives how many it had sent when the request
-/// ended.
-inline qsizetype sendWhileRead(const ReceivedRequest& request, const QByteArray& piece, qsizetype limit,
-                               const Task<HttpResponse>& task) {
-    qsizetype sent = 0;
-    while (!task.isReady() && sent < limit && request.isConnected()) {
-        if (request.socket->bytesToWrite() < 4 * piece.size()) {
-            request.write(piece);
-            sent += piece.size();
-        }
-        processPendingEvents();
-    }
-    return sent;
-}
-
 struct Http : testing::Test {
     HttpError failureAfter(Milliseconds limit, Task<HttpResponse> request) {
         EXPECT_TRUE(waitUntil([&] { return clock.hasTimerIn(limit); }));

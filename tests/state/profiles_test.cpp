@@ -341,15 +341,28 @@ TEST_F(ProfilesTest, MirrorsAreTriedInTurnButNeverWithAnotherProvidersToken) {
     EXPECT_THAT(errorOf([&] { importedFrom(foreign); }), HasText("Network exception"));
 }
 
-TEST_F(ProfilesTest, ASubscriptionIsNeverFollowedFromHttpsToHttp) {
+TEST_F(ProfilesTest, ARefusedRedirectOfASubscriptionSaysWhy) {
     const auto trust = trustTestCertificate();
     TestServer secure(Tls::on);
     server.answer("/nodes", {.body = newYaml});
-    secure.answer("/sub", {.status = 302, .headers = {{"Location", server.url("/nodes").toString()}}});
-    const QString address = secure.url("/sub?token=secret").toString();
-    EXPECT_EQ(errorOf([&] { await(action().importSubscriptionUrl({.url = address})); }),
-              messages::unknownNetworkError());
-    EXPECT_THAT(secure.requests, testing::SizeIs(1));
+    secure.answer("/down", {.status = 302, .headers = {{"Location", server.url("/nodes").toString()}}});
+    secure.answer("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
+    secure.answer("/file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+    secure.answer("/ftp", {.status = 302, .headers = {{"Location", "ftp://127.0.0.1/nodes"}}});
+    // The words say why, where checking the network would not help, and the log names it.
+    const std::tuple<const char*, QString, QString, qsizetype> cases[] = {
+        {"/down", messages::redirectToHttp(), "type=redirectToHttp", 1},
+        {"/loop", messages::tooManyRedirects(), "type=tooManyRedirects", 6},
+        {"/file", messages::redirectToOtherScheme(), "type=redirectToOtherScheme", 1},
+        {"/ftp", messages::redirectToOtherScheme(), "type=redirectToOtherScheme", 1}};
+    for (const auto& [path, text, logged, requests] : cases) {
+        SCOPED_TRACE(path);
+        const LogRecorder log;
+        const QString address = secure.url(QString(path) + "?token=secret").toString();
+        EXPECT_EQ(errorOf([&] { await(action().importSubscriptionUrl({.url = address})); }), text);
+        EXPECT_THAT(log.text(), HasText(logged));
+        EXPECT_EQ(secure.requestsTo(path).size(), requests);
+    }
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_EQ(read(currentProfileIdProvider), std::nullopt);
 }

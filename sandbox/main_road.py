@@ -174,6 +174,9 @@ def steps(sandbox, user, log):
 
     quit_program()
     program = sandbox.start_program(stdout=log, stderr=log)
+    # The pop-up notice comes again, as it was closed and not muted, and the home page is out of sight behind it.
+    user.find("Maintenance on Sunday night")
+    user.press("Close")
     user.find("Not connected")
     user.find(node_name)
     user.press("Quick connect")
@@ -253,12 +256,12 @@ def written_logs(sandbox):
     return [sandbox.root / "log.txt", home / "preferences.json", *logs]
 
 
-def walk(sandbox, pictures, by_keyboard=False):
+def walk(sandbox, pictures, road):
+    """Walks `road`, which yields the name of each step that it has taken."""
     user = User(sandbox, pictures)
     log_path = sandbox.root / "log.txt"
     try:
         with log_path.open("w") as log:
-            road = keyboard_steps if by_keyboard else steps
             for number, step in enumerate(road(sandbox, user, log), 1):
                 user.photograph(f"{number:02}-{step}")
                 print(f"{number:2}. {step}, the focus on {user.focused()!r}", flush=True)

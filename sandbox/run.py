@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Usage: run.py <folder of the programs> [--walk [--keyboard]] [--nodes N]
+"""Usage: run.py <folder of the programs> [--walk [--keyboard | --assistive]] [--nodes N]
 
 Starts the real Veltora against the stand-in panel, core and system tools, in a home directory that is thrown away.
 With --walk, or without a display, it walks the main road unattended under Xvfb, and fails if a step does; with
---keyboard it walks it by keyboard alone. With --nodes the subscription holds N nodes, the named ones and more.
+--keyboard it walks it by keyboard alone, and with --assistive it checks what a screen reader reads over AT-SPI. With
+--nodes the subscription holds N nodes, the named ones and more.
 """
 import contextlib
 import json
@@ -105,9 +106,12 @@ def main():
         if PRIVATE_BUS in os.environ:
             sandbox.start_keyring()
         if walks:
+            import assistive_road
             import main_road
             sandbox.start_panel(*node_options())
-            return main_road.walk(sandbox, programs.parent / "screenshots", "--keyboard" in sys.argv)
+            road = (assistive_road.assistive_steps if "--assistive" in sys.argv
+                    else main_road.keyboard_steps if "--keyboard" in sys.argv else main_road.steps)
+            return main_road.walk(sandbox, programs.parent / "screenshots", road)
 
         sandbox.start_panel("--internet", *node_options())
         print(f"Sign in as {sandbox.panel['email']} with the password {sandbox.panel['password']}, press Sync and\n"

@@ -53,7 +53,10 @@ std::optional<HttpRequest> redirectOf(HttpRequest request, const HttpResponse& r
         request.body.clear();
         request.options.headers.remove("Content-Type");
     }
-    request.url = response.url.resolved(QUrl(*location));
+    // Credentials in the address would be sent by curl: the program sends only those it chose.
+    QUrl target(*location);
+    target.setUserInfo({});
+    request.url = response.url.resolved(target);
     if (originOf(request.url) != originOf(response.url)) {
         request.options.headers.remove("Authorization");
         request.options.headers.remove("Cookie");
@@ -80,6 +83,10 @@ Task<HttpResponse> markedLocal(Task<HttpResponse> exchange, bool leadsHere) {
     co_return response;
 }
 
+HttpError redirectRefused(HttpErrorKind kind, HttpFailure failure) {
+    return {kind, failureText(failure), true, failure};
+}
+
 bool isSuccess(int status, const HttpOptions& options) {
     return options.requiredStatus ? status == *options.requiredStatus : status / 100 == 2;
 }
@@ -91,7 +98,7 @@ HttpClient::HttpClient(Clock& clock, HttpOptions defaults, ProxyChooser choosePr
 
 HttpClient::~HttpClient() {
     // Its requests end first, while what carries them still stands.
-    qDeleteAll(findChildren<HttpExchange*>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(std::exchange(m_exchanges, {}));
 }
 
 Task<HttpResponse> HttpClient::send(HttpRequest request) {
@@ -106,11 +113,14 @@ Task<HttpResponse> HttpClient::send(HttpRequest request) {
     HttpResponse response = co_await exchange(request, false, expiry);
     for (int count = 0; const auto next = redirectOf(request, response); ++count) {
         if (count == request.options.maxRedirects.value_or(defaultMaxRedirects)) {
-            throw HttpError(HttpErrorKind::unknown, "Too many redirects", true);
+            throw redirectRefused(HttpErrorKind::unknown, HttpFailure::tooManyRedirects);
         }
         // The token or the answer would travel in the clear, open to be read or rewritten.
         if (isHttps(response.url) && next->url.scheme() == "http") {
-            throw HttpError(HttpErrorKind::connectionError, "Refused a redirect from https to http", true);
+            throw redirectRefused(HttpErrorKind::connectionError, HttpFailure::redirectToHttp);
+        }
+        if (!isHttps(next->url) && next->url.scheme() != "http") {
+            throw redirectRefused(HttpErrorKind::unknown, HttpFailure::redirectToOtherScheme);
         }
         request = *next;
         response = co_await exchange(request, true, expiry);
@@ -134,7 +144,11 @@ Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected, 
         if (curlLibrary() == nullptr) {
             throw HttpError(HttpErrorKind::unknown, "HTTP is not available: libcurl could not be opened", false);
         }
-        m_driver = CurlDriver::ofThisThread();
+        try {
+            m_driver = CurlDriver::ofThisThread();
+        } catch (const Error& error) {
+            throw HttpError(HttpErrorKind::unknown, errorText(error), false);
+        }
     }
     const std::optional<ProxyServer> proxy = m_chooseProxy ? m_chooseProxy(request.url) : std::nullopt;
     // The proxy looks the name up and connects out of sight, so the system's resolver tells whether it leads here.
@@ -145,8 +159,10 @@ Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected, 
                         HttpFailure::localAddress);
     }
     const auto attempt = [&](HttpRequest request, const std::optional<TlsTrust>& tls) {
-        auto* exchange = new HttpExchange(this, m_driver, m_clock, std::move(request), isRedirected, expiry);
-        return markedLocal(exchange->run(proxy, tls), leadsHere);
+        auto* made = new HttpExchange(this, m_driver, m_clock, std::move(request), isRedirected, expiry);
+        m_exchanges.append(made);
+        QObject::connect(made, &QObject::destroyed, this, [this, made] { m_exchanges.removeOne(made); });
+        return markedLocal(made->run(proxy, tls), leadsHere);
     };
     // A proxy spoken to over TLS is trusted as a server is.
     if (!isHttps(request.url) && !(proxy && proxy->protocol == ProxyServer::Protocol::https)) {

@@ -2,6 +2,7 @@
 
 #include "base/app_paths.h"
 #include "base/build_config.h"
+#include "base/http/tls_key_log.h"
 #include "host/application.h"
 #include "platform/desktop.h"
 
@@ -26,6 +27,8 @@ HostContext Host::contextFor(const QStringList& arguments) {
 }
 
 int runHost(int& argc, char** argv, const LibraryEntry& startLibrary) {
+    // Before anything starts: the core that the program starts at launch would carry it for the whole run.
+    dropTlsKeyLogRequest();
     QCoreApplication::setApplicationName("Veltora");
     QCoreApplication::setApplicationVersion(build::version);
     // The service center's web view draws through a context that it shares with the window's.

@@ -25,6 +25,10 @@ std::optional<QString> toldFailureOf(const HttpError& error) {
         return messages::proxyRefusedConnection();
     case proxyAuthentication:
         return messages::proxyRequiresAuthentication();
+    case proxyUnsupported:
+        return messages::proxySchemeUnsupported(error.subject);
+    case proxyCertificateUntrusted:
+        return messages::proxyCertificateUntrusted();
     case certificateSelfSigned:
         return messages::certificateSelfSigned();
     case certificateExpired:

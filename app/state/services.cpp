@@ -2,12 +2,14 @@
 
 #include "base/build_config.h"
 #include "base/http/http_request_service.h"
+#include "base/http/local_address.h"
 #include "core/core_controller.h"
 #include "core/geo_files.h"
 #include "core/scripts/script_runner.h"
 #include "platform/file_dialogs.h"
 #include "platform/system_dns.h"
 #include "platform/system_proxy.h"
+#include "state/profiles/subscription_downloader.h"
 #include "state/run_state.h"
 #include "state/settings.h"
 #include "storage/db/app_database.h"
@@ -83,12 +85,19 @@ const Service<SystemDnsHandler> systemDnsHandlerProvider{"systemDnsHandlerProvid
 
 const State<bool> panelIsLocalProvider{"panelIsLocalProvider", false};
 
-QNetworkProxy proxyForHttpClient(Container& container, const QUrl& url) {
+bool reachesLocalAddresses(Container& container, bool isNamedByPanel) {
+    // Its own addresses tell it before it has answered.
+    const auto isHere = [](const QString& host) { return isLocalHostName(QUrl(host).host()); };
+    return !isNamedByPanel || container.read(panelIsLocalProvider) ||
+           std::ranges::any_of(container.read(subscriptionDownloaderProvider).panelHosts(), isHere);
+}
+
+std::optional<ProxyServer> proxyForHttpClient(Container& container, const QUrl& url) {
     if (url.host() == "127.0.0.1" || !container.read(isStartProvider) || container.read(suspendProvider)) {
-        return QNetworkProxy::NoProxy;
+        return std::nullopt;
     }
-    return {QNetworkProxy::HttpProxy, "localhost",
-            static_cast<quint16>(container.read(patchClashConfigProvider).mixedPort)};
+    return ProxyServer{.host = "localhost",
+                       .port = static_cast<quint16>(container.read(patchClashConfigProvider).mixedPort)};
 }
 
 } // namespace veltora

@@ -3,9 +3,8 @@
 
 #include "base/app_paths.h"
 #include "base/debouncer.h"
+#include "base/http/proxy_choice.h"
 #include "base/provider/container.h"
-
-class QNetworkProxy;
 
 namespace veltora {
 
@@ -58,10 +57,15 @@ extern const Service<SystemProxyUpdateQueue> systemProxyQueueProvider;
 extern const Service<SystemDnsHandler> systemDnsHandlerProvider;
 
 /// The program's own requests go through the core while the proxy runs.
-QNetworkProxy proxyForHttpClient(Container& container, const QUrl& url);
+std::optional<ProxyServer> proxyForHttpClient(Container& container, const QUrl& url);
 
-/// Whether the panel answered from this machine or its local network. Only then do the addresses that it names, of
-/// pictures and the like, go there too: else a panel could make the program send requests to the user's own services.
+/// Whether the panel answered from this machine or its local network, also through the core, where the system's
+/// resolver tells where its name leads.
 extern const State<bool> panelIsLocalProvider;
+
+/// Whether a request may go to this machine or its local network. One for an address that the panel names (a picture,
+/// a logo, its subscription) may only when the panel itself is there, as its answers or its own addresses tell: else
+/// a panel could make the program send requests to the user's own services.
+bool reachesLocalAddresses(Container& container, bool isNamedByPanel);
 
 } // namespace veltora

@@ -234,9 +234,8 @@ TEST_F(Http, TheChosenProxyIsTheOnlyChoiceWhateverNoProxySays) {
     TestServer proxy;
     proxy.fallback = [](const ReceivedRequest& request) { request.answer({.body = "proxied"}); };
     server.answer("/", {.body = "direct"});
-    HttpClient proxied(clock, {}, [&proxy](const QUrl&) {
-        return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port());
-    });
+    HttpClient proxied(clock, {},
+                       [&proxy](const QUrl&) { return ProxyServer{.host = "127.0.0.1", .port = proxy.port()}; });
     const QString localhost = "http://localhost:" + QString::number(server.port()) + "/";
     const std::tuple<const char*, const char*, QUrl> cases[] = {{"NO_PROXY", "127.0.0.1", server.url()},
                                                                 {"NO_PROXY", "localhost", QUrl(localhost)},
@@ -265,9 +264,8 @@ TEST_F(Http, SaysWhatIsWrongWithTheCertificateOrTheProxy) {
         request.answer({.status = 407, .headers = {{"Proxy-Authenticate", "Basic realm=\"proxy\""}}});
     };
     const auto through = [this](quint16 port) {
-        return std::make_unique<HttpClient>(clock, HttpOptions{}, [port](const QUrl&) {
-            return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", port);
-        });
+        return std::make_unique<HttpClient>(
+            clock, HttpOptions{}, [port](const QUrl&) { return ProxyServer{.host = "127.0.0.1", .port = port}; });
     };
     const std::tuple<const char*, quint16, HttpFailure, QString> cases[] = {
         {"a proxy that asks for a password", asksForPassword.port(), HttpFailure::proxyAuthentication,
@@ -353,9 +351,8 @@ TEST_F(Http, ARequestForOutsideContentReachesNothingOnThisMachineOrItsNetwork) {
     // Through a proxy, which looks the name up: the host as the address writes it decides.
     TestServer proxy;
     proxy.fallback = [](const ReceivedRequest& request) { request.answer({.body = "proxied"}); };
-    HttpClient proxied(clock, {}, [&proxy](const QUrl&) {
-        return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port());
-    });
+    HttpClient proxied(clock, {},
+                       [&proxy](const QUrl&) { return ProxyServer{.host = "127.0.0.1", .port = proxy.port()}; });
     QStringList hosts;
     for (const QString& host :
          direct + QStringList{

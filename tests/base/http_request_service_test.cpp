@@ -37,13 +37,13 @@ TEST(HttpRequestService, EachClientChoosesItsProxyForEveryRequest) {
     origin.answer("/", {.body = "direct"});
     core.answer("/", {.body = "core"});
     company.answer("/", {.body = "company"});
-    QNetworkProxy choice(QNetworkProxy::HttpProxy, "127.0.0.1", core.port());
+    std::optional<ProxyServer> choice = ProxyServer{.host = "127.0.0.1", .port = core.port()};
     HttpRequestService service(clock, [&](const QUrl&) { return choice; });
 
     EXPECT_EQ(await(service.generalClient().get(origin.url())).body, "core");
     EXPECT_EQ(await(service.subscriptionClient().get(origin.url())).body, "direct");
 
-    choice = QNetworkProxy::NoProxy;
+    choice = std::nullopt;
     const auto variable = setVariable("http_proxy", company.origin());
     EXPECT_EQ(await(service.generalClient().get(origin.url())).body, "direct");
     EXPECT_EQ(await(service.subscriptionClient().get(origin.url())).body, "company");
@@ -54,12 +54,40 @@ TEST(ProxyFromEnvironment, FollowsTheSchemeAndTheExemptions) {
     const auto rest = setVariable("all_proxy", "socks5://rest.test");
     const auto exempt = setVariable("no_proxy", "a.test, .b.test,[::1]");
 
+    using enum ProxyServer::Protocol;
     EXPECT_EQ(proxyFromEnvironment(QUrl("https://nota.test")),
-              QNetworkProxy(QNetworkProxy::HttpProxy, "secure.test", 81, "me", "pw"));
+              (ProxyServer{.protocol = http, .host = "secure.test", .port = 81, .user = "me", .password = "pw"}));
     EXPECT_EQ(proxyFromEnvironment(QUrl("http://c.test")),
-              QNetworkProxy(QNetworkProxy::Socks5Proxy, "rest.test", 1080));
+              (ProxyServer{.protocol = socks5, .host = "rest.test", .port = 1080}));
     for (const char* url : {"https://a.test", "http://x.a.test:8", "https://x.b.test", "http://[::1]/"}) {
-        EXPECT_EQ(proxyFromEnvironment(QUrl(url)).type(), QNetworkProxy::NoProxy) << url;
+        EXPECT_EQ(proxyFromEnvironment(QUrl(url)), std::nullopt) << url;
+    }
+}
+
+TEST(ProxyFromEnvironment, SpeaksTheProtocolThatTheSchemeNamesAndRefusesAnyOther) {
+    using enum ProxyServer::Protocol;
+    const std::pair<QString, ProxyServer::Protocol> known[] = {
+        {"http", http},     {"https", https},    {"socks4", socks4}, {"socks4a", socks4a},
+        {"socks5", socks5}, {"socks5h", socks5}, {"socks", socks5}};
+    for (const auto& [scheme, protocol] : known) {
+        for (const QString& spelling : {scheme, scheme.toUpper(), scheme.left(1).toUpper() + scheme.mid(1)}) {
+            const auto variable = setVariable("all_proxy", spelling + "://u:p@proxy.test:3128");
+            EXPECT_EQ(
+                proxyFromEnvironment(QUrl("https://a.test")),
+                (ProxyServer{.protocol = protocol, .host = "proxy.test", .port = 3128, .user = "u", .password = "p"}))
+                << qPrintable(spelling);
+        }
+    }
+    for (const char* scheme : {"ftp", "quic", "socks6", "socks4x", "httpx", "h2", "file"}) {
+        const auto variable = setVariable("all_proxy", QString(scheme) + "://u:p@proxy.test:3128");
+        try {
+            proxyFromEnvironment(QUrl("https://a.test"));
+            ADD_FAILURE() << scheme << " was taken";
+        } catch (const HttpError& error) {
+            EXPECT_EQ(error.failure, HttpFailure::proxyUnsupported) << scheme;
+            EXPECT_EQ(error.subject, scheme);
+            EXPECT_THAT(errorText(error), HasText(scheme));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "panel/client/xboard_client.h"
 #include "panel/session/account_records.h"
 #include "support/http/test_server.h"
+#include "support/l10n/scoped_locale.h"
 #include "support/testing.h"
 
 namespace veltora::test {
@@ -121,41 +122,68 @@ TEST_F(PanelClient, SaysWhatIsWrongWithThePanelsCertificateOrTheProxy) {
     TestServer untrusted(Tls::on);
     EXPECT_EQ(errorOf(XboardClient(clock, {.apiBaseUrl = untrusted.origin()}).xboardRequest({.path = "/a"})),
               messages::certificateSelfSigned());
+    {
+        // Trusted, but for "localhost" and not for the name asked; in the user's words, which are the catalog's.
+        const auto trust = trustTestCertificate();
+        const ScopedLocale russian("ru");
+        const QString elsewhere = "https://other.localhost:" + QString::number(untrusted.port());
+        EXPECT_EQ(errorOf(XboardClient(clock, {.apiBaseUrl = elsewhere}).xboardRequest({.path = "/a"})),
+                  "Сертификат сервера выдан для другого узла");
+    }
 
     TestServer asksForPassword;
     asksForPassword.fallback = [](const ReceivedRequest& request) { request.answer({.status = 407}); };
     const std::pair<quint16, QString> proxies[] = {{asksForPassword.port(), messages::proxyRequiresAuthentication()},
                                                    {refusingUrl().port(), messages::proxyRefusedConnection()}};
     for (const auto& [port, text] : proxies) {
-        XboardClient proxied(clock, {.apiBaseUrl = first.origin()}, [port](const QUrl&) {
-            return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", port);
-        });
+        XboardClient proxied(clock, {.apiBaseUrl = first.origin()},
+                             [port](const QUrl&) { return ProxyServer{.host = "127.0.0.1", .port = port}; });
         EXPECT_EQ(errorOf(proxied.xboardRequest({.path = "/a"})), text);
     }
     EXPECT_EQ(countOf(first, "/a"), 0);
 }
 
 TEST_F(PanelClient, ATrickledAnswerTimesOutWithinTheClientsLimits) {
-    first.on("/slow",
-             [](const ReceivedRequest& request) { request.write("HTTP/1.1 200 OK\r\nContent-Length: 999\r\n\r\n"); });
+    first.stall("/slow");
     XboardClient single(clock, {.apiBaseUrl = first.origin()});
     auto answer = single.xboardRequest({.path = "/slow"});
     ASSERT_TRUE(waitUntil([&] { return countOf(first, "/slow") == 1 && clock.hasTimerIn(30s); }));
     const ReceivedRequest slow = first.requestsTo("/slow")[0];
-    Milliseconds elapsed = 0ms;
-    while (!answer.isReady() && elapsed < 60s) {
+    // A while of silence first, within the receive time-out: the window opens with the first byte, not before.
+    clock.advance(10s);
+    const QByteArray bytes = "HTTP/1.1 200 OK\r\nContent-Length: 999\r\n\r\n" + QByteArray(999, 'x');
+    Milliseconds sinceFirstByte = 0ms;
+    for (qsizetype sent = 0; !answer.isReady() && sinceFirstByte < 60s; ++sent) {
+        // The status line and the header lines too come a byte every half second.
+        slow.write(bytes.mid(sent, 1));
+        ASSERT_TRUE(waitUntil([&] { return answer.isReady() || slow.socket->bytesToWrite() == 0; }));
+        processPendingEvents();
         clock.advance(500ms);
-        elapsed += 500ms;
-        if (!answer.isReady()) {
-            slow.write("x");
-            ASSERT_TRUE(waitUntil([&] { return answer.isReady() || slow.socket->bytesToWrite() == 0; }));
-            processPendingEvents();
-        }
+        sinceFirstByte += 500ms;
+        processPendingEvents();
     }
     // Less than 1 KiB a second over the receive time-out of 30 s.
-    ASSERT_TRUE(answer.isReady()) << "still waiting after " << elapsed.count() << " ms, one byte every half second";
-    EXPECT_EQ(elapsed, 30s);
-    EXPECT_EQ(errorOf(std::move(answer)), "Xboard request timed out");
+    ASSERT_TRUE(answer.isReady()) << "still waiting after " << sinceFirstByte.count()
+                                  << " ms, a byte every half second";
+    EXPECT_EQ(sinceFirstByte, 30s);
+    EXPECT_EQ(errorOf(std::move(answer)), messages::responseTooSlow());
+}
+
+TEST_F(PanelClient, APanelWhoseNameLeadsToThisMachineAnswersFromHereAlsoThroughTheCore) {
+    const QString here = nameOfThisMachine();
+    ASSERT_FALSE(here.isEmpty()) << "the system's resolver does not answer the machine's name with 127.0.0.1";
+    // The core's port, which carries the request to the panel as the core would.
+    TestServer core;
+    core.fallback = [](const ReceivedRequest& request) { request.answer(success()); };
+    for (const auto& [host, isHere] : {std::pair(here, true), std::pair(QString("192.0.2.1"), false)}) {
+        XboardClient proxied(clock, {.apiBaseUrl = "http://" + host + ":8080"},
+                             [&core](const QUrl&) { return ProxyServer{.host = "127.0.0.1", .port = core.port()}; });
+        std::optional<bool> answeredFromHere;
+        proxied.onAnswer = [&](bool isLocal) { answeredFromHere = isLocal; };
+        EXPECT_EQ(errorOf(proxied.xboardRequest({.path = "/a"})), "(no error)") << qPrintable(host);
+        EXPECT_EQ(answeredFromHere, isHere) << qPrintable(host);
+    }
+    EXPECT_EQ(core.requests.size(), 2);
 }
 
 TEST_F(PanelClient, NeverFollowsTheSecurePanelToPlainHttp) {

@@ -11,6 +11,7 @@
 #include "state/profiles/subscription_downloader.h"
 #include "state/settings.h"
 #include "support/http/test_server.h"
+#include "support/l10n/scoped_locale.h"
 #include "support/state/test_program.h"
 
 namespace veltora::test {
@@ -365,6 +366,27 @@ TEST_F(ProfilesTest, ARefusedRedirectOfASubscriptionSaysWhy) {
     }
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_EQ(read(currentProfileIdProvider), std::nullopt);
+}
+
+TEST_F(ProfilesTest, ASubscriptionWhoseCertificateIsForAnotherHostSaysSo) {
+    const auto trust = trustTestCertificate();
+    TestServer secure(Tls::on);
+    secure.answer("/sub", {.body = newYaml});
+    const LogRecorder log;
+    const QString address = "https://other.localhost:" + QString::number(secure.port()) + "/sub?token=secret";
+    EXPECT_EQ(errorOf([&] { await(action().importSubscriptionUrl({.url = address})); }),
+              messages::certificateWrongHost());
+    EXPECT_THAT(log.text(), HasText("type=certificateWrongHost"));
+    EXPECT_TRUE(secure.requests.isEmpty());
+}
+
+TEST_F(ProfilesTest, AProxyOfTheEnvironmentInAnUnknownSchemeIsNamedAndNothingIsSent) {
+    qputenv("all_proxy", "quic://user:secret@127.0.0.1:" + QByteArray::number(server.port()));
+    const auto restore = qScopeGuard([] { qunsetenv("all_proxy"); });
+    const ScopedLocale russian("ru");
+    EXPECT_EQ(errorOf([&] { await(action().importSubscriptionUrl({.url = url()})); }),
+              "Схема прокси-сервера quic не поддерживается. Используйте http, https, socks4, socks4a или socks5");
+    EXPECT_TRUE(server.requests.isEmpty());
 }
 
 TEST_F(ProfilesTest, DueProfilesAreUpdatedOnATimerThatSurvivesFailures) {

@@ -11,8 +11,6 @@
 #include "support/core/scripted_core.h"
 #include "support/state/test_program.h"
 
-#include <QNetworkProxy>
-
 namespace veltora::test {
 namespace {
 
@@ -41,8 +39,8 @@ TEST_F(RunSwitchTest, TheSwitchDrivesTheTickerTheSystemProxyAndOurOwnRequests) {
     startWithProfile();
     toggle();
     ASSERT_TRUE(systemProxyBecomes(true));
-    EXPECT_EQ(proxyForHttpClient(container(), QUrl("https://a.example")).port(), config.patchClashConfig.mixedPort);
-    EXPECT_EQ(proxyForHttpClient(container(), QUrl("https://127.0.0.1")).type(), QNetworkProxy::NoProxy);
+    EXPECT_EQ(proxyForHttpClient(container(), QUrl("https://a.example"))->port, config.patchClashConfig.mixedPort);
+    EXPECT_EQ(proxyForHttpClient(container(), QUrl("https://127.0.0.1")), std::nullopt);
 
     EXPECT_EQ(exitAddress(), "127.0.0.1");
     clock.advance(1500ms);

@@ -1,5 +1,7 @@
 #include "base/http/http_client.h"
+#include "state/run_state.h"
 #include "state/services.h"
+#include "state/settings.h"
 #include "storage/db/app_database.h"
 #include "support/http/test_server.h"
 #include "support/kit/kit_test.h"
@@ -228,6 +230,36 @@ TEST_F(PanelPictureTest, APictureThatThePanelNamesReachesThisMachineOnlyWhenTheP
         EXPECT_EQ(statusOf(source), NetworkPicture::Ready) << qPrintable(source);
     }
     EXPECT_EQ(server.requests.size(), sources.size());
+}
+
+TEST_F(PanelPictureTest, ConnectedAPictureAtANameOfThisMachineIsRefusedBeforeTheCoreIsAsked) {
+    const QString here = nameOfThisMachine();
+    ASSERT_FALSE(here.isEmpty()) << "the system's resolver does not answer the machine's name with 127.0.0.1";
+    const QString local = "http://" + here + ':' + QString::number(server.port()) + "/logo.png";
+    // The core's port, which fetches what it is asked for as the core would.
+    TestServer core;
+    core.fallback = [](const ReceivedRequest& request) { request.answer({.body = redPng()}); };
+    core.on("/away", [local](const ReceivedRequest& request) {
+        request.answer({.status = 302, .headers = {{"Location", local + "?redirected"}}});
+    });
+    container.update(patchClashConfigProvider, [&](PatchClashConfig& settings) { settings.mixedPort = core.port(); });
+    container.set(runTimeProvider, 0);
+    EXPECT_EQ(statusOf("http://192.0.2.1/logo.png"), NetworkPicture::Ready) << "not through the core's port";
+
+    EXPECT_EQ(statusOf(local), NetworkPicture::Failed);
+    EXPECT_EQ(statusOf("http://192.0.2.1/away"), NetworkPicture::Failed);
+    EXPECT_EQ(core.requestsTo("/logo.png").size(), 1);
+    EXPECT_EQ(core.requestsTo("/away").size(), 1);
+    container.set(runTimeProvider, std::nullopt);
+    EXPECT_EQ(statusOf(local + "?direct"), NetworkPicture::Failed);
+    EXPECT_TRUE(server.requests.isEmpty());
+
+    // A panel that answers from here may name it, through the core or not.
+    container.set(panelIsLocalProvider, true);
+    EXPECT_EQ(statusOf(local + "?allowed"), NetworkPicture::Ready);
+    container.set(runTimeProvider, 0);
+    EXPECT_EQ(statusOf(local + "?through"), NetworkPicture::Ready);
+    EXPECT_EQ(core.requestsTo("/logo.png").size(), 2);
 }
 
 class IconViewTest : public KitTest {

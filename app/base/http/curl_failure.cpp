@@ -22,6 +22,9 @@ HttpFailure certificateFailureOf(long verifyResult) {
         return certificateUnknownIssuer;
     case 0: // The chain is good: curl then found the name wrong.
     case 62:
+    // libcurl 7.88 checks the name before the chain, and when the name is wrong leaves the result at the 1 that it
+    // starts with; OpenSSL itself gives 1 only for an error that it has no name for.
+    case 1:
         return certificateWrongHost;
     default:
         return certificateUntrusted;
@@ -49,6 +52,10 @@ QString failureText(HttpFailure failure) {
         return "The proxy refused the connection";
     case proxyAuthentication:
         return "The proxy requires authentication";
+    case proxyUnsupported:
+        return "The proxy's scheme is not supported";
+    case proxyCertificateUntrusted:
+        return "The proxy's certificate is not trusted";
     case certificateSelfSigned:
         return "The server's certificate is self-signed, and not trusted";
     case certificateExpired:
@@ -112,6 +119,13 @@ HttpError curlFailureOf(CURL* handle, CURLcode code, const CurlTransferFacts& fa
     case CURLE_SSL_CONNECT_ERROR:
         return told(connectionError, "The secure connection could not be made");
     case CURLE_PEER_FAILED_VERIFICATION: {
+        // Set only where a proxy is spoken to over TLS, and kept at 0 once its certificate has passed.
+        long proxyVerifyResult = 0;
+        curlApi().easyGetinfo(handle, CURLINFO_PROXY_SSL_VERIFYRESULT, &proxyVerifyResult);
+        if (proxyVerifyResult != 0) {
+            // A certificate failure, so that the system's authorities are asked too when the named ones refused it.
+            return failed(badCertificate, proxyCertificateUntrusted);
+        }
         long verifyResult = -1;
         curlApi().easyGetinfo(handle, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
         return failed(badCertificate, certificateFailureOf(verifyResult));

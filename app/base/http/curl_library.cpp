@@ -1,5 +1,6 @@
 #include "base/http/curl_library.h"
 
+#include "base/http/tls_key_log.h"
 #include "base/loader_names.h"
 #include "base/log.h"
 #include "base/on_demand_library.h"
@@ -42,9 +43,8 @@ std::optional<CurlLibrary> CurlLibrary::load() {
     if (!isComplete) {
         return std::nullopt;
     }
-    // curl's TLS would write every connection's secrets to the file that this names, and so open to anyone who can
-    // read that file what the program sends and receives, the panel's authorisation among it.
-    qunsetenv("SSLKEYLOGFILE");
+    // Also here, for a library that runs without the host: curl's TLS reads it as it is set up.
+    dropTlsKeyLogRequest();
     if (const CURLcode code = curl.globalInit(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
         writeLog(QString("libcurl could not be set up: curl_global_init failed with code %1").arg(code),
                  LogLevel::warning);

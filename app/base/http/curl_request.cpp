@@ -5,25 +5,50 @@
 #include <QUrl>
 
 namespace veltora {
+namespace {
 
-QByteArray curlProxyOf(const QNetworkProxy& proxy) {
-    const QByteArray host =
-        proxy.hostName().contains(':') ? '[' + proxy.hostName().toLatin1() + ']' : QUrl::toAce(proxy.hostName());
-    const QByteArray address = host + ':' + QByteArray::number(proxy.port());
-    switch (proxy.type()) {
-    case QNetworkProxy::HttpProxy:
-    case QNetworkProxy::HttpCachingProxy:
-        return "http://" + address;
-    case QNetworkProxy::Socks5Proxy:
-        // The proxy looks the name up: the program's own look-up would leave outside it.
-        return "socks5h://" + address;
-    default:
-        // Empty: direct, whatever the environment says.
-        return "";
+/// Whom curl trusts, for the server or for a proxy spoken to over TLS.
+void trust(CURL* handle, const TlsTrust& tls, CURLoption authorities, CURLoption file, CURLoption folder) {
+    if (tls.authorities.isEmpty()) {
+        return;
+    }
+    curl_blob blob{.data = const_cast<char*>(tls.authorities.constData()),
+                   .len = static_cast<size_t>(tls.authorities.size()),
+                   .flags = CURL_BLOB_COPY};
+    curlApi().easySetopt(handle, authorities, &blob);
+    if (tls.isNarrowed) {
+        curlApi().easySetopt(handle, file, static_cast<const char*>(nullptr));
+        curlApi().easySetopt(handle, folder, static_cast<const char*>(nullptr));
     }
 }
 
-curl_slist* setUpCurlRequest(CURL* handle, const HttpRequest& request, const QNetworkProxy& proxy,
+} // namespace
+
+QByteArray curlProxyOf(const std::optional<ProxyServer>& proxy) {
+    if (!proxy) {
+        // Empty: direct, whatever the environment says.
+        return "";
+    }
+    using enum ProxyServer::Protocol;
+    const QByteArray host = proxy->host.contains(':') ? '[' + proxy->host.toLatin1() + ']' : QUrl::toAce(proxy->host);
+    const QByteArray address = host + ':' + QByteArray::number(proxy->port);
+    switch (proxy->protocol) {
+    case http:
+        return "http://" + address;
+    case https:
+        return "https://" + address;
+    case socks4:
+        return "socks4://" + address;
+    case socks4a:
+        return "socks4a://" + address;
+    case socks5:
+        // The proxy looks the name up: the program's own look-up would leave outside it.
+        return "socks5h://" + address;
+    }
+    return "";
+}
+
+curl_slist* setUpCurlRequest(CURL* handle, const HttpRequest& request, const std::optional<ProxyServer>& proxy,
                              const std::optional<TlsTrust>& tls) {
     curl_slist* headers = nullptr;
 
@@ -45,20 +70,16 @@ curl_slist* setUpCurlRequest(CURL* handle, const HttpRequest& request, const QNe
     curlApi().easySetopt(handle, CURLOPT_PROXY, proxyAddress.constData());
     // The program's choice of proxy is the only one: curl would also follow the environment's `no_proxy`.
     curlApi().easySetopt(handle, CURLOPT_NOPROXY, "");
-    if (!proxyAddress.isEmpty() && !proxy.user().isEmpty()) {
-        curlApi().easySetopt(handle, CURLOPT_PROXYUSERNAME, proxy.user().toUtf8().constData());
-        curlApi().easySetopt(handle, CURLOPT_PROXYPASSWORD, proxy.password().toUtf8().constData());
+    if (proxy && !proxy->user.isEmpty()) {
+        curlApi().easySetopt(handle, CURLOPT_PROXYUSERNAME, proxy->user.toUtf8().constData());
+        curlApi().easySetopt(handle, CURLOPT_PROXYPASSWORD, proxy->password.toUtf8().constData());
     }
 
-    if (tls && !tls->authorities.isEmpty()) {
-        curl_blob blob{.data = const_cast<char*>(tls->authorities.constData()),
-                       .len = static_cast<size_t>(tls->authorities.size()),
-                       .flags = CURL_BLOB_COPY};
-        curlApi().easySetopt(handle, CURLOPT_CAINFO_BLOB, &blob);
-        if (tls->isNarrowed) {
-            curlApi().easySetopt(handle, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
-            curlApi().easySetopt(handle, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
-        }
+    if (tls) {
+        trust(handle, *tls, CURLOPT_CAINFO_BLOB, CURLOPT_CAINFO, CURLOPT_CAPATH);
+        // A proxy spoken to over TLS is checked as a server is, by the same authorities; curl checks its name and
+        // chain unless told not to.
+        trust(handle, *tls, CURLOPT_PROXY_CAINFO_BLOB, CURLOPT_PROXY_CAINFO, CURLOPT_PROXY_CAPATH);
     }
 
     const bool hasBody = !request.hasSafeMethod() || !request.body.isEmpty();

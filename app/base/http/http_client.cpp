@@ -4,6 +4,7 @@
 #include "base/http/curl_failure.h"
 #include "base/http/curl_library.h"
 #include "base/http/http_exchange.h"
+#include "base/http/local_address.h"
 #include "base/http/trusted_certificates.h"
 
 namespace veltora {
@@ -61,6 +62,25 @@ std::optional<HttpRequest> redirectOf(HttpRequest request, const HttpResponse& r
         request.options.headers.remove("Cookie");
     }
     return request;
+}
+
+/// Within the connect time-out: a resolver that does not answer in time tells nothing, and the proxy has its say.
+Task<bool> leadsToLocalAddressWithin(Clock* clock, QString host, std::optional<Milliseconds> limit) {
+    if (!limit) {
+        co_return co_await leadsToLocalAddress(host);
+    }
+    try {
+        co_return co_await withTimeout(*clock, *limit, leadsToLocalAddress(host));
+    } catch (const TimeoutError&) {
+        co_return false;
+    }
+}
+
+/// Through a proxy, the address connected to is the proxy's: the system's resolver has told where the name leads.
+Task<HttpResponse> markedLocal(Task<HttpResponse> exchange, bool leadsHere) {
+    HttpResponse response = co_await std::move(exchange);
+    response.isFromLocalAddress = response.isFromLocalAddress || leadsHere;
+    co_return response;
 }
 
 HttpError redirectRefused(HttpErrorKind kind, HttpFailure failure) {
@@ -130,14 +150,22 @@ Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected, 
             throw HttpError(HttpErrorKind::unknown, errorText(error), false);
         }
     }
-    const QNetworkProxy proxy = m_chooseProxy ? m_chooseProxy(request.url) : QNetworkProxy::NoProxy;
+    const std::optional<ProxyServer> proxy = m_chooseProxy ? m_chooseProxy(request.url) : std::nullopt;
+    // The proxy looks the name up and connects out of sight, so the system's resolver tells whether it leads here.
+    const bool leadsHere =
+        proxy && co_await leadsToLocalAddressWithin(&m_clock, request.url.host(), request.options.connectTimeout);
+    if (leadsHere && !request.options.reachesLocalAddresses.value_or(true)) {
+        throw HttpError(HttpErrorKind::unknown, failureText(HttpFailure::localAddress), isRedirected,
+                        HttpFailure::localAddress);
+    }
     const auto attempt = [&](HttpRequest request, const std::optional<TlsTrust>& tls) {
         auto* made = new HttpExchange(this, m_driver, m_clock, std::move(request), isRedirected, expiry);
         m_exchanges.append(made);
         QObject::connect(made, &QObject::destroyed, this, [this, made] { m_exchanges.removeOne(made); });
-        return made->run(proxy, tls);
+        return markedLocal(made->run(proxy, tls), leadsHere);
     };
-    if (!isHttps(request.url)) {
+    // A proxy spoken to over TLS is trusted as a server is.
+    if (!isHttps(request.url) && !(proxy && proxy->protocol == ProxyServer::Protocol::https)) {
         co_return co_await attempt(std::move(request), std::nullopt);
     }
     // The named authorities alone first: most servers that a run reaches are vouched for by them, when there are any.

@@ -17,9 +17,9 @@ BOOST_DEFINE_ENUM_CLASS(HttpErrorKind, connectTimeout, sendTimeout, receiveTimeo
 /// What the client knows beyond the kind, which the user is told, since it says what to change: the proxy's
 /// password, the system's clock or the server's certificate. `none` where the kind says all.
 BOOST_DEFINE_ENUM_CLASS(HttpFailure, none, tooSlow, tooLarge, unreadable, tooManyRedirects, redirectToHttp,
-                        redirectToOtherScheme, localAddress, proxyRefused, proxyAuthentication, certificateSelfSigned,
-                        certificateExpired, certificateNotYetValid, certificateWrongHost, certificateUnknownIssuer,
-                        certificateUntrusted)
+                        redirectToOtherScheme, localAddress, proxyRefused, proxyAuthentication, proxyUnsupported,
+                        proxyCertificateUntrusted, certificateSelfSigned, certificateExpired, certificateNotYetValid,
+                        certificateWrongHost, certificateUnknownIssuer, certificateUntrusted)
 
 /// Its text never holds the path or the query of the URL, which often carry a token.
 class HttpError : public Error {
@@ -45,6 +45,8 @@ public:
     bool mayHaveReachedServer;
     /// Present for `badResponse`.
     std::optional<HttpResponse> response;
+    /// What the words of `failure` name: the scheme of `proxyUnsupported`.
+    QString subject;
 };
 
 } // namespace veltora

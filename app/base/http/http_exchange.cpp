@@ -29,15 +29,13 @@ HttpExchange::~HttpExchange() {
     }
 }
 
-Task<HttpResponse> HttpExchange::run(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls) {
+Task<HttpResponse> HttpExchange::run(const std::optional<ProxyServer>& proxy, const std::optional<TlsTrust>& tls) {
     const auto cancel = [this] { fail(HttpErrorKind::cancelled, *m_request.cancelToken.reason()); };
     m_proxy = curlProxyOf(proxy);
     if (m_request.cancelToken.reason()) {
         cancel();
     } else if (m_expiry.reason()) {
         expire();
-    } else if (!m_proxy.isEmpty() && !reachesLocalAddresses() && isLocalHostName(m_request.url.host())) {
-        fail(HttpFailure::localAddress);
     } else {
         m_cancellation = m_request.cancelToken.onCancel(cancel);
         m_expiration = m_expiry.onCancel([this] { expire(); });
@@ -46,7 +44,7 @@ Task<HttpResponse> HttpExchange::run(const QNetworkProxy& proxy, const std::opti
     return m_result.task();
 }
 
-void HttpExchange::start(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls) {
+void HttpExchange::start(const std::optional<ProxyServer>& proxy, const std::optional<TlsTrust>& tls) {
     // Any of these ends the request at once, rather than leave one that no transfer carries waiting.
     const auto refused = [this](const QString& reason) {
         fail(HttpErrorKind::unknown, "The request could not be started: " + reason);
@@ -67,7 +65,8 @@ void HttpExchange::start(const QNetworkProxy& proxy, const std::optional<TlsTrus
     }
 }
 
-std::optional<QString> HttpExchange::configure(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls) {
+std::optional<QString> HttpExchange::configure(const std::optional<ProxyServer>& proxy,
+                                               const std::optional<TlsTrust>& tls) {
     CURL* handle = m_handle;
     m_transfer->headers = setUpCurlRequest(handle, m_request, proxy, tls);
     void* const data = m_transfer.get();
@@ -128,10 +127,10 @@ curl_socket_t HttpExchange::onOpenSocket(void* exchange, curlsocktype purpose, c
 int HttpExchange::onConnected(void* exchange, char* primaryIp, char* /*localIp*/, int /*primaryPort*/,
                               int /*localPort*/) {
     return guarded<int>(exchange, CURL_PREREQFUNC_ABORT, [&](HttpExchange& self) {
-        // The connection stands, a proxy's and a TLS handshake included; the request goes out next.
-        self.m_isFromLocalAddress = self.m_proxy.isEmpty()
-                                        ? isLocalAddress(QHostAddress(QString::fromLatin1(primaryIp)))
-                                        : isLocalHostName(self.m_request.url.host());
+        // The connection stands, a proxy's and a TLS handshake included; the request goes out next. Through a proxy,
+        // the client has asked the system's resolver before.
+        self.m_isFromLocalAddress =
+            self.m_proxy.isEmpty() && isLocalAddress(QHostAddress(QString::fromLatin1(primaryIp)));
         if (self.m_isFromLocalAddress && !self.reachesLocalAddresses()) {
             self.fail(HttpFailure::localAddress);
         }

@@ -5,11 +5,10 @@
 #include "base/http/body_store.h"
 #include "base/http/curl_driver.h"
 #include "base/http/http_error.h"
+#include "base/http/proxy_choice.h"
 #include "base/http/rate_window.h"
 #include "base/http/response_head.h"
 #include "base/http/trusted_certificates.h"
-
-#include <QNetworkProxy>
 
 namespace veltora {
 
@@ -22,7 +21,7 @@ public:
     ~HttpExchange() override;
 
     /// Yields the response, whatever its status.
-    Task<HttpResponse> run(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
+    Task<HttpResponse> run(const std::optional<ProxyServer>& proxy, const std::optional<TlsTrust>& tls);
 
 private:
     enum class Phase { connecting, sending, receiving };
@@ -38,8 +37,8 @@ private:
     static Result guarded(void* transfer, Result refusal, const std::function<Result(HttpExchange&)>& step);
 
     /// Says why when curl refused an option.
-    std::optional<QString> configure(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
-    void start(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
+    std::optional<QString> configure(const std::optional<ProxyServer>& proxy, const std::optional<TlsTrust>& tls);
+    void start(const std::optional<ProxyServer>& proxy, const std::optional<TlsTrust>& tls);
     void hasRead() override;
     void transferDone(CURLcode code) override;
     bool reachesLocalAddresses() const { return m_request.options.reachesLocalAddresses.value_or(true); }

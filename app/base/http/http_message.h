@@ -55,7 +55,7 @@ struct HttpOptions {
     std::optional<int> requiredStatus;
     /// On unless set. Off for an address that outside content names, such as a picture of the panel's: the request
     /// then goes nowhere on this machine or its local network (`isLocalAddress`), as decided on the address that is
-    /// connected to, or, through a proxy, which looks the name up, on the host as the address writes it.
+    /// connected to, or, through a proxy, which looks the name up, on what the system's resolver answers for it.
     std::optional<bool> reachesLocalAddresses;
     /// Told the bytes of the body received so far and, when the server says, their total; else -1.
     std::function<void(qint64 received, qint64 total)> onDownloadProgress;

@@ -1,5 +1,8 @@
 #include "base/http/local_address.h"
 
+#include "base/async.h"
+
+#include <QHostInfo>
 #include <QtEndian>
 #include <arpa/inet.h>
 
@@ -14,6 +17,29 @@ bool isLocalIpv4(quint32 address) {
     };
     return within(0x00000000, 8) || within(0x7f000000, 8) || within(0x0a000000, 8) || within(0xac100000, 12) ||
            within(0xc0a80000, 16) || within(0xa9fe0000, 16) || within(0x64400000, 10);
+}
+
+/// Without brackets and the final dot, which the hosts file does not write.
+QString bareHostOf(const QString& host) {
+    const QString name = host.trimmed().toLower().remove('[').remove(']');
+    return name.endsWith('.') ? name.chopped(1) : name;
+}
+
+/// What the text alone tells: a name of this machine, or an address in any of its forms; none for another name.
+std::optional<bool> localityOf(const QString& host) {
+    const QString bare = bareHostOf(host);
+    if (bare == "localhost" || bare.endsWith(".localhost")) {
+        return true;
+    }
+    if (const QHostAddress address(bare); !address.isNull()) {
+        return isLocalAddress(address);
+    }
+    // The forms that the system's resolver and libcurl read as an IPv4 address: fewer parts, octal and hex.
+    in_addr parsed{};
+    if (inet_aton(bare.toLatin1().constData(), &parsed) != 0) {
+        return isLocalIpv4(ntohl(parsed.s_addr));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -39,17 +65,15 @@ bool isLocalAddress(const QHostAddress& address) {
 }
 
 bool isLocalHostName(const QString& host) {
-    const QString name = host.trimmed().toLower().remove('[').remove(']');
-    const QString bare = name.endsWith('.') ? name.chopped(1) : name;
-    if (bare == "localhost" || bare.endsWith(".localhost")) {
-        return true;
+    return localityOf(host).value_or(false);
+}
+
+Task<bool> leadsToLocalAddress(QString host) {
+    if (const auto locality = localityOf(host)) {
+        co_return *locality;
     }
-    if (const QHostAddress address(bare); !address.isNull()) {
-        return isLocalAddress(address);
-    }
-    // The forms that the system's resolver and libcurl read as an IPv4 address: fewer parts, octal and hex.
-    in_addr parsed{};
-    return inet_aton(bare.toLatin1().constData(), &parsed) != 0 && isLocalIpv4(ntohl(parsed.s_addr));
+    const QHostInfo answer = co_await inBackground([name = bareHostOf(host)] { return QHostInfo::fromName(name); });
+    co_return std::ranges::any_of(answer.addresses(), isLocalAddress);
 }
 
 } // namespace veltora

@@ -7,8 +7,6 @@
 #include "state/profiles/mirror_urls.h"
 #include "state/services.h"
 
-#include <QNetworkProxy>
-
 namespace veltora {
 namespace {
 
@@ -52,12 +50,13 @@ XboardException xboardTransportError(const HttpError& error) {
         const json::object body = parseJsonObject(error.response->body).value_or(json::object());
         return XboardException(body.empty() ? errorText(error) : xboardErrorMessage(body), error.response->status);
     }
-    if (error.isTimeout()) {
-        return XboardException("Xboard request timed out");
-    }
-    // What is wrong with the proxy or the certificate, which the user can mend.
+    // What the client found out, such as an answer that trickles or what is wrong with the proxy or the certificate,
+    // says more than the kind: a trickle is a time-out too.
     if (const auto told = toldFailureOf(error)) {
         return XboardException(*told);
+    }
+    if (error.isTimeout()) {
+        return XboardException("Xboard request timed out");
     }
     return XboardException(error.kind == HttpErrorKind::connectionError ? "Unable to connect to Xboard"
                                                                         : errorText(error));

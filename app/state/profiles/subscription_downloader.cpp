@@ -2,7 +2,6 @@
 
 #include "base/async.h"
 #include "base/http/http_request_service.h"
-#include "base/http/local_address.h"
 #include "base/log.h"
 #include "core/config/protected_payload.h"
 #include "l10n/messages.h"
@@ -39,16 +38,12 @@ QStringList SubscriptionDownloader::subscriptionCandidateUrls(const QString& url
 Task<HttpResponse> SubscriptionDownloader::fetchSubscription(QString url, Check check, CancelToken cancelToken) {
     const QStringList candidates = subscriptionCandidateUrls(url);
     const QByteArray prefix = m_container.read(installationProvider).protectedPrefix;
-    // The panel names it: it may lie on this machine or its network only when the panel itself does, as its answers
-    // or its own addresses tell.
-    const bool reachesLocalAddresses =
-        !isPanels(url) || m_container.read(panelIsLocalProvider) ||
-        std::ranges::any_of(m_panelHosts, [](const QString& host) { return isLocalHostName(QUrl(host).host()); });
+    const bool mayReachLocalAddresses = reachesLocalAddresses(m_container, isPanels(url));
     std::exception_ptr failure = std::make_exception_ptr(Error(messages::unknownNetworkError()));
     for (const QString& candidate : candidates) {
         try {
             HttpResponse response = co_await fetchSubscriptionOnce(candidate, candidate == candidates.last(),
-                                                                   reachesLocalAddresses, cancelToken);
+                                                                   mayReachLocalAddresses, cancelToken);
             if (candidates.size() > 1 && !prefix.isEmpty()) {
                 const auto payload = co_await inBackground(
                     [body = response.body, prefix] { return extractProtectedPayload(body, prefix); });

@@ -15,6 +15,7 @@ public:
 
     /// The base addresses of the panel, on which its subscriptions are tried first.
     void setEmbeddedHosts(const QStringList& hosts);
+    const QStringList& panelHosts() const { return m_panelHosts; }
 
     /// Further addresses that are known to be the panel's: its web site, and the account's own subscription. Only a
     /// subscription on one of their hosts or the panel's is mirrored, or another provider's token would be given away.

@@ -60,7 +60,7 @@ Task<> NetworkPicture::load() {
     PictureCache& cache = container.read(pictureCacheProvider);
     const PictureSources sources{.takesVector = !m_rasterFromNetworkOnly,
                                  .takesData = !m_rasterFromNetworkOnly,
-                                 .reachesLocalAddresses = !m_namedByPanel || container.read(panelIsLocalProvider)};
+                                 .reachesLocalAddresses = reachesLocalAddresses(container, m_namedByPanel)};
     std::optional<LoadedPicture> picture;
     try {
         picture = co_await cache.load(source, m_maxSide, sources);

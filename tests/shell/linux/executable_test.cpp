@@ -104,6 +104,27 @@ TEST_F(Executable, ARelativeXdgFolderIsNeitherTakenNorMade) {
     EXPECT_EQ(program.waitForExitCode(), 0);
 }
 
+TEST_F(Executable, TheCoreItStartsAtLaunchIsNotAskedToWriteTlsSecrets) {
+    storeConfig();
+    environment.insert("SSLKEYLOGFILE", home.root.filePath("keys"));
+    WatchedProcess program = run();
+    ASSERT_TRUE(systemProxyBecomes(true));
+    const int core = coreOf(program.processId());
+    ASSERT_NE(core, 0);
+    QFile started(QString("/proc/%1/environ").arg(core));
+    ASSERT_TRUE(started.open(QFile::ReadOnly));
+    QStringList names;
+    for (const QByteArray& variable : started.readAll().split('\0')) {
+        names += QString::fromUtf8(variable.left(variable.indexOf('=')));
+    }
+    EXPECT_TRUE(names.contains("XDG_DATA_HOME")) << "the core's environment was not read";
+    EXPECT_FALSE(names.contains("SSLKEYLOGFILE")) << "the core's environment asks for TLS secrets";
+
+    program.terminate();
+    EXPECT_EQ(program.waitForExitCode(), 0);
+    EXPECT_FALSE(QFile::exists(home.root.filePath("keys")));
+}
+
 TEST_F(Executable, WithNoFolderForItsSocketsItSaysWhichWereTriedAndWhy) {
     const QTemporaryDir temporary;
     const QStringList refusals = takeEverySocketFolder(temporary.path());

@@ -1,5 +1,9 @@
 #include "support/http/test_server.h"
 
+#include "base/http/local_address.h"
+
+#include <QHostInfo>
+
 namespace veltora::test {
 
 SilentServer::SilentServer() {
@@ -19,6 +23,14 @@ QUrl refusingUrl(const QString& scheme) {
         return socket;
     }();
     return sandbox::originOf(scheme, reserved->localPort());
+}
+
+QString nameOfThisMachine() {
+    const QString name = QHostInfo::localHostName().toLower();
+    const QList<QHostAddress> addresses = QHostInfo::fromName(name).addresses();
+    const bool isLoopback = std::ranges::any_of(
+        addresses, [](const QHostAddress& address) { return address == QHostAddress(QHostAddress::LocalHost); });
+    return isLoopback && !isLocalHostName(name) ? name : QString();
 }
 
 } // namespace veltora::test

@@ -24,4 +24,9 @@ private:
 /// An address at which nobody listens.
 QUrl refusingUrl(const QString& scheme = "http");
 
+/// The machine's own name, which the system's resolver answers with 127.0.0.1 as a line of the hosts file does, and
+/// which no rule of names tells as local; empty where the system answers otherwise. A server of this file is reached
+/// there too.
+QString nameOfThisMachine();
+
 } // namespace veltora::test

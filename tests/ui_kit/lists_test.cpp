@@ -114,6 +114,50 @@ TEST_F(ListsTest, AfterScrollingToTheEndAndBackTheRowsInViewStandInTheTreeAndAWa
     }
 }
 
+TEST_F(ListsTest, AfterScrollingToTheEndAndBackTabAndAssistiveTechnologyMeetTheRowsAsTheyAreDrawn) {
+    const AssistiveTechnology technology;
+    show(R"(Column {
+        /// A step of a wheel: false at either end.
+        function scroll(down: bool): bool {
+            const from = list.contentY
+            list.contentY = Math.max(list.originY - list.topMargin, Math.min(from + (down ? 120 : -120),
+                list.originY + list.contentHeight + list.bottomMargin - list.height))
+            return list.contentY !== from
+        }
+        Button { text: "Refresh" }
+        CommonListView {
+            id: list
+            objectName: "list"
+            width: parent.width
+            height: 400
+            model: 60
+            delegate: GroupedListItem { required property int index; title: "Row " + index }
+        }
+    })");
+    for (const bool down : {true, false}) {
+        while (evaluate(QString("scroll(%1)").arg(down)).toBool()) {
+            user->settle();
+        }
+    }
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&user->get("list"));
+    QStringList heard;
+    for (int index = 0; index < list->childCount(); ++index) {
+        if (const QString name = list->child(index)->text(QAccessible::Name); name.startsWith("Row ")) {
+            heard.append(name);
+        }
+    }
+    QStringList drawn = heard;
+    std::ranges::sort(drawn, {}, [](const QString& name) { return name.section(' ', 1).toInt(); });
+    ASSERT_GT(heard.size(), 5);
+    EXPECT_EQ(heard, drawn);
+
+    ASSERT_TRUE(user->tabTo("Refresh"));
+    for (const QString row : {"Row 0", "Row 1", "Row 2"}) {
+        user->press(Qt::Key_Tab);
+        EXPECT_EQ(user->focusedName(), row);
+    }
+}
+
 TEST_F(ListsTest, TheKeyboardWalksALongListInOrderAndKeepsTheRowInView) {
     showList("CommonListView", 100);
     user->click("Row 0");

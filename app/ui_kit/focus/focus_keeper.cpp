@@ -3,19 +3,25 @@
 #include "ui_kit/focus/focus_reveal.h"
 #include "ui_kit/focus/keyboard_ring.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 
 namespace veltora {
 
 void FocusKeeper::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemSceneChange && data.window != nullptr) {
-        data.window->installEventFilter(this);
+        // Watched from the application, as an open popup's overlay takes the window's presses before any filter that
+        // was installed on the window before it.
+        QCoreApplication::instance()->installEventFilter(this);
         connect(data.window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::followFocus);
     }
     QQuickItem::itemChange(change, data);
 }
 
-bool FocusKeeper::eventFilter(QObject* /*watched*/, QEvent* event) {
+bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window()) {
+        return false;
+    }
     if (QList{QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::TouchBegin, QEvent::TabletPress}.contains(
             event->type())) {
         m_isKeyboardLast = false;

@@ -354,5 +354,55 @@ TEST_F(InputPagesTest, AMapKeepsItsOrderAndIsResetOnlyAfterConfirming) {
     EXPECT_EQ(textOf(fromEntryList(await(std::move(result)).toList())), "{z: 10, a: 2}");
 }
 
+TEST_F(InputPagesTest, EveryWayBackHandsTheEditsBack) {
+    const auto byKey = [](Qt::Key key) {
+        return [key](TestWindow& user) {
+            ASSERT_TRUE(user.tabTo("Back"));
+            user.press(key);
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<void(TestWindow&)>>> ways{
+        {"a click", [](TestWindow& user) { user.click("Back"); }},
+        {"Space", byKey(Qt::Key_Space)},
+        {"Enter", byKey(Qt::Key_Return)},
+        {"assistive technology's press",
+         [](TestWindow& user) {
+             QAccessible::queryAccessibleInterface(&user.get("Back"))->actionInterface()->doAction("Press");
+             user.settle();
+         }},
+        {"Escape", [](TestWindow& user) { user.press(Qt::Key_Escape); }},
+        {"the mouse's back button", [](TestWindow& user) { user.clickAt({450, 400}, Qt::BackButton); }},
+    };
+    const AssistiveTechnology technology;
+    for (const QString file : {"ListInputPage.qml", "MapInputPage.qml"}) {
+        const bool isMap = file == "MapInputPage.qml";
+        for (const bool byKeyboard : {false, true}) {
+            for (const auto& [way, leave] : ways) {
+                SCOPED_TRACE(QString("%1, added by %2, left by %3")
+                                 .arg(file, byKeyboard ? "the keyboard" : "the pointer", way)
+                                 .toStdString());
+                auto result = open(file, {});
+                if (byKeyboard) {
+                    ASSERT_TRUE(user->tabTo("Add"));
+                    user->press(Qt::Key_Space);
+                } else {
+                    user->click("Add");
+                }
+                user->type("a.test");
+                if (isMap) {
+                    user->press(Qt::Key_Tab);
+                    user->type("1.1.1.1, 2.2.2.2");
+                }
+                byKeyboard ? user->press(Qt::Key_Return) : user->click("Confirm");
+                ASSERT_TRUE(user->shows("a.test"));
+                leave(*user);
+                ASSERT_TRUE(result.isReady());
+                EXPECT_EQ(await(std::move(result)),
+                          isMap ? toEntryList({{"a.test", "1.1.1.1, 2.2.2.2"}}) : QVariantList{"a.test"});
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace veltora::test

@@ -45,7 +45,7 @@ class User:
     def find(self, pattern):
         """The topmost thing whose whole name matches: not a tooltip, which repeats the name of what it is about."""
         return wait_for(pattern, lambda: [node for name, node in self.shown() if re.fullmatch(pattern, name)
-                                          and node.getRole() != self.atspi.ROLE_TOOL_TIP])[-1]
+                                          and self.atspi.ROLE_TOOL_TIP not in (node.getRole(), node.parent.getRole())])[-1]
 
     def press(self, pattern):
         self.find(pattern).queryAction().doAction(0)
@@ -54,6 +54,14 @@ class User:
         box = self.find(field).queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1",
                         "key", "ctrl+a", "type", "--file", "-"], input=text.encode(), check=True)
+
+    def hover(self, pattern, *then):
+        box = self.find(pattern).queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), *then],
+                       check=True)
+
+    def click(self, pattern):
+        self.hover(pattern, "click", "1")
 
     def key(self, name):
         subprocess.run(["xdotool", "key", name], check=True)
@@ -246,6 +254,61 @@ def keyboard_steps(sandbox, user, log):
     assert program.wait(30) == 0, "the exit status is not 0"
 
 
+def hosts_steps(sandbox, user, log):
+    """Hosts added in the settings and kept by each way back, through a restart."""
+    panel = sandbox.panel
+    config = sandbox.root / "veltora" / "config.yaml"
+    program = sandbox.start_program(stdout=log, stderr=log)
+    user.fill("Email", panel["email"])
+    user.fill("Password", panel["password"])
+    user.press("Sign in")
+    user.find("Maintenance on Sunday night")
+    user.press("Close")
+    user.press("Sync")
+    user.find("Not connected")
+
+    user.click("Settings")
+    user.find("Language")
+    subprocess.run(["xdotool", "mousemove", "400", "400", "click", "--repeat", "10", "5"], check=True)
+    user.click("Basic configuration")
+    # One host added by the pointer and left by a click, one by the keyboard and left by assistive technology's press.
+    for host, by_keyboard, leave in (("a.test", False, user.click), ("b.test", True, user.press)):
+        if by_keyboard:
+            user.tab_to("Hosts")
+            user.key("space")
+            user.tab_to("Add")
+            user.key("space")
+            user.find("Key")
+            user.type(host)
+            user.key("Tab")
+            user.type("1.1.1.1, 2.2.2.2")
+            user.key("Return")
+        else:
+            user.click("Hosts")
+            user.click("Add")
+            user.fill("Key", host)
+            user.fill("Value", "1.1.1.1, 2.2.2.2")
+            user.click("Confirm")
+        user.find(host)
+        # With its tooltip shown, as when the pointer rests on it.
+        user.hover("Back")
+        wait_for("the tooltip of Back", lambda: any(node.getRole() == user.atspi.ROLE_TOOL_TIP
+                                                    for name, node in user.shown()))
+        leave("Back")
+        wait_for("the hosts page gone", lambda: not any(name == "Add" for name, _ in user.shown()))
+    yield "hosts"
+
+    program.terminate()
+    assert program.wait(30) == 0, "the exit status is not 0"
+    config.unlink(missing_ok=True)
+    program = sandbox.start_program(stdout=log, stderr=log)
+    wait_for("config.yaml with both hosts", lambda: config.exists() and all(
+        f"{host}:" in config.read_text() for host in ("a.test", "b.test")))
+    yield "hosts-restart"
+    program.terminate()
+    assert program.wait(30) == 0, "the exit status is not 0"
+
+
 def written_logs(sandbox):
     """What the program printed, its preferences, and every log that it or its core wrote."""
     home = sandbox.root / "veltora"
@@ -253,12 +316,11 @@ def written_logs(sandbox):
     return [sandbox.root / "log.txt", home / "preferences.json", *logs]
 
 
-def walk(sandbox, pictures, by_keyboard=False):
+def walk(sandbox, pictures, road):
     user = User(sandbox, pictures)
     log_path = sandbox.root / "log.txt"
     try:
         with log_path.open("w") as log:
-            road = keyboard_steps if by_keyboard else steps
             for number, step in enumerate(road(sandbox, user, log), 1):
                 user.photograph(f"{number:02}-{step}")
                 print(f"{number:2}. {step}, the focus on {user.focused()!r}", flush=True)

@@ -107,7 +107,9 @@ def main():
         if walks:
             import main_road
             sandbox.start_panel(*node_options())
-            return main_road.walk(sandbox, programs.parent / "screenshots", "--keyboard" in sys.argv)
+            road = main_road.keyboard_steps if "--keyboard" in sys.argv else \
+                main_road.hosts_steps if "--hosts" in sys.argv else main_road.steps
+            return main_road.walk(sandbox, programs.parent / "screenshots", road)
 
         sandbox.start_panel("--internet", *node_options())
         print(f"Sign in as {sandbox.panel['email']} with the password {sandbox.panel['password']}, press Sync and\n"

@@ -309,6 +309,49 @@ def hosts_steps(sandbox, user, log):
     assert program.wait(30) == 0, "the exit status is not 0"
 
 
+def lists_steps(sandbox, user, log):
+    """The announcements scrolled to their end and back: assistive technology meets the notices as they are drawn, and
+    Tab goes from Refresh to the first."""
+    panel = sandbox.panel
+    program = sandbox.start_program(stdout=log, stderr=log)
+    user.fill("Email", panel["email"])
+    user.fill("Password", panel["password"])
+    user.press("Sign in")
+    user.find("Maintenance on Sunday night")
+    user.press("Close")
+    user.press("Announcements")
+    user.find("Refresh")
+
+    def cards():
+        """The notices of the list that are shown, each by its button, in the order of the list's children."""
+        shown = [node for _, node in user.shown() if node.getRole() == user.atspi.ROLE_LIST]
+        return [child for child in shown[-1] if child is not None and child.getRole() == user.atspi.ROLE_PUSH_BUTTON
+                and child.getState().contains(user.atspi.STATE_SHOWING)]
+
+    def top(node):
+        return node.queryComponent().getExtents(user.atspi.DESKTOP_COORDS).y
+
+    def stands_still():
+        before = [top(row) for row in cards()]
+        time.sleep(0.2)
+        return before == [top(row) for row in cards()]
+
+    box = user.find("Refresh").queryComponent().getExtents(user.atspi.DESKTOP_COORDS)
+    for button in ("5", "4"):
+        subprocess.run(["xdotool", "mousemove", str(box.x), str(box.y + 200), "click", "--repeat", "60", "--delay", "20",
+                        button], check=True)
+        wait_for("the list to stand still", stands_still)
+    rows = cards()
+    assert [top(row) for row in rows] == sorted(top(row) for row in rows), \
+        f"the notices come out of order: {[(row.name, top(row)) for row in rows]}"
+    user.tab_to("Refresh")
+    user.key("Tab")
+    wait_for(f"Tab from Refresh on {rows[0].name}", lambda: user.focused() == rows[0].name)
+    yield "announcements-scrolled"
+    program.terminate()
+    assert program.wait(30) == 0, "the exit status is not 0"
+
+
 def written_logs(sandbox):
     """What the program printed, its preferences, and every log that it or its core wrote."""
     home = sandbox.root / "veltora"

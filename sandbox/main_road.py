@@ -255,7 +255,7 @@ def keyboard_steps(sandbox, user, log):
 
 
 def hosts_steps(sandbox, user, log):
-    """Hosts added in the settings and kept by each way back, through a restart."""
+    """Hosts added in the settings and kept by each way back and by a quit, through a restart."""
     panel = sandbox.panel
     config = sandbox.root / "veltora" / "config.yaml"
     program = sandbox.start_program(stdout=log, stderr=log)
@@ -296,14 +296,21 @@ def hosts_steps(sandbox, user, log):
                                                     for name, node in user.shown()))
         leave("Back")
         wait_for("the hosts page gone", lambda: not any(name == "Add" for name, _ in user.shown()))
+    # And one that the page still holds as the program quits.
+    user.click("Hosts")
+    user.click("Add")
+    user.fill("Key", "c.test")
+    user.fill("Value", "3.3.3.3")
+    user.click("Confirm")
+    user.find("c.test")
     yield "hosts"
 
     program.terminate()
     assert program.wait(30) == 0, "the exit status is not 0"
     config.unlink(missing_ok=True)
     program = sandbox.start_program(stdout=log, stderr=log)
-    wait_for("config.yaml with both hosts", lambda: config.exists() and all(
-        f"{host}:" in config.read_text() for host in ("a.test", "b.test")))
+    wait_for("config.yaml with the three hosts", lambda: config.exists() and all(
+        f"{host}:" in config.read_text() for host in ("a.test", "b.test", "c.test")))
     yield "hosts-restart"
     program.terminate()
     assert program.wait(30) == 0, "the exit status is not 0"

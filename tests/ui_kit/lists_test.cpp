@@ -404,5 +404,18 @@ TEST_F(InputPagesTest, EveryWayBackHandsTheEditsBack) {
     }
 }
 
+TEST_F(InputPagesTest, APageThatIsOpenAtQuitHandsItsEntriesBack) {
+    auto result = open("MapInputPage.qml", toEntryList({{"z", "1"}}));
+    user->click("Add");
+    user->type("a.test");
+    user->press(Qt::Key_Tab);
+    user->type("1.1.1.1");
+    user->press(Qt::Key_Return);
+    userInterface.handBackEdits();
+    processPendingEvents();
+    ASSERT_TRUE(result.isReady());
+    EXPECT_EQ(textOf(fromEntryList(await(std::move(result)).toList())), "{z: 1, a.test: 1.1.1.1}");
+}
+
 } // namespace
 } // namespace veltora::test

@@ -254,16 +254,21 @@ def keyboard_steps(sandbox, user, log):
     assert program.wait(30) == 0, "the exit status is not 0"
 
 
-def hosts_steps(sandbox, user, log):
-    """Hosts added in the settings and kept by each way back and by a quit, through a restart."""
-    panel = sandbox.panel
-    config = sandbox.root / "veltora" / "config.yaml"
+def start_signed_in(sandbox, user, log):
+    """The program, signed in, with the panel's pop-up notice closed."""
     program = sandbox.start_program(stdout=log, stderr=log)
-    user.fill("Email", panel["email"])
-    user.fill("Password", panel["password"])
+    user.fill("Email", sandbox.panel["email"])
+    user.fill("Password", sandbox.panel["password"])
     user.press("Sign in")
     user.find("Maintenance on Sunday night")
     user.press("Close")
+    return program
+
+
+def hosts_steps(sandbox, user, log):
+    """Hosts added in the settings and kept by each way back and by a quit, through a restart."""
+    config = sandbox.root / "veltora" / "config.yaml"
+    program = start_signed_in(sandbox, user, log)
     user.press("Sync")
     user.find("Not connected")
 
@@ -319,13 +324,7 @@ def hosts_steps(sandbox, user, log):
 def lists_steps(sandbox, user, log):
     """The announcements scrolled to their end and back: assistive technology meets the notices as they are drawn, and
     Tab goes from Refresh to the first."""
-    panel = sandbox.panel
-    program = sandbox.start_program(stdout=log, stderr=log)
-    user.fill("Email", panel["email"])
-    user.fill("Password", panel["password"])
-    user.press("Sign in")
-    user.find("Maintenance on Sunday night")
-    user.press("Close")
+    program = start_signed_in(sandbox, user, log)
     user.press("Announcements")
     user.find("Refresh")
 

@@ -182,6 +182,9 @@ def steps(sandbox, user, log):
 
     quit_program()
     program = sandbox.start_program(stdout=log, stderr=log)
+    # The pop-up notice comes again, as it was closed and not muted, and the home page is out of sight behind it.
+    user.find("Maintenance on Sunday night")
+    user.press("Close")
     user.find("Not connected")
     user.find(node_name)
     user.press("Quick connect")
@@ -366,6 +369,7 @@ def written_logs(sandbox):
 
 
 def walk(sandbox, pictures, road):
+    """Walks `road`, which yields the name of each step that it has taken."""
     user = User(sandbox, pictures)
     log_path = sandbox.root / "log.txt"
     try:

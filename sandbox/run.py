@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Usage: run.py <folder of the programs> [--walk [--keyboard]] [--nodes N]
+"""Usage: run.py <folder of the programs> [--walk [--keyboard | --assistive]] [--nodes N]
 
 Starts the real Veltora against the stand-in panel, core and system tools, in a home directory that is thrown away.
 With --walk, or without a display, it walks the main road unattended under Xvfb, and fails if a step does; with
---keyboard it walks it by keyboard alone. With --nodes the subscription holds N nodes, the named ones and more.
+--keyboard it walks it by keyboard alone, and with --assistive it checks what a screen reader reads over AT-SPI. With
+--nodes the subscription holds N nodes, the named ones and more.
 """
 import contextlib
 import json
@@ -106,10 +107,11 @@ def main():
         if PRIVATE_BUS in os.environ:
             sandbox.start_keyring()
         if walks:
+            import assistive_road
             import main_road
             sandbox.start_panel(*panel_options())
-            roads = {"--keyboard": main_road.keyboard_steps, "--hosts": main_road.hosts_steps,
-                     "--lists": main_road.lists_steps}
+            roads = {"--keyboard": main_road.keyboard_steps, "--assistive": assistive_road.assistive_steps,
+                     "--hosts": main_road.hosts_steps, "--lists": main_road.lists_steps}
             road = next((road for option, road in roads.items() if option in sys.argv), main_road.steps)
             return main_road.walk(sandbox, programs.parent / "screenshots", road)
 

@@ -13,6 +13,12 @@ std::optional<QString> toldFailureOf(const HttpError& error) {
         return messages::responseTooLarge();
     case unreadable:
         return messages::responseUnreadable();
+    case tooManyRedirects:
+        return messages::tooManyRedirects();
+    case redirectToHttp:
+        return messages::redirectToHttp();
+    case redirectToOtherScheme:
+        return messages::redirectToOtherScheme();
     case localAddress:
         return messages::localAddressRefused();
     case proxyRefused:

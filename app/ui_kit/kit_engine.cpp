@@ -1,6 +1,7 @@
 #include "ui_kit/kit_engine.h"
 
 #include "ui_kit/accessibility/kit_accessibility.h"
+#include "ui_kit/editor/code_editor_accessible.h"
 #include "ui_kit/pictures/tinted_svg_provider.h"
 
 namespace veltora {
@@ -13,6 +14,7 @@ KitEngine::KitEngine(WindowUserInterface& userInterface) : m_userInterface(userI
     addImportPath("qrc:/qt/qml");
     addImageProvider(TintedSvgProvider::name, new TintedSvgProvider);
     installKitAccessibility();
+    installCodeEditorAccessibility();
 }
 
 Container& KitEngine::container() const {

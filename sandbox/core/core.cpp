@@ -127,11 +127,14 @@ void Core::addProcessMethods() {
 
 void Core::addConfigMethods() {
     m_methods["getConfig"] = [](const json::value& data) { return readPlainProfile(fromJson<QString>(data)); };
-    m_methods["validateConfig"] =
-        withErrorText([this](const json::value& data) { validate(readPlainProfile(fromJson<QString>(data))); });
+    m_methods["validateConfig"] = withErrorText([this](const json::value& data) {
+        keepConfig("validateConfig", fromJson<QString>(data));
+        validate(readPlainProfile(fromJson<QString>(data)));
+    });
     m_methods["validateProtectedConfig"] =
         withErrorText([this](const json::value& data) { validate(readProtectedProfile(fromJson<QString>(data))); });
     m_methods["setupConfig"] = withErrorText([this](const json::value& data) {
+        keepConfig("setupConfig", m_home + "/config.yaml");
         run(setUpPlain(readPlainProfile(m_home + "/config.yaml"), paramsOf(data), m_home));
     });
     m_methods["setupProtectedConfig"] = withErrorText([this](const json::value& data) {
@@ -210,6 +213,13 @@ void Core::recordUpdate(const json::object& changes) const {
         if (file.open(QIODevice::Append)) {
             file.write(jsonBytes(changes) + '\n');
         }
+    }
+}
+
+void Core::keepConfig(const char* method, const QString& path) {
+    // Tests compare what the core checked with what it ran.
+    if (const QString folder = qEnvironmentVariable("VELTORA_STAND_IN_CONFIGS"); !folder.isEmpty()) {
+        QFile::copy(path, QString("%1/%2-%3.yaml").arg(folder).arg(++m_keptConfigs, 4, 10, QChar('0')).arg(method));
     }
 }
 

@@ -28,6 +28,9 @@ private:
     void updateSettings(const json::object& changes);
     /// Appends each update as a line of JSON to the file that VELTORA_STAND_IN_UPDATES names, if any.
     void recordUpdate(const json::object& changes) const;
+    /// Copies each configuration that it is asked to check or to run into the folder that VELTORA_STAND_IN_CONFIGS
+    /// names, if any, as "<number>-<method>.yaml" in the order of the requests.
+    void keepConfig(const char* method, const QString& path);
     Task<json::value> testDelay(json::value params);
 
     Provider providerNamed(const QString& name) const;
@@ -46,6 +49,7 @@ private:
     Router m_router;
     MixedPort m_port;
     bool m_isListening = false;
+    int m_keptConfigs = 0;
     QNetworkAccessManager m_network;
 };
 

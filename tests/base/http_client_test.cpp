@@ -1,57 +1,14 @@
-#include "base/http/http_client.h"
 #include "base/http/rate_window.h"
-#include "support/http/test_server.h"
-#include "support/platform/process_status.h"
-#include "support/testing.h"
+#include "http_fixture.h"
 
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <zlib.h>
 
 namespace veltora::test {
 namespace {
 
 using enum HttpErrorKind;
-
-HttpError failureOf(Task<HttpResponse> request) {
-    try {
-        await(std::move(request));
-    } catch (const HttpError& error) {
-        return error;
-    }
-    throw std::logic_error("The request succeeded");
-}
-
-MATCHER_P2(Failed, kind, mayHaveReachedServer, "") {
-    *result_listener << nameOf(arg.kind).toStdString() << ", reached: " << arg.mayHaveReachedServer;
-    return arg.kind == kind && arg.mayHaveReachedServer == mayHaveReachedServer;
-}
-
-TestResponse redirectTo(const QString& location, int status = 302) {
-    return {.status = status, .headers = {{"Location", location}}};
-}
-
-/// One of each way in which a request is handed to curl.
-QList<HttpRequest> requestsTo(const QUrl& url) {
-    return {{.url = url}, {.method = "POST", .url = url}, {.method = "POST", .url = url, .body = "order"}};
-}
-
-struct Http : testing::Test {
-    HttpError failureAfter(Milliseconds limit, Task<HttpResponse> request) {
-        EXPECT_TRUE(waitUntil([&] { return clock.hasTimerIn(limit); }));
-        clock.advance(limit);
-        return failureOf(std::move(request));
-    }
-
-    ManualClock clock;
-    TestServer server;
-    HttpClient client{clock,
-                      {.headers = {{"User-Agent", "client"}, {"Accept", "text/plain"}},
-                       .connectTimeout = 1s,
-                       .sendTimeout = 2s,
-                       .receiveTimeout = 3s}};
-};
 
 TEST_F(Http, CarriesHeadersAndBodiesButNoCookies) {
     server.answer("/", {.status = 201, .headers = {{"Set-Cookie", "a=b"}, {"X-Name", "节点"}}, .body = "made"});
@@ -217,134 +174,6 @@ TEST(RateWindow, AnAnswerFallsShortOnceAWindowSinceItsFirstByteHoldsTooLittle) {
     }
 }
 
-TEST_F(Http, RefusesAResponseWhoseHeadersPassTheLimitOrAreMissing) {
-    const auto fields = [](int count, qsizetype size) {
-        HttpHeaders headers;
-        for (int index = 0; index < count; ++index) {
-            headers.set(QString("X-Field-%1").arg(index), QString(size, 'a'));
-        }
-        return headers;
-    };
-    server.answer("/many", {.headers = fields(200, 1000)});
-    server.answer("/long", {.headers = fields(1, 120 * 1024)});
-    server.answer("/wide", {.headers = fields(4, 90 * 1024)});
-    server.on("/none", [](const ReceivedRequest& request) {
-        request.write("HTTP/1.0 200 OK\r\n\r\nbody");
-        request.cutOff();
-    });
-    server.answer("/fits", {.headers = fields(90, 1000), .body = "fits"});
-    for (const char* path : {"/many", "/long", "/wide", "/none"}) {
-        EXPECT_THAT(failureOf(client.get(server.url(path))), Failed(unknown, true)) << path;
-    }
-    EXPECT_EQ(await(client.get(server.url("/fits"))).body, "fits");
-}
-
-/// Keeps sending `piece` while the client reads, up to `limit` bytes; gives how many it had sent when the request
-/// ended.
-qsizetype sendWhileRead(const ReceivedRequest& request, const QByteArray& piece, qsizetype limit,
-                        const Task<HttpResponse>& task) {
-    qsizetype sent = 0;
-    while (!task.isReady() && sent < limit && request.isConnected()) {
-        if (request.socket->bytesToWrite() < 4 * piece.size()) {
-            request.write(piece);
-            sent += piece.size();
-        }
-        processPendingEvents();
-    }
-    return sent;
-}
-
-TEST_F(Http, RefusesAHeaderBlockPastTheLimitWhileItComes) {
-    const QByteArray field = "X-Field: " + QByteArray(1000, 'a') + "\r\n";
-    const QByteArray line = "X-Line: " + QByteArray(1 << 16, 'a');
-    // The last is a whole block of 1 MiB, and the server then waits.
-    const std::tuple<const char*, QByteArray, qsizetype> cases[] = {{"endless fields", field.repeated(16), 64 << 20},
-                                                                    {"an endless field", line, 64 << 20},
-                                                                    {"a huge block", field.repeated(16), 1 << 20}};
-    for (const auto& [name, piece, limit] : cases) {
-        server.requests.clear();
-        server.stall("/");
-        auto task = client.get(server.url(), {.receiveTimeout = 1h});
-        ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1; }));
-        const ReceivedRequest request = server.requests[0];
-        request.write("HTTP/1.1 200 OK\r\n");
-        // Nothing moves the clock: the refusal comes from the size alone, with the server still sending.
-        const qsizetype sent = sendWhileRead(request, piece, limit, task);
-        EXPECT_LT(sent, 8 << 20) << name;
-        request.write("\r\n");
-        ASSERT_TRUE(waitUntil([&] { return task.isReady(); })) << name;
-        const HttpError error = failureOf(std::move(task));
-        EXPECT_THAT(error, Failed(unknown, true)) << name;
-        EXPECT_EQ(errorText(error), "The response headers are too large or missing") << name;
-        request.cutOff();
-    }
-
-    // Within what libcurl takes itself (100 KiB in a line, 300 KiB in all, any number of fields), so that only the
-    // program's own limits refuse them. The server then waits, and the clock stands still.
-    const auto fields = [](int count, qsizetype size) {
-        QByteArray block;
-        for (int index = 0; index < count; ++index) {
-            block += "X-Field-" + QByteArray::number(index) + ": " + QByteArray(size, 'a') + "\r\n";
-        }
-        return block;
-    };
-    const std::pair<const char*, QByteArray> blocks[] = {{"101 small fields", fields(101, 1)},
-                                                         {"a field of 80 KiB", fields(1, 80 * 1024)},
-                                                         {"270 KiB in fields of 54 KiB", fields(5, 54 * 1024)}};
-    for (const auto& [name, block] : blocks) {
-        server.requests.clear();
-        server.stall("/");
-        auto task = client.get(server.url(), {.receiveTimeout = 1h});
-        ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1; }));
-        const ReceivedRequest request = server.requests[0];
-        request.write("HTTP/1.1 200 OK\r\n" + block);
-        ASSERT_TRUE(waitUntil([&] { return task.isReady() || request.socket->bytesToWrite() == 0; })) << name;
-        for (int turn = 0; turn < 20 && !task.isReady(); ++turn) {
-            processPendingEvents();
-        }
-        ASSERT_TRUE(task.isReady()) << name << ": the client took the whole block and waits for more";
-        EXPECT_EQ(errorOf(std::move(task)), "The response headers are too large or missing") << name;
-        request.cutOff();
-    }
-    server.answer("/fits", {.headers = {{"X-Field", QString(60 * 1024, 'a')}}, .body = "fits"});
-    EXPECT_EQ(await(client.get(server.url("/fits"))).body, "fits");
-}
-
-TEST_F(Http, ABodyCutOffBeforeItsEndIsAConnectionErrorOverHttpAndHttps) {
-    const auto trust = trustTestCertificate();
-    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n";
-    const QByteArray piece = "4000\r\n" + QByteArray(0x4000, 'x') + "\r\n";
-    const QByteArray packed = qCompress(QByteArray(100'000, 'y')).sliced(4);
-    const QByteArray bytes[] = {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf",
-                                chunked,
-                                chunked + "4\r\nha",
-                                chunked + piece.repeated(64),
-                                chunked + piece.repeated(64) + "4000\r\nxx",
-                                "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" +
-                                    QByteArray::number(packed.size(), 16) + "\r\n" + packed + "\r\n"};
-    for (const Tls tls : {Tls::off, Tls::on}) {
-        TestServer rude(tls);
-        rude.stall("/");
-        for (const QByteArray& response : bytes) {
-            for (const bool atOnce : {true, false}) {
-                rude.requests.clear();
-                auto task = client.get(rude.url());
-                ASSERT_TRUE(waitUntil([&] { return rude.requests.size() == 1; }));
-                const ReceivedRequest& request = rude.requests[0];
-                request.write(response);
-                // Cut off with the last bytes, or once they have left.
-                if (!atOnce) {
-                    ASSERT_TRUE(waitUntil([&] { return request.socket->bytesToWrite() == 0; }));
-                    processPendingEvents();
-                }
-                request.cutOff();
-                EXPECT_THAT(failureOf(std::move(task)), Failed(connectionError, true))
-                    << response.constData() << (tls == Tls::on ? " over https" : " over http") << atOnce;
-            }
-        }
-    }
-}
-
 TEST_F(Http, ARequestThatChangesDataIsNeverSentTwice) {
     const auto trust = trustTestCertificate();
     for (const Tls tls : {Tls::off, Tls::on}) {
@@ -356,81 +185,6 @@ TEST_F(Http, ARequestThatChangesDataIsNeverSentTwice) {
             EXPECT_EQ(rude.requests.size(), 1);
         }
     }
-}
-
-TEST_F(Http, ADamagedResponseIsNoSuccess) {
-    const auto trust = trustTestCertificate();
-    TestServer secure(Tls::on);
-    for (const char* bytes :
-         {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf",
-          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n",
-          "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 8\r\n\r\nnot gzip", "SSH-2.0-server\r\n\r\n"}) {
-        secure.on("/", [bytes](const ReceivedRequest& request) {
-            request.write(bytes);
-            request.cutOff();
-        });
-        EXPECT_THROW(await(client.get(secure.url())), HttpError) << bytes;
-    }
-}
-
-TEST_F(Http, BoundsTheBodyAlsoWhenItIsCompressed) {
-    const QByteArray body(1'000'000, 'x');
-    server.answer("/plain", {.body = body});
-    // qCompress gives a zlib stream behind four bytes of length.
-    server.answer("/packed", {.headers = {{"Content-Encoding", "deflate"}}, .body = qCompress(body).sliced(4)});
-    for (const char* path : {"/plain", "/packed"}) {
-        EXPECT_EQ(await(client.get(server.url(path), {.maxBodySize = body.size()})).body.size(), body.size());
-        EXPECT_EQ(errorOf(client.get(server.url(path), {.maxBodySize = body.size() - 1})), "The response is too large");
-    }
-}
-
-TEST_F(Http, FollowsRedirectsWithinTheLimitAndKeepsCredentialsAtHome) {
-    TestServer other;
-    server.answer("/a", redirectTo("b"));
-    server.answer("/b", redirectTo(other.origin() + "/c", 308));
-    other.answer("/c", {.body = "there"});
-
-    const auto response = await(client.get(server.url("/a"), {.headers = {{"Authorization", "x"}}, .maxRedirects = 2}));
-    EXPECT_EQ(response.body, "there");
-    EXPECT_EQ(response.url, other.url("/c"));
-    EXPECT_EQ(server.requests[1].headers.value("Authorization"), "x");
-    EXPECT_EQ(other.requests[0].headers.value("Authorization"), std::nullopt);
-
-    EXPECT_EQ(errorOf(client.get(server.url("/a"), {.maxRedirects = 1})), "Too many redirects");
-    EXPECT_THAT(errorOf(client.get(server.url("/a"), {.followRedirects = false})), HasText("status 302"));
-    EXPECT_THAT(errorOf(client.send({.method = "POST", .url = server.url("/b"), .body = "x"})), HasText("status 308"));
-    EXPECT_EQ(other.requests.size(), 1);
-}
-
-TEST_F(Http, NeverFollowsARedirectFromHttpsToHttp) {
-    const auto trust = trustTestCertificate();
-    TestServer secure(Tls::on);
-    TestServer other(Tls::on);
-    server.answer("/nodes", {.body = "rewritten"});
-    other.answer("/nodes", {.body = "safe"});
-    for (const int status : {301, 302, 303, 307, 308}) {
-        secure.answer("/down", redirectTo(server.url("/nodes").toString(), status));
-        const HttpError error = failureOf(client.get(secure.url("/down?token=secret")));
-        EXPECT_THAT(error, Failed(connectionError, true)) << status;
-        EXPECT_FALSE(errorText(error).contains("secret"));
-    }
-    secure.answer("/down", redirectTo(server.url("/nodes").toString(), 303));
-    EXPECT_THAT(failureOf(client.send({.method = "POST", .url = secure.url("/down"), .body = "order"})),
-                Failed(connectionError, true));
-    EXPECT_TRUE(server.requests.isEmpty());
-
-    server.answer("/up", redirectTo(secure.url("/across").toString()));
-    secure.answer("/across", redirectTo(other.url("/nodes").toString()));
-    EXPECT_EQ(await(client.get(server.url("/up"))).body, "safe");
-}
-
-TEST_F(Http, RefusesOtherSchemesAndForgedHeaders) {
-    for (const char* address : {"file:///etc/passwd", "file://localhost/etc/passwd", "data:,x", "qrc:/x", "ftp://h/"}) {
-        EXPECT_THAT(failureOf(client.get(QUrl(address))), Failed(unknown, false)) << address;
-        server.answer("/", redirectTo(address));
-        EXPECT_THAT(failureOf(client.get(server.url())), Failed(unknown, true)) << address;
-    }
-    EXPECT_THAT(failureOf(client.get(server.url(), {.headers = {{"A", "b\r\nC: d"}}})), Failed(unknown, false));
 }
 
 TEST_F(Http, VerifiesCertificatesAndTrustsTheNamedFile) {
@@ -474,104 +228,6 @@ TEST_F(Http, CancellingOrDroppingTheClientHangsUp) {
     shortLived.reset();
     EXPECT_THROW(await(std::move(orphan)), TaskCancelled);
     EXPECT_TRUE(waitUntil([&] { return std::ranges::none_of(server.requests, &ReceivedRequest::isConnected); }));
-}
-
-/// A zstd frame that holds fewer than 256 bytes as they are.
-QByteArray zstdFrame(const QByteArray& content) {
-    const quint32 block = 1 | (static_cast<quint32>(content.size()) << 3);
-    return QByteArray("\x28\xb5\x2f\xfd\x20", 5) + static_cast<char>(content.size()) + static_cast<char>(block & 0xff) +
-           static_cast<char>((block >> 8) & 0xff) + static_cast<char>(block >> 16) + content;
-}
-
-/// A zstd frame of `blocks` blocks of 128 KiB of zeros, which take four bytes each.
-QByteArray zstdBomb(int blocks) {
-    const quint64 size = static_cast<quint64>(blocks) << 17;
-    QByteArray frame("\x28\xb5\x2f\xfd\xe0", 5);
-    for (int shift = 0; shift < 64; shift += 8) {
-        frame += static_cast<char>((size >> shift) & 0xff);
-    }
-    for (int index = 0; index < blocks; ++index) {
-        // The last flag, the type of a block that repeats one byte, and its size.
-        const quint32 block = (index == blocks - 1 ? 1 : 0) | (1 << 1) | ((1U << 17) << 3);
-        frame += static_cast<char>(block & 0xff);
-        frame += static_cast<char>((block >> 8) & 0xff);
-        frame += static_cast<char>(block >> 16);
-        frame += '\0';
-    }
-    return frame;
-}
-
-/// In the gzip form, or as a zlib stream for deflate.
-QByteArray compressed(const QByteArray& content, bool isGzip) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, isGzip ? 31 : 15, 9, Z_DEFAULT_STRATEGY);
-    QByteArray output(static_cast<qsizetype>(deflateBound(&stream, content.size())), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
-    stream.avail_in = static_cast<uInt>(content.size());
-    stream.next_out = reinterpret_cast<Bytef*>(output.data());
-    stream.avail_out = static_cast<uInt>(output.size());
-    deflate(&stream, Z_FINISH);
-    output.truncate(static_cast<qsizetype>(stream.total_out));
-    deflateEnd(&stream);
-    return output;
-}
-
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-constexpr bool isBuiltWithSanitizers = true;
-#else
-constexpr bool isBuiltWithSanitizers = false;
-#endif
-
-TEST_F(Http, TakesOnlyTheEncodingsItAsksForAndOneLayerOfThem) {
-    const QByteArray nodes = "proxies: []";
-    const QByteArray zeros(64 << 20, '\0');
-    const std::tuple<const char*, QString, QByteArray> refused[] = {
-        {"five layers of zstd", "zstd, zstd, zstd, zstd, zstd",
-         zstdFrame(zstdFrame(zstdFrame(zstdFrame(zstdFrame(nodes)))))},
-        {"zstd, which was not asked for", "zstd", zstdFrame(nodes)},
-        {"a zstd frame of 1 GiB", "zstd", zstdBomb(8192)},
-        {"gzip twice", "gzip, gzip", compressed(compressed(nodes, true), true)},
-        {"deflate over gzip", "deflate, gzip", compressed(compressed(nodes, true), false)},
-        {"an unknown encoding", "br", nodes},
-        {"gzip that is not", "gzip", nodes}};
-    for (const auto& [name, encoding, body] : refused) {
-        server.answer("/", {.headers = {{"Content-Encoding", encoding}}, .body = body});
-        const HttpError error = failureOf(client.get(server.url()));
-        EXPECT_THAT(error, Failed(unknown, true)) << name;
-        EXPECT_EQ(errorText(error), "The response cannot be read") << name;
-    }
-    server.on("/", [](const ReceivedRequest& request) {
-        request.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n");
-    });
-    EXPECT_EQ(errorOf(client.get(server.url())), "The response cannot be read");
-
-    const std::tuple<const char*, QString, QByteArray> taken[] = {{"gzip", "gzip", compressed(nodes, true)},
-                                                                  {"deflate", "Deflate", compressed(nodes, false)},
-                                                                  {"none", "identity", nodes}};
-    for (const auto& [name, encoding, body] : taken) {
-        server.answer("/", {.headers = {{"Content-Encoding", encoding}}, .body = body});
-        EXPECT_EQ(await(client.get(server.url())).body, nodes) << name;
-        EXPECT_EQ(server.requests.last().headers.value("Accept-Encoding"), "gzip, deflate");
-    }
-
-    // A bomb in what it asks for ends at the body's bound, with the decoder's memory and the body's together below
-    // 64 MiB more than before.
-    for (const bool isGzip : {true, false}) {
-        server.answer(
-            "/", {.headers = {{"Content-Encoding", isGzip ? "gzip" : "deflate"}}, .body = compressed(zeros, isGzip)});
-        QFile peak("/proc/self/clear_refs");
-        ASSERT_TRUE(peak.open(QFile::WriteOnly) && peak.write("5") == 1);
-        peak.close();
-        const qint64 before = memoryOf(QCoreApplication::applicationPid()).first;
-        const HttpError error = failureOf(client.get(server.url()));
-        EXPECT_EQ(errorText(error), "The response is too large");
-        EXPECT_EQ(error.failure, HttpFailure::tooLarge);
-        // The sanitizers keep what is freed aside for a while, so there the figure tells nothing of what is held.
-        if (!isBuiltWithSanitizers) {
-            EXPECT_LT(memoryOf(QCoreApplication::applicationPid()).second - before, 64 * 1024)
-                << (isGzip ? "gzip" : "deflate");
-        }
-    }
 }
 
 TEST_F(Http, TheChosenProxyIsTheOnlyChoiceWhateverNoProxySays) {
@@ -680,17 +336,17 @@ TEST_F(Http, ARequestForOutsideContentReachesNothingOnThisMachineOrItsNetwork) {
         "127.0.0.1",  "localhost", "LocalHost", "0x7f000001", "0X7F.0.0.1",         "2130706433",     "127.1",
         "0177.0.0.1", "127.0.1",   "0.0.0.0",   "0",          "[::ffff:127.0.0.1]", "[::ffff:7f00:1]"};
     for (const QString& host : direct) {
+        SCOPED_TRACE("direct to " + host.toStdString());
         const QUrl url("http://" + host + port + "/picture");
-        ASSERT_TRUE(url.isValid()) << qPrintable(host);
+        EXPECT_TRUE(url.isValid());
         local.requests.clear();
         const HttpError error = failureOf(client.get(url, outside));
-        EXPECT_EQ(error.failure, HttpFailure::localAddress) << qPrintable(host);
-        EXPECT_FALSE(error.mayHaveReachedServer) << qPrintable(host);
-        EXPECT_TRUE(local.requests.isEmpty()) << qPrintable(host);
+        EXPECT_EQ(error.failure, HttpFailure::localAddress);
+        EXPECT_FALSE(error.mayHaveReachedServer);
+        EXPECT_TRUE(local.requests.isEmpty());
         // Else it does reach the listener: the refusal is the rule's.
-        const auto reached = [&] { return await(client.get(url)).body; };
         if (host != "0" && !host.contains("::")) {
-            EXPECT_EQ(reached(), "local") << qPrintable(host);
+            EXPECT_EQ(bodyOf(client.get(url)), "local");
         }
     }
 
@@ -715,15 +371,16 @@ TEST_F(Http, ARequestForOutsideContentReachesNothingOnThisMachineOrItsNetwork) {
         if (!url.isValid() || url.host().isEmpty()) {
             continue;
         }
+        SCOPED_TRACE("through a proxy to " + host.toStdString());
         proxy.requests.clear();
         const HttpError error = failureOf(proxied.get(url, outside));
-        EXPECT_EQ(error.failure, HttpFailure::localAddress) << qPrintable(host);
-        EXPECT_TRUE(proxy.requests.isEmpty()) << qPrintable(host);
+        EXPECT_EQ(error.failure, HttpFailure::localAddress);
+        EXPECT_TRUE(proxy.requests.isEmpty());
     }
     // Addresses out on the internet go on, and with them a redirect that comes back home is refused.
     for (const char* address : {"http://93.184.215.14/picture", "http://172.32.0.1/", "http://[2001:db8::1]/",
                                 "http://example.com/", "http://localhost.example/"}) {
-        EXPECT_EQ(await(proxied.get(QUrl(address), outside)).body, "proxied") << address;
+        EXPECT_EQ(bodyOf(proxied.get(QUrl(address), outside)), "proxied") << address;
     }
     proxy.on("/away", [](const ReceivedRequest& request) { request.answer(redirectTo("http://127.1/picture")); });
     proxy.requests.clear();

@@ -67,7 +67,8 @@ TEST_F(CoreRequests, AProtectedProfileKeepsNothingThatAPlainOneWouldLose) {
         "ebpf":{"redirect-to-tun":["eth0"]},"ntp":{"enable":true,"write-to-system":true},"mode":"global"})")
                                      .as_object();
     json::object plain = payload;
-    dropClosedKeys(plain);
+    LeftOut leftOut;
+    dropClosedKeys(plain, leftOut);
     ASSERT_EQ(jsonText(plain), R"({"external-controller":"0.0.0.0:9090","ntp":{"enable":true},"mode":"global"})");
 
     const PatchClashConfig settings{.hosts = {{"a.test", "1.1.1.1 2.2.2.2"}}, .geoAutoUpdate = true};

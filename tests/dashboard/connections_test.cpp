@@ -190,7 +190,10 @@ TEST_F(Connections, ClosingOneOrAllAsksTheCoreAndRefreshesAndARowOpensItsDetails
 
     core.answer(ActionMethod::closeConnection, true);
     const qsizetype polls = requestCount(ActionMethod::getConnections);
-    screen->click(toolkitMessages::close() + " tcp://one.example/10.0.0.1:443");
+    // Each row's Close is told apart as the row is, by when and by what as well as by its address.
+    const QString row = screen->nameStartingWith("tcp://one.example/10.0.0.1:443");
+    EXPECT_NE(row, "tcp://one.example/10.0.0.1:443");
+    screen->click(toolkitMessages::close() + " " + row);
     EXPECT_EQ(jsonText(core.awaitRequest(ActionMethod::closeConnection).data), "\"1\"");
     core.awaitRequest(ActionMethod::getConnections);
     EXPECT_EQ(requestCount(ActionMethod::getConnections), polls + 1);
@@ -226,7 +229,7 @@ TEST_F(ConnectionJourney, ACurlConnectionIsListedShowsItsDetailsAndEndsWhenClose
     EXPECT_TRUE(screen->shows("DIRECT"));
     screen->press(Qt::Key_Escape);
 
-    screen->click(toolkitMessages::close() + " " + title);
+    screen->click(toolkitMessages::close() + " " + screen->nameStartingWith(title));
     EXPECT_TRUE(waitUntil([&] { return curl.state() == QProcess::NotRunning; }));
     EXPECT_TRUE(waitUntil([&] {
         clock.advance(100ms);

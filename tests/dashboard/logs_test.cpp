@@ -4,7 +4,9 @@
 #include "l10n/messages.h"
 #include "state/logs.h"
 #include "state/run_state.h"
+#include "support/kit/assistive_technology.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 
 namespace veltora::test {
@@ -87,7 +89,15 @@ TEST_F(Logs, ArrivalsShowOncePerWindowAndEachEntryKeepsItsRowWhileOldOnesDrop) {
     EXPECT_TRUE(screen->shows("third"));
     screen->click(toolkitMessages::remove() + " error");
     EXPECT_EQ(list->property("count").toInt(), 5);
-    // The level's chip is the pointer's shortcut: the keyboard does not stop at one on every line.
+    // The level's chip is the pointer's shortcut: assistive technology reads it as the text it is, and the keyboard
+    // does not stop at one on every line.
+    {
+        const AssistiveTechnology technology;
+        QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(findWithin(*third, "text", "error"));
+        ASSERT_NE(chip, nullptr);
+        EXPECT_EQ(chip->role(), QAccessible::StaticText);
+        EXPECT_EQ(bridgeActions(chip), QStringList());
+    }
     for (int stop = 0; stop < 12; ++stop) {
         screen->press(Qt::Key_Tab);
         EXPECT_FALSE(QStringList({"debug", "info", "warning", "error"}).contains(screen->focusedName()));

@@ -424,10 +424,11 @@ TEST_F(AppSettingsPages, TheRecorderTakesEveryChordButABareTabOrEscapeWhichMoveO
     };
     open();
     // Chords of Tab, Escape and Enter are recorded like any other, and so is Enter alone: it is refused on Confirm.
+    // Each is heard as the list of hot keys writes it.
     pressKeys({leftControl, keyboardKey(0x2B)});
-    EXPECT_TRUE(screen->shows("CTRL TAB"));
+    EXPECT_TRUE(screen->shows("CTRL+TAB"));
     pressKeys({leftShift, keyboardKey(0x29)});
-    EXPECT_TRUE(screen->shows("SHIFT ESCAPE"));
+    EXPECT_TRUE(screen->shows("SHIFT+ESCAPE"));
     pressKeys({keyboardKey(0x28)});
     EXPECT_TRUE(screen->shows("ENTER"));
     EXPECT_EQ(screen->focusedName(), "ENTER");

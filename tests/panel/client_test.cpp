@@ -166,8 +166,8 @@ TEST_F(PanelClient, NeverFollowsTheSecurePanelToPlainHttp) {
     };
     XboardClient single(clock, {.apiBaseUrl = secure.origin()});
     EXPECT_EQ(errorOf(single.xboardRequest({.method = "POST", .path = "/passport/auth/login"})),
-              "Unable to connect to Xboard");
-    EXPECT_EQ(errorOf(single.xboardRequest({.path = "/user/info"})), "Unable to connect to Xboard");
+              messages::redirectToHttp());
+    EXPECT_EQ(errorOf(single.xboardRequest({.path = "/user/info"})), messages::redirectToHttp());
     EXPECT_THAT(second.requests, testing::IsEmpty());
 }
 

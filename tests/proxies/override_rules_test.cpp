@@ -119,7 +119,7 @@ protected:
         open([](const QObject* context) { return openProfileOverride(context, openedProfile); });
     }
     /// The rule dialog's type button, which is heard with the type that it shows.
-    void openTypePicker() { screen->click(screen->nameStartingWith(messages::ruleName())); }
+    void openTypePicker() { screen->click(screen->nameStartingWith(messages::ruleType())); }
     void openCustom() {
         open([](const QObject* context) { return openCustomRules(context, openedProfile); });
     }

@@ -8,6 +8,7 @@
 #include "state/proxies/groups.h"
 #include "state/run_state.h"
 #include "state/settings.h"
+#include "support/kit/assistive_technology.h"
 #include "support/kit/kit_test.h"
 
 #include <QAccessible>
@@ -401,6 +402,36 @@ TEST_F(ProxiesList, FoldingTheGroupOfThePinnedHeaderJumpsBackToItsHeader) {
     EXPECT_TRUE(waitUntil([&] { return screen->settle(), isInView("v0"); }))
         << "The list stands at the folded header, not somewhere among the next group's nodes";
     EXPECT_TRUE(isInView(toolkitMessages::expand() + " Main"));
+}
+
+TEST_F(ProxiesList, AssistiveTechnologyHearsTheHeaderAtTheTopOnceWhetherOrNotItsCopyIsPinnedOverIt) {
+    container().set(groupsProvider, {groupOf("Main", numbered("m", 40)), groupOf("Video", numbered("v", 40))});
+    unfold({"Main", "Video"});
+    show();
+    const AssistiveTechnology technology;
+    // Every interface that a reader finds of each name, out of sight or not.
+    const auto heard = [&](const QString& name) {
+        int count = 0;
+        std::vector<QAccessibleInterface*> todo{QAccessible::queryAccessibleInterface(window.get())};
+        while (!todo.empty()) {
+            QAccessibleInterface* node = todo.back();
+            todo.pop_back();
+            count += node->text(QAccessible::Name) == name && !node->state().invisible ? 1 : 0;
+            for (int index = 0; index < node->childCount(); ++index) {
+                todo.push_back(node->child(index));
+            }
+        }
+        return count;
+    };
+    const QString collapse = toolkitMessages::collapse() + " ";
+    for (const char* where : {"at the top", "scrolled into the group", "scrolled to the next group"}) {
+        if (where != std::string_view("at the top")) {
+            screen->wheel(where == std::string_view("scrolled into the group") ? "m8" : "m30", -3);
+            screen->settle();
+        }
+        EXPECT_EQ(pinnedGroup() == "Video" ? heard(collapse + "Video") : heard(collapse + "Main"), 1) << where;
+        EXPECT_EQ(heard(messages::delayTest() + " " + pinnedGroup()), 1) << where;
+    }
 }
 
 TEST_F(ProxiesList, TheListIsFoundWhereItWasLeftAfterTheLayoutOrThePageWasBuiltAnew) {

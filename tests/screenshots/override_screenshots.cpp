@@ -189,7 +189,7 @@ TEST_F(OverrideScreens, GlobalRules) {
     shoot("rule-type-options", [&] {
         open(openAddedRules(window.get()));
         screen->click(messages::add());
-        screen->click(messages::choiceOfSetting(messages::ruleName(), "DOMAIN"));
+        screen->click(messages::choiceOfSetting(messages::ruleType(), "DOMAIN"));
     });
     const Id switchedOff = await(database.rulesDao.rulesOfProfileScene().get()).first().id;
     await(setGlobalRuleEnabled(&container(), profileId, switchedOff, false));

@@ -45,6 +45,9 @@ TEST_F(PanelPages, NoticesAndKnowledge) {
         ASSERT_EQ(screen->focusedName(), "Maintenance on Sunday night");
         ASSERT_TRUE(screen->tabTo("the guide"));
     });
+    // A closed row that the keyboard reached shows its whole ring, inside the card that clips it.
+    shoot("notice-closed-by-keyboard", "NoticesPage {}", "20% off every plan",
+          [this] { ASSERT_TRUE(screen->tabTo("20% off every plan")); });
     shoot("knowledge-base", "KnowledgeBasePage {}", "Coupons and gift cards");
 }
 

@@ -17,6 +17,7 @@ namespace veltora::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::Not;
 
 const QByteArray oldYaml = "rules: ['MATCH,DIRECT']";
 const QByteArray newYaml = "rules: ['MATCH,REJECT']";
@@ -200,6 +201,71 @@ TEST_F(ProfilesTest, TheCoreChecksADownloadWithoutOpeningFilesOutsideTheHome) {
                 HasText("yaml"));
 }
 
+/// Keeps each configuration that the stand-in core is asked to check or to run.
+class CheckedProfilesTest : public ProfilesTest {
+protected:
+    void SetUp() override {
+        QDir().mkpath(kept);
+        qputenv("VELTORA_STAND_IN_CONFIGS", kept.toUtf8());
+        ProfilesTest::SetUp();
+    }
+    void TearDown() override { qunsetenv("VELTORA_STAND_IN_CONFIGS"); }
+
+    /// The last configuration that the core was handed by `method`.
+    QByteArray lastKept(const QString& method) const {
+        const QStringList names = QDir(kept).entryList({"*-" + method + ".yaml"}, QDir::Files, QDir::Name);
+        return names.isEmpty() ? "(none)" : readFile(kept + '/' + names.last());
+    }
+
+    QString kept = home.root.filePath("kept");
+};
+
+TEST_F(CheckedProfilesTest, TheCoreChecksTheConfigurationThatItRuns) {
+    QByteArray hostile = "mixed-port: 7005\nport: 7001\nsocks-port: 7002\nredir-port: 7003\ntproxy-port: 7004\n"
+                         "allow-lan: true\n";
+    for (const char* spelling : {"external-controller", "External-Controller", "EXTERNAL_CONTROLLER",
+                                 "externalController", "' external-controller'", "\"external\\u2011controller\"",
+                                 "\"external-controller\\u3164\"", "\"external-controller\\uFE0F\""}) {
+        hostile += QByteArray(spelling) + ": 0.0.0.0:9090\n";
+    }
+    hostile += "tun: {enable: true, device: evil0, auto-redirect: true, include-uid: [0], strict-route: true}\n"
+               "dns: {enable: true, listen: '0.0.0.0:53', nameserver: [1.1.1.1]}\n"
+               "DNS: {enable: true, listen: '0.0.0.0:54'}\n"
+               "proxies:\n"
+               "  - {name: a, type: http, server: 127.0.0.1, port: 1, ca: '-----BEGIN/../../../../etc/shadow',\n"
+               "     plugin-opts: {certificate: /etc/shadow, private-key: /etc/shadow},\n"
+               "     xhttp-opts: {download-settings: {certificate: /etc/shadow}}}\n"
+               "proxy-providers:\n"
+               "  inline: {type: inline, payload: [{name: b, type: http, server: 127.0.0.1, port: 2,\n"
+               "           certificate: /etc/shadow, realm-opts: {ca: /etc/shadow}}]}\n"
+               "proxy-groups: [{name: Main, type: select, proxies: [a], use: [inline]}]\n"
+               "rules: ['MATCH,Main']\n";
+    server.answer("/sub", {.body = hostile});
+    const LogRecorder log;
+    const Profile profile = addFromServer();
+    EXPECT_EQ(readFile(home.paths.profileFilePath(profile.id)), hostile);
+
+    const QByteArray checked = lastKept("validateConfig");
+    const QByteArray ran = lastKept("setupConfig");
+    EXPECT_EQ(checked, ran);
+    for (const char* theirs : {"/etc/shadow", "-----BEGIN", "evil0", "auto-redirect", "include-uid", "strict-route",
+                               "9090", "700", "0.0.0.0:5", "DNS", "allow-lan: true"}) {
+        EXPECT_THAT(checked, Not(HasText(theirs)));
+        EXPECT_THAT(ran, Not(HasText(theirs)));
+    }
+    EXPECT_THAT(ran, HasText(QByteArray("mixed-port: ") + QByteArray::number(config.patchClashConfig.mixedPort)));
+
+    // Once for the profile, though it was checked and then run.
+    for (const char* what : {R"(ca of the proxy "a")", R"(xhttp-opts/download-settings/certificate of the proxy "a")",
+                             R"(certificate of the proxy "b" in the payload of the provider "inline")", "tun section",
+                             "other spelling of external-controller", "other spelling of dns"}) {
+        const QString line = QString("[APP] Left out of the core's configuration: the profile's %1, since").arg(what);
+        EXPECT_EQ(std::ranges::count_if(log.entries, [&](const Log& entry) { return entry.payload.startsWith(line); }),
+                  1)
+            << what;
+    }
+}
+
 TEST_F(ProfilesTest, TheNextStartRemovesTheDownloadsThatAKilledRunLeft) {
     writeFileCreating(home.paths.tempDownloadPath(), newYaml);
     writeFileCreating(home.paths.tempDownloadPath(), newYaml);
@@ -275,15 +341,28 @@ TEST_F(ProfilesTest, MirrorsAreTriedInTurnButNeverWithAnotherProvidersToken) {
     EXPECT_THAT(errorOf([&] { importedFrom(foreign); }), HasText("Network exception"));
 }
 
-TEST_F(ProfilesTest, ASubscriptionIsNeverFollowedFromHttpsToHttp) {
+TEST_F(ProfilesTest, ARefusedRedirectOfASubscriptionSaysWhy) {
     const auto trust = trustTestCertificate();
     TestServer secure(Tls::on);
     server.answer("/nodes", {.body = newYaml});
-    secure.answer("/sub", {.status = 302, .headers = {{"Location", server.url("/nodes").toString()}}});
-    const QString address = secure.url("/sub?token=secret").toString();
-    EXPECT_EQ(errorOf([&] { await(action().importSubscriptionUrl({.url = address})); }),
-              messages::unknownNetworkError());
-    EXPECT_THAT(secure.requests, testing::SizeIs(1));
+    secure.answer("/down", {.status = 302, .headers = {{"Location", server.url("/nodes").toString()}}});
+    secure.answer("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
+    secure.answer("/file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+    secure.answer("/ftp", {.status = 302, .headers = {{"Location", "ftp://127.0.0.1/nodes"}}});
+    // The words say why, where checking the network would not help, and the log names it.
+    const std::tuple<const char*, QString, QString, qsizetype> cases[] = {
+        {"/down", messages::redirectToHttp(), "type=redirectToHttp", 1},
+        {"/loop", messages::tooManyRedirects(), "type=tooManyRedirects", 6},
+        {"/file", messages::redirectToOtherScheme(), "type=redirectToOtherScheme", 1},
+        {"/ftp", messages::redirectToOtherScheme(), "type=redirectToOtherScheme", 1}};
+    for (const auto& [path, text, logged, requests] : cases) {
+        SCOPED_TRACE(path);
+        const LogRecorder log;
+        const QString address = secure.url(QString(path) + "?token=secret").toString();
+        EXPECT_EQ(errorOf([&] { await(action().importSubscriptionUrl({.url = address})); }), text);
+        EXPECT_THAT(log.text(), HasText(logged));
+        EXPECT_EQ(secure.requestsTo(path).size(), requests);
+    }
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_EQ(read(currentProfileIdProvider), std::nullopt);
 }

@@ -337,6 +337,81 @@ QList<QColor> coloursOf(const QString& language, const QString& text) {
     return colours;
 }
 
+TEST_F(CodeEditorTest, AssistiveTechnologyCountsCharactersWhereQtCountsUtf16Units) {
+    // A flag is two characters of four units, "é" a letter and a combining mark, and the CJK line one unit a character.
+    const QString flag = QString::fromUtf8("\U0001F1ED\U0001F1F0");
+    const QStringList lines{"- name: " + flag + " Hong Kong 01", QString::fromUtf8("  note: e\u0301t\u00e9"),
+                            QString::fromUtf8("  - 香港节点 ") + flag + flag + " end"};
+    const QString text = lines.join('\n');
+    const QList<uint> characters = text.toUcs4();
+    const auto at = [&](int from, int to) {
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + from, to - from);
+    };
+    open(text);
+    AssistiveTechnology technology;
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(editor)->textInterface();
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->characterCount(), characters.size());
+    EXPECT_EQ(read->text(0, -1), text);
+
+    // Every offset, by every unit, reads what the characters at those offsets are.
+    for (int offset = 0; offset < int(characters.size()); ++offset) {
+        int start = -1;
+        int end = -1;
+        const QString character = read->textAtOffset(offset, QAccessible::CharBoundary, &start, &end);
+        ASSERT_EQ(std::pair(start, end), std::pair(offset, offset + 1)) << "character " << offset;
+        EXPECT_EQ(character, at(offset, offset + 1)) << "character " << offset;
+        EXPECT_EQ(read->text(offset, offset + 1), character) << "character " << offset;
+        const QString line = read->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(line, at(start, end)) << "line at " << offset;
+        const QString word = read->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+        EXPECT_EQ(word, at(start, end)) << "word at " << offset;
+    }
+    const int hongKong = int(characters.indexOf(uint('H')));
+    EXPECT_EQ(hongKong, 11);
+    EXPECT_EQ(read->text(hongKong, hongKong + 12), "Hong Kong 01");
+    int start = -1;
+    int end = -1;
+    read->textAtOffset(hongKong, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, int(lines[0].toUcs4().size()) + 1));
+
+    // The caret, the selection and the edits go both ways in characters, and so do their events.
+    read->setSelection(0, hongKong, hongKong + 4);
+    EXPECT_EQ(editor->selectedText(), "Hong");
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    read->selection(0, &selectionStart, &selectionEnd);
+    EXPECT_EQ(std::pair(selectionStart, selectionEnd), std::pair(hongKong, hongKong + 4));
+    const int last = int(characters.size());
+    read->setCursorPosition(last - 3);
+    EXPECT_EQ(read->cursorPosition(), last - 3);
+    EXPECT_EQ(editor->cursorPosition(), text.size() - 3);
+    technology.clear();
+    QAccessibleEditableTextInterface* edit = QAccessible::queryAccessibleInterface(editor)->editableTextInterface();
+    ASSERT_NE(edit, nullptr);
+    edit->insertText(last - 4, flag);
+    EXPECT_TRUE(editor->text().endsWith(flag + flag + flag + " end")) << editor->text().toStdString();
+    EXPECT_EQ(technology.textChangesOf(editor), QStringList{QString("%1+%2").arg(last - 4).arg(flag)});
+    edit->deleteText(8, 10);
+    EXPECT_TRUE(editor->text().startsWith("- name:  Hong Kong 01")) << editor->text().toStdString();
+    EXPECT_EQ(technology.textChangesOf(editor).last(), QString("8-%1").arg(flag));
+    EXPECT_EQ(read->characterCount(), characters.size());
+}
+
+TEST_F(CodeEditorTest, AReadOnlyEditorOffersAssistiveTechnologyNoEdits) {
+    open("name: x\n", "yaml", /*readOnly=*/true);
+    AssistiveTechnology technology;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(editor);
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_EQ(accessible->editableTextInterface(), nullptr);
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->text(0, -1), "name: x\n");
+    editor->setReadOnly(false);
+    ASSERT_NE(accessible->editableTextInterface(), nullptr);
+    accessible->editableTextInterface()->insertText(0, "# ");
+    EXPECT_EQ(editor->text(), "# name: x\n");
+}
+
 TEST_F(CodeEditorTest, AssistiveTechnologyReadsReviewsAndEditsTheTextAndIsToldOfEachChange) {
     show(R"(Column {
         CodeEditor { width: 500; height: 200; language: "yaml"; Accessible.role: Accessible.EditableText; Accessible.name: "Profile A" }

@@ -181,12 +181,19 @@ TEST_F(ControlsTest, ADisabledSliderReadsDisabledAndOffersNothingToDo) {
     QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(&user->get("Text size"));
     EXPECT_TRUE(slider->state().disabled);
     EXPECT_EQ(slider->actionInterface()->actionNames(), QStringList());
+    // A reader on AT-SPI is offered what the bridge adds to anything with a value, and told whether it worked.
+    EXPECT_EQ(bridgeActions(slider), QStringList());
+    EXPECT_FALSE(doBridgeAction(slider, QAccessibleActionInterface::increaseAction()));
+    EXPECT_FALSE(doBridgeAction(slider, QAccessibleActionInterface::decreaseAction()));
     slider->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
-    slider->valueInterface()->setCurrentValue(1.3);
     EXPECT_DOUBLE_EQ(evaluate("value").toDouble(), 1.1);
     evaluate("enabled = true");
     EXPECT_FALSE(slider->state().disabled);
     EXPECT_EQ(slider->actionInterface()->actionNames().count(QAccessibleActionInterface::increaseAction()), 1);
+    EXPECT_EQ(bridgeActions(slider).count(QAccessibleActionInterface::increaseAction()), 1);
+    ASSERT_NE(slider->valueInterface(), nullptr);
+    slider->valueInterface()->setCurrentValue(1.3);
+    EXPECT_DOUBLE_EQ(evaluate("value").toDouble(), 1.3);
     QAccessible::setActive(false);
 }
 

@@ -222,6 +222,41 @@ TEST_F(DialogsTest, TheArrowsMoveTheChoiceOfAnOptionDialogAsInEveryRadioList) {
     }
 }
 
+TEST_F(DialogsTest, WhatASheetOrADialogCoversIsOutOfSightToAssistiveTechnologyWhileItIsOpen) {
+    show(R"(Item {
+        Component {
+            id: page
+            CommonPage { title: "Notices"; Button { text: "In the sheet" } }
+        }
+        Button { text: "Banner" }
+        Button { y: 100; text: "Sheet"; onClicked: Navigation.showSheet(page) }
+    })");
+    const AssistiveTechnology technology;
+    const auto showing = [&](const QString& name) {
+        return !QAccessible::queryAccessibleInterface(&user->get(name))->state().invisible;
+    };
+    EXPECT_TRUE(showing("Banner"));
+    user->click("Sheet");
+    user->settle();
+    EXPECT_FALSE(showing("Banner"));
+    EXPECT_FALSE(showing("Sheet"));
+    EXPECT_TRUE(showing("In the sheet"));
+
+    // A dialog over the sheet covers the sheet too, and what it covers comes back as each closes.
+    auto question = userInterface.showConfirmDialog({.text = "Sure?"});
+    user->settle();
+    EXPECT_FALSE(showing("In the sheet"));
+    EXPECT_FALSE(showing("Banner"));
+    user->press(Qt::Key_Escape);
+    await(std::move(question));
+    user->settle();
+    EXPECT_TRUE(showing("In the sheet"));
+    EXPECT_FALSE(showing("Banner"));
+    user->press(Qt::Key_Escape);
+    user->settle();
+    EXPECT_TRUE(showing("Banner"));
+}
+
 TEST_F(DialogsTest, ADialogScrollsByTheWheelAloneAndOverAnotherDialog) {
     QStringList options;
     for (int number = 1; number <= 40; ++number) {

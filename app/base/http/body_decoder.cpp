@@ -78,14 +78,18 @@ bool BodyDecoder::feed(QByteArrayView encoded, const Sink& sink) {
         }
         inflater.isStarted = true;
     }
-    // What comes after the end of the stream is not part of the body.
-    if (inflater.isEnded) {
-        return true;
-    }
     QByteArray output(outputPiece, Qt::Uninitialized);
     inflater.stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(encoded.data()));
     inflater.stream.avail_in = static_cast<uInt>(encoded.size());
-    while (inflater.stream.avail_in > 0 && !inflater.isEnded) {
+    while (inflater.stream.avail_in > 0) {
+        if (inflater.isEnded) {
+            // A gzip body may hold any number of members, one after another; after a deflate stream, or anything
+            // but a further member, nothing may follow.
+            if (m_kind != Kind::gzip || inflateReset(&inflater.stream) != Z_OK) {
+                return false;
+            }
+            inflater.isEnded = false;
+        }
         inflater.stream.next_out = reinterpret_cast<Bytef*>(output.data());
         inflater.stream.avail_out = static_cast<uInt>(output.size());
         const int result = inflate(&inflater.stream, Z_NO_FLUSH);

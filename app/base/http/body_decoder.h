@@ -26,9 +26,11 @@ public:
     BodyDecoder& operator=(BodyDecoder&&) noexcept;
     ~BodyDecoder();
 
-    /// False when the bytes cannot be decoded or `sink` said so.
+    /// False when the bytes cannot be decoded or `sink` said so. Every member of a gzip body is decoded, and anything
+    /// after the end of the stream that does not begin a further member cannot be decoded.
     bool feed(QByteArrayView encoded, const Sink& sink);
-    /// Whether the encoded stream came to its end: a body that stops short of it cannot be read.
+    /// Whether the encoded stream came to its end, its last member whole: a body that stops short of it cannot be
+    /// read.
     bool isComplete() const;
 
 private:

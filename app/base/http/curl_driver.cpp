@@ -1,6 +1,6 @@
 #include "base/http/curl_driver.h"
 
-#include "base/http/http_exchange.h"
+#include "base/error.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -17,12 +17,19 @@ std::shared_ptr<CurlDriver> CurlDriver::ofThisThread() {
     return driver;
 }
 
-CurlDriver::CurlDriver() : m_thread(QThread::currentThread()) {
-    m_multi = curlApi().multiInit();
-    curlApi().multiSetopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlDriver::onSocket);
-    curlApi().multiSetopt(m_multi, CURLMOPT_SOCKETDATA, this);
-    curlApi().multiSetopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlDriver::onTimer);
-    curlApi().multiSetopt(m_multi, CURLMOPT_TIMERDATA, this);
+CurlDriver::CurlDriver() : m_multi(curlApi().multiInit()), m_thread(QThread::currentThread()) {
+    if (m_multi == nullptr) {
+        throw Error("HTTP is not available: curl_multi_init failed");
+    }
+    const CURLMcode results[] = {curlApi().multiSetopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlDriver::onSocket),
+                                 curlApi().multiSetopt(m_multi, CURLMOPT_SOCKETDATA, this),
+                                 curlApi().multiSetopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlDriver::onTimer),
+                                 curlApi().multiSetopt(m_multi, CURLMOPT_TIMERDATA, this)};
+    if (const auto* failed = std::ranges::find_if(results, [](CURLMcode code) { return code != CURLM_OK; });
+        failed != std::end(results)) {
+        curlApi().multiCleanup(m_multi);
+        throw Error(QString("HTTP is not available: curl_multi_setopt failed with code %1").arg(*failed));
+    }
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
 }
@@ -39,11 +46,14 @@ void CurlDriver::assertThread() const {
     Q_ASSERT_X(QThread::currentThread() == m_thread, "CurlDriver", "used from a thread other than its own");
 }
 
-void CurlDriver::add(std::shared_ptr<CurlTransfer> transfer, CurlHandle handle) {
+std::optional<QString> CurlDriver::add(std::shared_ptr<CurlTransfer> transfer, CurlHandle handle) {
     assertThread();
     CURL* key = handle.get();
-    m_transfers.emplace(key, Transfer{.callbacks = std::move(transfer), .handle = std::move(handle)});
-    curlApi().multiAddHandle(m_multi, key);
+    if (const CURLMcode code = curlApi().multiAddHandle(m_multi, key); code != CURLM_OK) {
+        return QString("curl_multi_add_handle failed with code %1").arg(code);
+    }
+    m_transfers.emplace(key, Carried{.transfer = std::move(transfer), .handle = std::move(handle)});
+    return std::nullopt;
 }
 
 void CurlDriver::remove(CURL* handle) {
@@ -52,7 +62,7 @@ void CurlDriver::remove(CURL* handle) {
     if (found == m_transfers.end()) {
         return;
     }
-    Transfer owned = std::move(found->second);
+    Carried owned = std::move(found->second);
     m_transfers.erase(found);
     if (m_isActing) {
         m_removals.push_back(std::move(owned));
@@ -105,7 +115,7 @@ void CurlDriver::watch(CURL* handle, curl_socket_t socket, int what) {
 
 void CurlDriver::act(curl_socket_t socket, int events) {
     assertThread();
-    // An exchange that curl calls back may drop the last client of this driver.
+    // A listener that is told of its transfer may drop the last client of this driver.
     const std::shared_ptr<CurlDriver> self = shared_from_this();
     const auto watch = m_watches.find(socket);
     CURL* const reader = events == CURL_CSELECT_IN && watch != m_watches.end() ? watch->second.handle : nullptr;
@@ -113,8 +123,8 @@ void CurlDriver::act(curl_socket_t socket, int events) {
     m_isActing = true;
     curlApi().multiSocketAction(m_multi, socket, events, &running);
     if (const auto transfer = m_transfers.find(reader); reader != nullptr && transfer != m_transfers.end()) {
-        if (HttpExchange* exchange = transfer->second.callbacks->exchange) {
-            exchange->hasRead();
+        if (CurlTransferListener* listener = transfer->second.transfer->listener) {
+            listener->hasRead();
         }
     }
     m_isActing = false;
@@ -132,12 +142,12 @@ void CurlDriver::settle() {
             continue;
         }
         const auto found = m_transfers.find(message->easy_handle);
-        if (found != m_transfers.end() && found->second.callbacks->exchange != nullptr) {
-            found->second.callbacks->exchange->transferDone(message->data.result);
+        if (found != m_transfers.end() && found->second.transfer->listener != nullptr) {
+            found->second.transfer->listener->transferDone(message->data.result);
         }
     }
-    for (const Transfer& transfer : std::exchange(m_removals, {})) {
-        curlApi().multiRemoveHandle(m_multi, transfer.handle.get());
+    for (const Carried& carried : std::exchange(m_removals, {})) {
+        curlApi().multiRemoveHandle(m_multi, carried.handle.get());
     }
 }
 

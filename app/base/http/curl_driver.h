@@ -4,25 +4,37 @@
 #include "base/http/curl_library.h"
 
 #include <QSocketNotifier>
+#include <QString>
 #include <QTimer>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace veltora {
-
-class HttpExchange;
 
 struct CurlHandleDeleter {
     void operator()(CURL* handle) const { curlApi().easyCleanup(handle); }
 };
 using CurlHandle = std::unique_ptr<CURL, CurlHandleDeleter>;
 
-/// What curl's callbacks of a transfer are handed: its exchange, until that has gone. curl may still call back
-/// within the call in which the exchange went, so this outlives it, as long as the handle.
+/// Who is told what becomes of a transfer.
+class CurlTransferListener {
+public:
+    /// curl has read what came on the connection.
+    virtual void hasRead() = 0;
+    /// curl is done with the transfer.
+    virtual void transferDone(CURLcode code) = 0;
+
+protected:
+    ~CurlTransferListener() = default;
+};
+
+/// What the driver and curl's callbacks of a transfer are handed: its listener, until that has gone. curl may still
+/// call back within the call in which the listener went, so this outlives it, as long as the handle.
 struct CurlTransfer {
-    HttpExchange* exchange;
+    CurlTransferListener* listener;
     /// The request's header fields, which curl reads as long as it has the handle.
     curl_slist* headers = nullptr;
 
@@ -35,23 +47,26 @@ struct CurlTransfer {
 class CurlDriver : public std::enable_shared_from_this<CurlDriver> {
 public:
     /// The one of this thread, which its clients share, as they share what curl keeps of the authorities it has read.
+    /// Throws an `Error` when curl cannot make one.
     static std::shared_ptr<CurlDriver> ofThisThread();
 
+    /// Throws an `Error` when curl cannot make its multi handle.
     CurlDriver();
     ~CurlDriver();
     CurlDriver(const CurlDriver&) = delete;
     CurlDriver& operator=(const CurlDriver&) = delete;
 
-    /// Takes the handle, which it frees once the transfer is out.
-    void add(std::shared_ptr<CurlTransfer> transfer, CurlHandle handle);
-    /// Takes the transfer out at once, or after curl's current call when it is inside one. Its exchange is told
+    /// Takes the handle, which it frees once the transfer is out. Says why when curl refused to take it; the transfer
+    /// is then out already.
+    std::optional<QString> add(std::shared_ptr<CurlTransfer> transfer, CurlHandle handle);
+    /// Takes the transfer out at once, or after curl's current call when it is inside one. Its listener is told
     /// nothing more.
     void remove(CURL* handle);
 
 private:
     /// The handle goes first, before what it reads.
-    struct Transfer {
-        std::shared_ptr<CurlTransfer> callbacks;
+    struct Carried {
+        std::shared_ptr<CurlTransfer> transfer;
         CurlHandle handle;
     };
     /// Made with the socket, switched on and off as curl asks.
@@ -72,8 +87,8 @@ private:
     const QThread* m_thread;
     QTimer m_timer;
     std::map<curl_socket_t, Watch> m_watches;
-    std::map<CURL*, Transfer> m_transfers;
-    std::vector<Transfer> m_removals;
+    std::map<CURL*, Carried> m_transfers;
+    std::vector<Carried> m_removals;
     bool m_isActing = false;
 };
 

@@ -37,6 +37,12 @@ QString failureText(HttpFailure failure) {
         return "The response came too slowly";
     case tooLarge:
         return "The response is too large";
+    case tooManyRedirects:
+        return "Too many redirects";
+    case redirectToHttp:
+        return "Refused a redirect from https to http";
+    case redirectToOtherScheme:
+        return "Refused a redirect to an address that is not http or https";
     case localAddress:
         return "The address is on this machine or its local network";
     case proxyRefused:

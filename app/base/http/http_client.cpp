@@ -1,6 +1,7 @@
 #include "base/http/http_client.h"
 
 #include "base/async.h"
+#include "base/http/curl_failure.h"
 #include "base/http/curl_library.h"
 #include "base/http/http_exchange.h"
 #include "base/http/trusted_certificates.h"
@@ -51,12 +52,19 @@ std::optional<HttpRequest> redirectOf(HttpRequest request, const HttpResponse& r
         request.body.clear();
         request.options.headers.remove("Content-Type");
     }
-    request.url = response.url.resolved(QUrl(*location));
+    // Credentials in the address would be sent by curl: the program sends only those it chose.
+    QUrl target(*location);
+    target.setUserInfo({});
+    request.url = response.url.resolved(target);
     if (originOf(request.url) != originOf(response.url)) {
         request.options.headers.remove("Authorization");
         request.options.headers.remove("Cookie");
     }
     return request;
+}
+
+HttpError redirectRefused(HttpErrorKind kind, HttpFailure failure) {
+    return {kind, failureText(failure), true, failure};
 }
 
 bool isSuccess(int status, const HttpOptions& options) {
@@ -70,7 +78,7 @@ HttpClient::HttpClient(Clock& clock, HttpOptions defaults, ProxyChooser choosePr
 
 HttpClient::~HttpClient() {
     // Its requests end first, while what carries them still stands.
-    qDeleteAll(findChildren<HttpExchange*>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(std::exchange(m_exchanges, {}));
 }
 
 Task<HttpResponse> HttpClient::send(HttpRequest request) {
@@ -85,11 +93,14 @@ Task<HttpResponse> HttpClient::send(HttpRequest request) {
     HttpResponse response = co_await exchange(request, false, expiry);
     for (int count = 0; const auto next = redirectOf(request, response); ++count) {
         if (count == request.options.maxRedirects.value_or(defaultMaxRedirects)) {
-            throw HttpError(HttpErrorKind::unknown, "Too many redirects", true);
+            throw redirectRefused(HttpErrorKind::unknown, HttpFailure::tooManyRedirects);
         }
         // The token or the answer would travel in the clear, open to be read or rewritten.
         if (isHttps(response.url) && next->url.scheme() == "http") {
-            throw HttpError(HttpErrorKind::connectionError, "Refused a redirect from https to http", true);
+            throw redirectRefused(HttpErrorKind::connectionError, HttpFailure::redirectToHttp);
+        }
+        if (!isHttps(next->url) && next->url.scheme() != "http") {
+            throw redirectRefused(HttpErrorKind::unknown, HttpFailure::redirectToOtherScheme);
         }
         request = *next;
         response = co_await exchange(request, true, expiry);
@@ -113,11 +124,18 @@ Task<HttpResponse> HttpClient::exchange(HttpRequest request, bool isRedirected, 
         if (curlLibrary() == nullptr) {
             throw HttpError(HttpErrorKind::unknown, "HTTP is not available: libcurl could not be opened", false);
         }
-        m_driver = CurlDriver::ofThisThread();
+        try {
+            m_driver = CurlDriver::ofThisThread();
+        } catch (const Error& error) {
+            throw HttpError(HttpErrorKind::unknown, errorText(error), false);
+        }
     }
     const QNetworkProxy proxy = m_chooseProxy ? m_chooseProxy(request.url) : QNetworkProxy::NoProxy;
     const auto attempt = [&](HttpRequest request, const std::optional<TlsTrust>& tls) {
-        return (new HttpExchange(this, m_driver, m_clock, std::move(request), isRedirected, expiry))->run(proxy, tls);
+        auto* made = new HttpExchange(this, m_driver, m_clock, std::move(request), isRedirected, expiry);
+        m_exchanges.append(made);
+        QObject::connect(made, &QObject::destroyed, this, [this, made] { m_exchanges.removeOne(made); });
+        return made->run(proxy, tls);
     };
     if (!isHttps(request.url)) {
         co_return co_await attempt(std::move(request), std::nullopt);

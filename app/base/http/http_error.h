@@ -16,9 +16,10 @@ BOOST_DEFINE_ENUM_CLASS(HttpErrorKind, connectTimeout, sendTimeout, receiveTimeo
 
 /// What the client knows beyond the kind, which the user is told, since it says what to change: the proxy's
 /// password, the system's clock or the server's certificate. `none` where the kind says all.
-BOOST_DEFINE_ENUM_CLASS(HttpFailure, none, tooSlow, tooLarge, unreadable, localAddress, proxyRefused,
-                        proxyAuthentication, certificateSelfSigned, certificateExpired, certificateNotYetValid,
-                        certificateWrongHost, certificateUnknownIssuer, certificateUntrusted)
+BOOST_DEFINE_ENUM_CLASS(HttpFailure, none, tooSlow, tooLarge, unreadable, tooManyRedirects, redirectToHttp,
+                        redirectToOtherScheme, localAddress, proxyRefused, proxyAuthentication, certificateSelfSigned,
+                        certificateExpired, certificateNotYetValid, certificateWrongHost, certificateUnknownIssuer,
+                        certificateUntrusted)
 
 /// Its text never holds the path or the query of the URL, which often carry a token.
 class HttpError : public Error {

@@ -13,24 +13,7 @@ namespace {
 
 /// Below 64 MiB, so that a server that sends without end makes the program hold less than that in all.
 constexpr qsizetype defaultMaxBodySize = 48 * 1024 * 1024;
-/// The body is kept in blocks of this size: a buffer that doubled as it grew would leave its earlier sizes behind in
-/// the heap, near as much again as the body.
-constexpr qsizetype bodyBlockSize = 1024 * 1024;
-/// What a response may hold before its body: fields, bytes in one field, and bytes in all, below what libcurl takes
-/// itself (100 and 300 KiB), so that these are the program's own. A server that sends more is refused while it
-/// sends, so that it cannot make the program hold more.
-constexpr int maxHeaderFields = 100;
-constexpr qsizetype maxHeaderLine = 64 * 1024;
-constexpr qsizetype maxHeaderSize = 256 * 1024;
 constexpr int proxyAuthenticationRequired = 407;
-
-bool hasOnlyChunks(const std::optional<QString>& transferEncoding) {
-    return std::ranges::all_of(transferEncoding.value_or(QString()).split(',', Qt::SkipEmptyParts),
-                               [](const QString& coding) {
-                                   const QString name = coding.trimmed().toLower();
-                                   return name.isEmpty() || name == "chunked" || name == "identity";
-                               });
-}
 
 } // namespace
 
@@ -40,7 +23,7 @@ HttpExchange::HttpExchange(QObject* client, std::shared_ptr<CurlDriver> driver, 
       m_isRedirected(isRedirected), m_expiry(std::move(expiry)), m_start(clock.now()) {}
 
 HttpExchange::~HttpExchange() {
-    m_callbacks->exchange = nullptr;
+    m_transfer->listener = nullptr;
     if (m_handle != nullptr) {
         m_driver->remove(m_handle);
     }
@@ -58,34 +41,61 @@ Task<HttpResponse> HttpExchange::run(const QNetworkProxy& proxy, const std::opti
     } else {
         m_cancellation = m_request.cancelToken.onCancel(cancel);
         m_expiration = m_expiry.onCancel([this] { expire(); });
-        CurlHandle handle(curlApi().easyInit());
-        m_handle = handle.get();
-        configure(proxy, tls);
-        enter(Phase::connecting);
-        m_driver->add(m_callbacks, std::move(handle));
+        start(proxy, tls);
     }
     return m_result.task();
 }
 
-void HttpExchange::configure(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls) {
+void HttpExchange::start(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls) {
+    // Any of these ends the request at once, rather than leave one that no transfer carries waiting.
+    const auto refused = [this](const QString& reason) {
+        fail(HttpErrorKind::unknown, "The request could not be started: " + reason);
+    };
+    CurlHandle handle(curlApi().easyInit());
+    if (!handle) {
+        return refused("curl_easy_init failed");
+    }
+    m_handle = handle.get();
+    if (const auto reason = configure(proxy, tls)) {
+        m_handle = nullptr;
+        return refused(*reason);
+    }
+    enter(Phase::connecting);
+    if (const auto reason = m_driver->add(m_transfer, std::move(handle))) {
+        m_handle = nullptr;
+        refused(*reason);
+    }
+}
+
+std::optional<QString> HttpExchange::configure(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls) {
     CURL* handle = m_handle;
-    m_callbacks->headers = setUpCurlRequest(handle, m_request, proxy, tls);
-    curlApi().easySetopt(handle, CURLOPT_HEADERFUNCTION, &HttpExchange::onHeader);
-    curlApi().easySetopt(handle, CURLOPT_HEADERDATA, m_callbacks.get());
-    curlApi().easySetopt(handle, CURLOPT_WRITEFUNCTION, &HttpExchange::onBody);
-    curlApi().easySetopt(handle, CURLOPT_WRITEDATA, m_callbacks.get());
-    curlApi().easySetopt(handle, CURLOPT_OPENSOCKETFUNCTION, &HttpExchange::onOpenSocket);
-    curlApi().easySetopt(handle, CURLOPT_OPENSOCKETDATA, m_callbacks.get());
-    curlApi().easySetopt(handle, CURLOPT_PREREQFUNCTION, &HttpExchange::onConnected);
-    curlApi().easySetopt(handle, CURLOPT_PREREQDATA, m_callbacks.get());
-    curlApi().easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curlApi().easySetopt(handle, CURLOPT_XFERINFOFUNCTION, &HttpExchange::onProgress);
-    curlApi().easySetopt(handle, CURLOPT_XFERINFODATA, m_callbacks.get());
+    m_transfer->headers = setUpCurlRequest(handle, m_request, proxy, tls);
+    void* const data = m_transfer.get();
+    const std::pair<const char*, CURLcode> results[] = {
+        {"CURLOPT_HEADERFUNCTION", curlApi().easySetopt(handle, CURLOPT_HEADERFUNCTION, &HttpExchange::onHeader)},
+        {"CURLOPT_HEADERDATA", curlApi().easySetopt(handle, CURLOPT_HEADERDATA, data)},
+        {"CURLOPT_WRITEFUNCTION", curlApi().easySetopt(handle, CURLOPT_WRITEFUNCTION, &HttpExchange::onBody)},
+        {"CURLOPT_WRITEDATA", curlApi().easySetopt(handle, CURLOPT_WRITEDATA, data)},
+        {"CURLOPT_OPENSOCKETFUNCTION",
+         curlApi().easySetopt(handle, CURLOPT_OPENSOCKETFUNCTION, &HttpExchange::onOpenSocket)},
+        {"CURLOPT_OPENSOCKETDATA", curlApi().easySetopt(handle, CURLOPT_OPENSOCKETDATA, data)},
+        {"CURLOPT_PREREQFUNCTION", curlApi().easySetopt(handle, CURLOPT_PREREQFUNCTION, &HttpExchange::onConnected)},
+        {"CURLOPT_PREREQDATA", curlApi().easySetopt(handle, CURLOPT_PREREQDATA, data)},
+        {"CURLOPT_NOPROGRESS", curlApi().easySetopt(handle, CURLOPT_NOPROGRESS, 0L)},
+        {"CURLOPT_XFERINFOFUNCTION", curlApi().easySetopt(handle, CURLOPT_XFERINFOFUNCTION, &HttpExchange::onProgress)},
+        {"CURLOPT_XFERINFODATA", curlApi().easySetopt(handle, CURLOPT_XFERINFODATA, data)}};
+    for (const auto& [option, code] : results) {
+        if (code != CURLE_OK) {
+            return QString("curl refused %1 with code %2").arg(option).arg(code);
+        }
+    }
+    return std::nullopt;
 }
 
 template <class Result>
 Result HttpExchange::guarded(void* transfer, Result refusal, const std::function<Result(HttpExchange&)>& step) {
-    const QPointer alive(static_cast<CurlTransfer*>(transfer)->exchange);
+    CurlTransferListener* listener = static_cast<CurlTransfer*>(transfer)->listener;
+    const QPointer alive(listener != nullptr ? static_cast<HttpExchange*>(listener) : nullptr);
     if (!alive) {
         return refusal;
     }
@@ -223,32 +233,20 @@ bool HttpExchange::readHeaderLine(QByteArrayView line) {
     if (m_result.isCompleted()) {
         return false;
     }
-    m_headerSize += line.size();
-    const QByteArrayView text = line.trimmed();
-    if (text.startsWith("HTTP/")) {
-        // A new response: an interim one such as "100 Continue" went before.
-        m_headers = {};
-        m_headerFields = 0;
-    } else if (const qsizetype colon = text.indexOf(':'); colon > 0) {
-        const QByteArray value = text.sliced(colon + 1).trimmed().toByteArray();
-        m_headers.set(QString::fromLatin1(text.first(colon)), decodeUtf8(value).value_or(QString::fromLatin1(value)));
-        ++m_headerFields;
-    }
-    if (m_headerSize > maxHeaderSize || m_headerFields > maxHeaderFields || line.size() > maxHeaderLine) {
+    switch (m_head.read(line)) {
+    case ResponseHead::Verdict::more:
+        return true;
+    case ResponseHead::Verdict::ended:
+        m_body.emplace(m_head.takeDecoder(), m_request.options.maxBodySize.value_or(defaultMaxBodySize));
+        return true;
+    case ResponseHead::Verdict::refused:
         fail(HttpErrorKind::unknown, headersRefused);
         return false;
+    case ResponseHead::Verdict::unreadable:
+        fail(HttpFailure::unreadable);
+        return false;
     }
-    if (text.isEmpty()) {
-        // The block has ended: what its body is encoded with is known.
-        m_decoder = hasOnlyChunks(m_headers.value("Transfer-Encoding"))
-                        ? BodyDecoder::forEncoding(m_headers.value("Content-Encoding").value_or(QString()).toLatin1())
-                        : std::nullopt;
-        if (!m_decoder) {
-            fail(HttpFailure::unreadable);
-            return false;
-        }
-    }
-    return true;
+    return false;
 }
 
 bool HttpExchange::readBody(QByteArrayView piece) {
@@ -259,23 +257,27 @@ bool HttpExchange::readBody(QByteArrayView piece) {
     if (m_result.isCompleted()) {
         return false;
     }
-    // No server that the program speaks to answers without a single field.
-    if (m_headerFields == 0 || !m_decoder) {
+    if (!m_body) {
         fail(HttpErrorKind::unknown, headersRefused);
         return false;
     }
-    m_encodedSize += piece.size();
-    if (!m_decoder->feed(piece, [this](QByteArrayView decoded) { return keep(decoded); })) {
+    switch (m_body->add(piece)) {
+    case BodyStore::Verdict::taken:
+        break;
+    case BodyStore::Verdict::tooLarge:
+        fail(HttpFailure::tooLarge);
+        return false;
+    case BodyStore::Verdict::unreadable:
         fail(HttpFailure::unreadable);
         return false;
     }
-    if (m_request.options.onDownloadProgress && !m_result.isCompleted()) {
+    if (m_request.options.onDownloadProgress) {
         curl_off_t total = -1;
         curlApi().easyGetinfo(m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         // The listener may end the request, or drop its client and this with it, and itself.
         const QPointer alive(this);
         const auto listener = m_request.options.onDownloadProgress;
-        listener(m_bodySize, total);
+        listener(m_body->size(), total);
         if (!alive) {
             return false;
         }
@@ -283,55 +285,24 @@ bool HttpExchange::readBody(QByteArrayView piece) {
     return !m_result.isCompleted();
 }
 
-bool HttpExchange::keep(QByteArrayView decoded) {
-    // After decoding, since a small encoded body can unpack to any size.
-    if (m_bodySize + decoded.size() > m_request.options.maxBodySize.value_or(defaultMaxBodySize)) {
-        fail(HttpFailure::tooLarge);
-        return false;
-    }
-    while (!decoded.isEmpty()) {
-        if (m_body.isEmpty() || m_body.back().size() == bodyBlockSize) {
-            m_body.emplaceBack();
-            m_body.back().reserve(std::min(bodyBlockSize, std::max<qsizetype>(decoded.size(), 64 * 1024)));
-        }
-        const qsizetype count = std::min(decoded.size(), bodyBlockSize - m_body.back().size());
-        m_body.back().append(decoded.first(count));
-        decoded = decoded.sliced(count);
-        m_bodySize += count;
-    }
-    return true;
-}
-
 void HttpExchange::transferDone(CURLcode code) {
     if (m_result.isCompleted()) {
         return end();
     }
-    long status = 0;
-    curlApi().easyGetinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
-    if (code == CURLE_OK && m_headerFields == 0) {
+    if (code == CURLE_OK && !m_body) {
         return fail(HttpErrorKind::unknown, headersRefused);
     }
-    if (code == CURLE_OK && status == proxyAuthenticationRequired && !m_proxy.isEmpty()) {
+    if (code == CURLE_OK && m_head.status() == proxyAuthenticationRequired && !m_proxy.isEmpty()) {
         return fail(HttpFailure::proxyAuthentication);
     }
-    if (code == CURLE_OK && m_encodedSize > 0 && !m_decoder->isComplete()) {
+    if (code == CURLE_OK && m_body->finish() != BodyStore::Verdict::taken) {
         return fail(HttpFailure::unreadable);
     }
     if (code == CURLE_OK) {
-        QByteArray body;
-        if (m_body.size() == 1) {
-            body = m_body.takeFirst();
-            body.squeeze();
-        } else {
-            body.reserve(m_bodySize);
-            while (!m_body.isEmpty()) {
-                body += m_body.takeFirst();
-            }
-        }
         m_result.complete({.url = m_request.url,
-                           .status = static_cast<int>(status),
-                           .headers = m_headers,
-                           .body = body,
+                           .status = m_head.status(),
+                           .headers = m_head.headers(),
+                           .body = m_body->take(),
                            .isFromLocalAddress = m_isFromLocalAddress});
         return end();
     }

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "base/completer.h"
-#include "base/http/body_decoder.h"
+#include "base/http/body_store.h"
 #include "base/http/curl_driver.h"
 #include "base/http/http_error.h"
 #include "base/http/rate_window.h"
+#include "base/http/response_head.h"
 #include "base/http/trusted_certificates.h"
 
 #include <QNetworkProxy>
@@ -13,7 +14,7 @@
 namespace veltora {
 
 /// Deletes itself when it has ended.
-class HttpExchange : public QObject {
+class HttpExchange : public QObject, private CurlTransferListener {
 public:
     /// `expiry` ends the exchange with the time-out of the phase that it has reached.
     HttpExchange(QObject* client, std::shared_ptr<CurlDriver> driver, Clock& clock, HttpRequest request,
@@ -22,11 +23,6 @@ public:
 
     /// Yields the response, whatever its status.
     Task<HttpResponse> run(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
-
-    /// Called by the driver once curl has read what came on the connection.
-    void hasRead();
-    /// Called by the driver when curl is done with the transfer.
-    void transferDone(CURLcode code);
 
 private:
     enum class Phase { connecting, sending, receiving };
@@ -41,7 +37,11 @@ private:
     template <class Result>
     static Result guarded(void* transfer, Result refusal, const std::function<Result(HttpExchange&)>& step);
 
-    void configure(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
+    /// Says why when curl refused an option.
+    std::optional<QString> configure(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
+    void start(const QNetworkProxy& proxy, const std::optional<TlsTrust>& tls);
+    void hasRead() override;
+    void transferDone(CURLcode code) override;
     bool reachesLocalAddresses() const { return m_request.options.reachesLocalAddresses.value_or(true); }
     /// Starts the phase's time-out, unless the exchange is further on already.
     void enter(Phase phase);
@@ -52,7 +52,6 @@ private:
     void checkRate();
     bool readHeaderLine(QByteArrayView line);
     bool readBody(QByteArrayView piece);
-    bool keep(QByteArrayView decoded);
     void expire();
     void fail(HttpErrorKind kind, const QString& text, HttpFailure failure = HttpFailure::none);
     void fail(HttpFailure failure);
@@ -66,19 +65,14 @@ private:
     QDateTime m_start;
     /// The driver's once the transfer has been added.
     CURL* m_handle = nullptr;
-    std::shared_ptr<CurlTransfer> m_callbacks = std::make_shared<CurlTransfer>(this);
+    std::shared_ptr<CurlTransfer> m_transfer = std::make_shared<CurlTransfer>(static_cast<CurlTransferListener*>(this));
     QByteArray m_proxy;
     bool m_isFromLocalAddress = false;
     bool m_wasRefusedAsLocal = false;
     Phase m_phase = Phase::connecting;
     bool m_hasEntered = false;
-    HttpHeaders m_headers;
-    int m_headerFields = 0;
-    qsizetype m_headerSize = 0;
-    std::optional<BodyDecoder> m_decoder;
-    qint64 m_encodedSize = 0;
-    QList<QByteArray> m_body;
-    qsizetype m_bodySize = 0;
+    ResponseHead m_head;
+    std::optional<BodyStore> m_body;
     std::optional<RateWindow> m_rate;
     Completer<HttpResponse> m_result;
     Subscription m_timeout;

@@ -23,6 +23,15 @@ void HttpHeaders::set(const QString& name, const QString& value) {
     m_fields.emplaceBack(name, value);
 }
 
+void HttpHeaders::append(const QString& name, const QString& value) {
+    const auto found = std::ranges::find_if(m_fields, isNamed(name));
+    if (found == m_fields.end()) {
+        m_fields.emplaceBack(name, value);
+    } else if (!value.isEmpty()) {
+        found->second = found->second.isEmpty() ? value : found->second + ", " + value;
+    }
+}
+
 void HttpHeaders::remove(const QString& name) {
     m_fields.removeIf(isNamed(name));
 }

@@ -23,6 +23,8 @@ public:
 
     std::optional<QString> value(const QString& name) const;
     void set(const QString& name, const QString& value);
+    /// Adds one line of a field: a field sent on several lines is one list, its values joined by commas.
+    void append(const QString& name, const QString& value);
     void remove(const QString& name);
 
     auto begin() const { return m_fields.begin(); }

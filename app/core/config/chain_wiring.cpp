@@ -52,9 +52,8 @@ std::optional<QString> chosenNode(const json::object& group, const QString& stor
 
 json::object hopGroup(const json::object& chainGroup) {
     json::object hop{{"name", chainHopName}, {"type", "select"}, {"hidden", true}};
-    for (const char* key : {"proxies", "use", "include-all", "include-all-proxies", "include-all-providers", "filter",
-                            "exclude-filter", "exclude-type", "disable-udp"}) {
-        if (const json::value* value = chainGroup.if_contains(key)) {
+    for (const std::string_view key : groupKeysRead) {
+        if (const json::value* value = chainGroup.if_contains(key); value != nullptr && !hop.contains(key)) {
             hop.emplace(key, *value);
         }
     }

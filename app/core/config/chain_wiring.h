@@ -10,6 +10,13 @@
 
 namespace veltora {
 
+/// The keys of a group that the generator reads, and that the hop group copies. The confinement leaves each of them in
+/// the core's spelling alone, which is what makes an exact read of one safe after it: the core finds no other spelling
+/// to take instead. A key read here and missing from this list could hide from the wiring in another spelling.
+inline constexpr std::array<std::string_view, 12> groupKeysRead{
+    "name",   "type",           "proxies",      "use",    "include-all", "include-all-proxies", "include-all-providers",
+    "filter", "exclude-filter", "exclude-type", "hidden", "disable-udp"};
+
 struct ChainWiring {
     std::optional<QString> groupName;
     std::optional<QString> nodeName;

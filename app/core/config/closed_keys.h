@@ -3,6 +3,7 @@
 // for those that only the core can read.
 #pragma once
 
+#include "core/config/left_out.h"
 #include "storage/settings/patch_clash_config.h"
 
 namespace veltora {
@@ -13,11 +14,13 @@ struct ClosedKey {
     std::string_view key;
     /// What the core takes when the key is missing, which opens nothing that the user's settings do not.
     json::value closed;
+    /// For the log, when a profile has the key.
+    std::string_view why;
 };
 const std::vector<ClosedKey>& closedKeys();
 
 /// Erases every spelling of each closed key, also inside every spelling of its section.
-void dropClosedKeys(json::object& config);
+void dropClosedKeys(json::object& config, LeftOut& leftOut);
 
 /// What the core is to lay over a profile that the program cannot read: the user's settings as the generator writes
 /// them, and each closed key with its closed value, so that the profile keeps none of its own.

@@ -61,10 +61,11 @@ void applyOverrides(json::object& config, const GenerationParams& params) {
 
 GeneratedConfig generateCoreConfig(const GenerationParams& params) {
     json::object config = params.profile ? *params.profile : json::object();
+    LeftOut leftOut;
     // Before the settings, which open the one control listener that the user asked for.
-    confineProfile(config, params.homeDirectory, params.providersDirectory);
-    applyGeneralSettings(config, params.settings);
-    applyDnsSettings(config, params.settings.dns, params.overrideDns);
+    confineProfile(config, params.homeDirectory, params.providersDirectory, leftOut);
+    applyGeneralSettings(config, params.settings, leftOut);
+    applyDnsSettings(config, params.settings.dns, params.overrideDns, leftOut);
     if (params.appendSystemDns) {
         appendSystemNameserver(config);
     }
@@ -76,7 +77,8 @@ GeneratedConfig generateCoreConfig(const GenerationParams& params) {
             .hash = QByteArray::number(quint64(std::hash<std::string_view>()({yaml.begin(), yaml.end()})), 16),
             .chainGroupName = chain.groupName,
             .chainNodeName = chain.nodeName,
-            .selectedMap = chain.selectedMap};
+            .selectedMap = chain.selectedMap,
+            .leftOut = leftOut.lines()};
 }
 
 } // namespace veltora

@@ -45,11 +45,14 @@ struct GeneratedConfig {
     /// The user's choices as the core must get them: with the hop group's node, and with the exit proxy wherever it
     /// stands in for the chain group.
     SelectedMap selectedMap;
+    /// What the profile had that the core is not given, each with why, for the log.
+    QStringList leftOut;
 };
 
 /// Blocks for tens of milliseconds on a large profile, and looks at the links along its providers' paths. The
 /// profile's keys keep their order, and those that we do not know pass through, but what would make the core open,
-/// fetch or serve what the program does not allow; a provider left out is logged.
+/// fetch or serve what the program does not allow, and what the user's settings own; each thing left out is told
+/// once, with why. The core checks what this makes, as it runs it.
 GeneratedConfig generateCoreConfig(const GenerationParams& params);
 
 } // namespace veltora

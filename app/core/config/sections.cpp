@@ -1,5 +1,9 @@
 #include "core/config/sections.h"
 
+#include "base/error.h"
+
+#include <QRegularExpression>
+
 namespace veltora {
 namespace {
 
@@ -37,35 +41,33 @@ std::string normalizedKey(std::string_view key) {
     if (std::ranges::all_of(key, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
         // Most keys take this way, so a large profile is compared without the cost of Unicode tables.
         for (const char byte : key) {
-            if (byte > ' ' && byte != '-' && byte != '_' && byte != '\x7f') {
-                normalized += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+            if ((byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')) {
+                normalized += byte;
+            } else if (byte >= 'A' && byte <= 'Z') {
+                normalized += static_cast<char>(byte - 'A' + 'a');
             }
         }
         return normalized;
     }
-    const QString folded = toQString(key)
-                               .normalized(QString::NormalizationForm_KC)
-                               .toCaseFolded()
-                               .normalized(QString::NormalizationForm_KC);
-    QString kept;
-    for (const char32_t character : folded.toUcs4()) {
-        const QChar::Category category = QChar::category(character);
-        const bool isLeftOut = QChar::isSpace(character) || category == QChar::Other_Format ||
-                               category == QChar::Other_Control || category == QChar::Punctuation_Dash ||
-                               category == QChar::Punctuation_Connector || character == U'\u2212' ||
-                               character == U'\u2043';
-        if (!isLeftOut) {
-            kept += QString::fromUcs4(&character, 1);
-        }
+    // The property as a whole, from the Unicode tables of PCRE2, since its code points are of many categories: the
+    // Hangul fillers are letters, the variation selectors marks. White space is no letter or digit either.
+    static const QRegularExpression leftOut(R"([^\p{L}\p{N}]|\p{Default_Ignorable_Code_Point})");
+    if (!leftOut.isValid()) {
+        throw Error("The Unicode tables of this system cannot tell the invisible characters: " + leftOut.errorString());
     }
-    return kept.toStdString();
+    return toQString(key)
+        .normalized(QString::NormalizationForm_KC)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_KC)
+        .remove(leftOut)
+        .toStdString();
 }
 
 bool isSpellingOf(std::string_view key, std::string_view ours) {
     return normalizedKey(key) == normalizedKey(ours);
 }
 
-void eraseSpellingsOf(json::object& object, std::string_view key, std::string_view kept) {
+std::size_t eraseSpellingsOf(json::object& object, std::string_view key, std::string_view kept) {
     const std::string normalized = normalizedKey(key);
     std::vector<std::string> keys;
     for (const auto& entry : object) {
@@ -76,6 +78,7 @@ void eraseSpellingsOf(json::object& object, std::string_view key, std::string_vi
     for (const std::string& spelling : keys) {
         object.stable_erase(spelling);
     }
+    return keys.size();
 }
 
 std::vector<json::value*> valuesOfSpellings(json::object& object, std::string_view key) {

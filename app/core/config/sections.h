@@ -14,18 +14,19 @@ inline bool equalsIgnoringCase(std::string_view text, std::string_view keyword) 
     return text.size() == keyword.size() && QByteArrayView(text).compare(keyword, Qt::CaseInsensitive) == 0;
 }
 
-/// The one form in which every key is compared: in its compatibility form, case folded, and without blanks, invisible
-/// characters, hyphens of any kind and underscores, so that "External_Controller", "externalController" and
-/// "external\u2011controller " all read as "externalcontroller". A profile could spell a key of ours in any of these
-/// ways so that its own value stands beside ours, and a reader of the core's may take any of them for the key.
+/// The one form in which every key is compared: its letters and digits alone, in their compatibility form and case
+/// folded, without the default-ignorable code points (which include letters), so that "External_Controller",
+/// "externalController", "external\u2011controller " and "secret\u3164" read as "externalcontroller" and "secret". A
+/// profile could spell a key of ours in any of these ways so that its own value stands beside ours, and a reader of
+/// the core's may take any of them for the key. The core's own keys are letters, digits and hyphens.
 std::string normalizedKey(std::string_view key);
 bool isSpellingOf(std::string_view key, std::string_view ours);
 
-/// Erases every spelling of `key` from `object`, except one spelled exactly `kept`.
-void eraseSpellingsOf(json::object& object, std::string_view key, std::string_view kept = {});
+/// Erases every spelling of `key` from `object`, except one spelled exactly `kept`, and tells how many it erased.
+std::size_t eraseSpellingsOf(json::object& object, std::string_view key, std::string_view kept = {});
 /// Erases every spelling of `key` but `key` itself.
-inline void keepOwnSpelling(json::object& object, std::string_view key) {
-    eraseSpellingsOf(object, key, key);
+inline std::size_t keepOwnSpelling(json::object& object, std::string_view key) {
+    return eraseSpellingsOf(object, key, key);
 }
 
 /// The values of every spelling of `key`.

@@ -31,12 +31,19 @@ json::object geoUrlEntries(const GeoUrls& urls) {
     return result;
 }
 
+/// The DNS section that replaces a profile's.
+json::object dnsSection(const Dns& dns) {
+    json::object section = writeRecord(dns);
+    section["nameserver-policy"] = withAddressLists(dns.nameserverPolicy);
+    return section;
+}
+
 /// The settings own each key that they set inside a section, in every spelling. The hosts are names, not keys.
-void mergeSection(json::object& config, std::string_view section, const json::object& entries) {
+void mergeSection(json::object& config, std::string_view section, const json::object& entries, LeftOut& leftOut) {
     json::object& merged = ensureMapping(config, section);
     for (const auto& [key, value] : entries) {
         if (section != "hosts") {
-            keepOwnSpelling(merged, key);
+            keepOwnSpelling(merged, key, " in " + toQString(section), leftOut);
         }
         merged[key] = value;
     }
@@ -44,42 +51,45 @@ void mergeSection(json::object& config, std::string_view section, const json::ob
 
 } // namespace
 
-void applyGeneralSettings(json::object& config, const PatchClashConfig& settings) {
+void applyGeneralSettings(json::object& config, const PatchClashConfig& settings, LeftOut& leftOut) {
     json::object general = writeRecord(settings);
     general["geox-url"] = geoUrlEntries(settings.geoXUrl);
     general["global-ua"] = toJson(settings.globalUa.value_or(defaultUserAgent));
     general["hosts"] = withAddressLists(settings.hosts);
     general.stable_erase("dns");
     for (const auto& [key, value] : general) {
-        keepOwnSpelling(config, key);
+        if (key == "tun") {
+            // What the tunnel carries, and what it changes in the system's routes and firewall, is the user's to say.
+            const bool hasOwn = config.contains(key);
+            if (keepOwnSpelling(config, key) > 0 || hasOwn) {
+                leftOut.add("tun section", "the user's settings decide what the tunnel carries and changes");
+            }
+            config[key] = value;
+            continue;
+        }
+        keepOwnSpelling(config, key, "", leftOut);
         if (value.is_object()) {
-            mergeSection(config, key, value.get_object());
+            mergeSection(config, key, value.get_object(), leftOut);
         } else {
             config[key] = value;
         }
     }
 }
 
-void applyDnsSettings(json::object& config, const Dns& dns, bool overrideDns) {
-    keepOwnSpelling(config, "dns");
+void applyDnsSettings(json::object& config, const Dns& dns, bool overrideDns, LeftOut& leftOut) {
+    keepOwnSpelling(config, "dns", "", leftOut);
     const bool hasOwnDns = member(member(config, "dns"), "enable") == json::value(true);
     if (overrideDns || !hasOwnDns) {
         config["dns"] = dnsSection(dns);
     } else {
         // The profile's resolver, but on the user's address: a profile opens no listener of its own.
         json::object& section = config["dns"].as_object();
-        eraseSpellingsOf(section, "listen");
+        keepOwnSpelling(section, "listen", " in dns", leftOut);
         section["listen"] = toJson(dns.listen);
     }
     if (!hasOwnDns) {
         appendSystemNameserver(config);
     }
-}
-
-json::object dnsSection(const Dns& dns) {
-    json::object section = writeRecord(dns);
-    section["nameserver-policy"] = withAddressLists(dns.nameserverPolicy);
-    return section;
 }
 
 void appendSystemNameserver(json::object& config) {

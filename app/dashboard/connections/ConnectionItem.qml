@@ -78,7 +78,8 @@ Pressable {
             }
             IconButton {
                 visible: row.closable
-                text: ToolkitMessages.close + " " + row.title
+                // Connections to one address are told apart as their rows are.
+                text: ToolkitMessages.close + " " + row.Accessible.name
                 iconName: "block"
                 onClicked: row.closeRequested()
             }

@@ -42,8 +42,14 @@ Item {
         RowLayout {
             spacing: 8
 
-            // A shortcut for the pointer: the keyboard filters in the search field, and is not stopped at every line.
-            CommonChip { text: row.level; focusPolicy: Qt.NoFocus; onClicked: row.keywordPicked(row.level) }
+            // A shortcut for the pointer: the keyboard filters in the search field, and is not stopped at every line,
+            // so assistive technology hears the level as the text it is.
+            CommonChip {
+                text: row.level
+                focusPolicy: Qt.NoFocus
+                accessibleRole: Accessible.StaticText
+                onClicked: row.keywordPicked(row.level)
+            }
             Item { Layout.fillWidth: true }
             Label { text: row.dateTime; font: Theme.bodySmall; color: Theme.onSurfaceVariant }
         }

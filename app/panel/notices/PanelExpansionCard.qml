@@ -43,7 +43,8 @@ Item {
             width: parent.width
             height: Math.max(60, row.implicitHeight + 24)
             text: card.title
-            background: StateLayer { control: header; radius: 14 }
+            // On the card's own edge, which clips all that lies outside it.
+            background: StateLayer { control: header; radius: 14; ringOffset: 0 }
             expandable: true
             showsMore: card.expanded
             onClicked: {

@@ -116,6 +116,9 @@ Item {
                     height: item.height
                     groupName: item.groupName
                     unfolded: item.unfolded
+                    // Under its pinned copy, which is drawn in its place and heard in its place.
+                    heard: !(pinned.visible && pinned.groupName === item.groupName
+                             && item.y - rows.contentY < pinned.parent.height)
                     onFoldToggled: list.toggleFold(item.groupName, view.currentPosition(), rows.height)
                     onLocateRequested: list.locate(item.groupName, rows.height)
                     onTestRequested: list.testGroup(item.groupName)
@@ -159,6 +162,8 @@ Item {
         clip: true
 
         Rectangle {
+            id: pinned
+
             readonly property string groupName: list.pinnedGroup
 
             objectName: "pinnedHeader"

@@ -66,6 +66,7 @@ CommonCard {
                 text: group.typeName + (group.selectedText !== "" ? " · " + group.selectedText : "")
                 font: Theme.labelMedium
                 color: Qt.alpha(Theme.onSurface, 204 / 255)
+                Accessible.ignored: !header.heard
             }
         }
 
@@ -76,6 +77,7 @@ CommonCard {
             iconName: "adjust"
             iconSize: 19
             focusPolicy: header.focusPolicy
+            Accessible.ignored: !header.heard
             onClicked: header.locateRequested()
         }
         IconButton {
@@ -85,6 +87,7 @@ CommonCard {
             iconName: "network_ping"
             iconSize: 20
             focusPolicy: header.focusPolicy
+            Accessible.ignored: !header.heard
             onClicked: header.testRequested()
         }
         Pressable {
@@ -92,6 +95,7 @@ CommonCard {
             Layout.leftMargin: 6
             text: (header.unfolded ? ToolkitMessages.collapse : ToolkitMessages.expand) + " " + header.groupName
             focusPolicy: header.focusPolicy
+            Accessible.ignored: !header.heard
             expandable: true
             showsMore: header.unfolded
             onClicked: header.foldToggled()

@@ -15,13 +15,13 @@ namespace {
 
 using Content = std::shared_ptr<const json::object>;
 
-Task<Content> loadContent(Container* container, SetupState state) {
+Task<Content> loadContent(Container* container, SetupState state, std::optional<QString> contentPath) {
     if (!state.profileId) {
         co_return std::make_shared<const json::object>();
     }
     const AppPaths& paths = container->read(appPathsProvider);
-    Content content =
-        co_await container->read(coreControllerProvider).getConfig(paths.profileFilePath(*state.profileId));
+    Content content = co_await container->read(coreControllerProvider)
+                          .getConfig(contentPath.value_or(paths.profileFilePath(*state.profileId)));
     if (!state.script) {
         co_return content;
     }
@@ -39,10 +39,11 @@ PatchClashConfig effectiveCoreSettings(Container& container) {
     return settings;
 }
 
-Task<GeneratedConfig> buildCoreConfig(Container* container, std::optional<Id> profileId) {
+Task<GeneratedConfig> buildCoreConfig(Container* container, std::optional<Id> profileId,
+                                      std::optional<QString> contentPath) {
     container->invalidate(setupStateProvider(profileId));
     const SetupState state = co_await container->fetch(setupStateProvider(profileId));
-    Content content = co_await loadContent(container, state);
+    Content content = co_await loadContent(container, state, std::move(contentPath));
 
     const Profile profile = container->read(profileProvider(profileId)).value_or(Profile());
     const NetworkProps network = container->read(networkSettingProvider);

@@ -2,11 +2,11 @@
 
 #include "base/files.h"
 #include "base/http/http_request_service.h"
+#include "base/log.h"
 #include "base/text.h"
-#include "core/config/profile_confinement.h"
 #include "core/config/protected_payload.h"
-#include "core/config/yaml_writer.h"
 #include "core/core_controller.h"
+#include "state/profiles/config_builder.h"
 #include "state/profiles/profiles.h"
 #include "state/profiles/subscription_downloader.h"
 #include "state/services.h"
@@ -96,7 +96,6 @@ Task<> ProfileStore::deleteFiles(Id profileId) {
 Task<> ProfileStore::validate(Id profileId, QByteArray bytes) {
     const AppPaths& paths = m_container.read(appPathsProvider);
     const QString path = paths.tempDownloadPath();
-    const QString providers = paths.providersDirectoryPath(profileId);
     const auto removeFile = qScopeGuard([path] { QFile::remove(path); });
     const bool isProtected =
         co_await inBackground([=, prefix = m_container.read(installationProvider).protectedPrefix] {
@@ -107,18 +106,18 @@ Task<> ProfileStore::validate(Id profileId, QByteArray bytes) {
     CoreController& core = m_container.read(coreControllerProvider);
     if (!isProtected) {
         // The core opens the files that a profile names while it checks it, and may run as root: it checks the
-        // profile as it would run it, with the paths that the generator lets through.
-        std::shared_ptr<const json::object> parsed;
+        // configuration that it would run, made from the content.
+        GeneratedConfig generated;
         try {
-            parsed = co_await core.getConfig(path);
+            generated = co_await buildCoreConfig(&m_container, profileId, path);
         } catch (const std::exception& error) {
             refuse(errorText(error));
         }
-        co_await inBackground([path, parsed, home = paths.home, providers] {
-            json::object confined = *parsed;
-            confineProfile(confined, home, providers);
-            writeFileCreating(path, yamlOf(confined));
-        });
+        co_await inBackground([path, yaml = generated.yaml] { writeFileCreating(path, yaml); });
+        // Here, where the content becomes the profile's, rather than at each apply of the same content.
+        for (const QString& line : std::as_const(generated.leftOut)) {
+            writeLog(line, LogLevel::warning);
+        }
     }
     const QString refusal = co_await (isProtected ? core.validateProtectedConfig(path) : core.validateConfig(path));
     if (!refusal.isEmpty()) {

@@ -1,6 +1,5 @@
 #include "ui_kit/accessibility/kit_accessibility.h"
 
-#include "ui_kit/accessibility/code_editor_accessible.h"
 #include "ui_kit/accessibility/password_accessible.h"
 #include "ui_kit/accessibility/quick/quick_item_accessible.h"
 
@@ -15,9 +14,6 @@ QAccessibleInterface* kitFactory(const QString& /*className*/, QObject* object) 
     }
     if (QAccessibleInterface* password = passwordAccessible(object)) {
         return password;
-    }
-    if (QAccessibleInterface* editor = codeEditorAccessible(object)) {
-        return editor;
     }
     return quickItemAccessible(static_cast<QQuickItem*>(object));
 }

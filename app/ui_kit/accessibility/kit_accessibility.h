@@ -3,8 +3,8 @@
 
 namespace veltora {
 
-/// Lets the kit answer assistive technology for its items: pressables, password inputs, the code editor, and Qt's own
-/// interface of every other item with its mends. Each engine of the kit calls it; the first call counts.
+/// Lets the kit answer assistive technology for its items: pressables, password inputs, and Qt's own interface of
+/// every other item with its mends. Each engine of the kit calls it; the first call counts.
 void installKitAccessibility();
 
 } // namespace veltora

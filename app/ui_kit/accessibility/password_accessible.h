@@ -12,10 +12,6 @@ namespace veltora {
 /// The interface of `object` when `PasswordAccessibility` protects it, and otherwise null.
 QAccessibleInterface* passwordAccessible(QObject* object);
 
-/// The interface of the nearest ancestor of `item` that has one, as Qt's own items find theirs: the window's for an
-/// item right in its content.
-QAccessibleInterface* accessibleParentOf(const QQuickItem* item);
-
 class PasswordAccessibility : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -18,6 +18,8 @@ Item {
     property bool pressable: false
     /// Of the card that is pressable.
     property int focusPolicy: Qt.StrongFocus
+    /// Off while assistive technology hears the same card elsewhere, such as in a copy drawn over it.
+    property bool heard: true
     /// One of a few cards to choose from: it tells assistive technology whether it is the chosen one, `selected`.
     property bool isChoice: false
     property real radius: Theme.radiusLarge
@@ -51,6 +53,7 @@ Item {
             switchedOn: card.selected
             onClicked: card.clicked()
             Accessible.selected: card.selected
+            Accessible.ignored: !card.heard
         },
         ColumnLayout {
             id: column

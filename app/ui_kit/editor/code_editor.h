@@ -3,7 +3,8 @@
 // lines types as fast as a short one.
 #pragma once
 
-#include "ui_kit/accessibility/code_editor_accessible.h"
+#include "ui_kit/editor/character_offsets.h"
+#include "ui_kit/editor/code_editor_accessible.h"
 #include "ui_kit/editor/code_find.h"
 #include "ui_kit/editor/syntax_rules.h"
 
@@ -57,6 +58,8 @@ public:
 
     QTextDocument& document() { return m_document; }
     const QTextCursor& textCursor() const { return m_cursor; }
+    /// The document's positions in characters, as assistive technology counts them.
+    const CharacterOffsets& characterOffsets() const { return m_characterOffsets; }
 
     /// The lines joined by line breaks.
     Q_INVOKABLE QString text() const { return m_document.toPlainText(); }
@@ -170,6 +173,7 @@ private:
     void paintLine(QPainter& painter, const QTextBlock& block, double top);
 
     QTextDocument m_document;
+    CharacterOffsets m_characterOffsets{m_document};
     QTextCursor m_cursor;
     CodeFind m_find;
     std::unique_ptr<SyntaxRules> m_rules;

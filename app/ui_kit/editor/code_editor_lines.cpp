@@ -120,6 +120,7 @@ void CodeEditor::highlightChange(const QTextBlock& first, const QTextBlock& last
 }
 
 void CodeEditor::onContentsChange(int position, int removed, int added) {
+    m_characterOffsets.reset();
     m_announcer.textChanged(position, removed, added);
     const QTextBlock first = m_document.findBlock(position);
     QTextBlock last = m_document.findBlock(position + added);

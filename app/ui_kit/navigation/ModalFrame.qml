@@ -43,7 +43,10 @@ T.Popup {
             ((previousFocus ?? parent) as Item).forceActiveFocus()
     }
     onClosed: route.dispose()
-    Component.onDestruction: ModalFrames.remove(frame)
+    Component.onDestruction: {
+        ModalFrames.remove(frame)
+        FrameCover.setPlace(contentItem.parent, FrameCover.Closed)
+    }
 
     enter: Transition { Motion { property: "presence"; to: 1; duration: frame.enterDuration } }
     exit: Transition { Motion { property: "presence"; to: 0; duration: frame.exitDuration; easing.type: frame.exitEasing } }
@@ -57,6 +60,9 @@ T.Popup {
     }
 
     InputBlocker { onClicked: frame.route.tapBeside() }
+    // What the top frame covers, the frames under it among them, is out of sight to assistive technology too.
+    readonly property int coverPlace: !visible ? FrameCover.Closed : modal ? FrameCover.OnTop : FrameCover.Under
+    onCoverPlaceChanged: FrameCover.setPlace(contentItem.parent, coverPlace)
     // The popup's own item is what assistive technology reads as the modal.
     Binding { target: frame.contentItem.parent; property: "Accessible.name"; value: frame.accessibleName }
     HoverRelease { id: hoverRelease }

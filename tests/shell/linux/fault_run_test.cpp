@@ -1,28 +1,11 @@
 // The program as it is shipped, killed at chosen moments of what it does at start: the save of settings from an older
 // version, the apply of the current profile, and the import of the account's subscription with the writes of its file
 // and row. Whatever the moment, the next start has to succeed and find the database whole, the settings readable,
-// every profile as it was or as it became, and no core left over. A subscription server that never ends its answer
-// may not make the program hold much more than it did before it asked.
-#include "base/clock.h"
-#include "base/files.h"
-#include "base/json.h"
-#include "platform/keychain_secure_store.h"
-#include "sandbox_net/certificate.h"
-#include "storage/db/app_database.h"
-#include "support/account/web_engine.h"
-#include "support/core/network.h"
-#include "support/panel/test_panel.h"
-#include "support/platform/process_status.h"
-#include "support/platform/watched_process.h"
-#include "support/secure_store/private_keyring.h"
-#include "support/testing.h"
-#include "support/tools/sandbox_tools.h"
+// every profile as it was or as it became, and no core left over.
+#include "shell/linux/program_home.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <sqlite3.h>
 
 #include <csignal>
 #include <iostream>
@@ -34,35 +17,11 @@ namespace {
 constexpr int killCount = 100;
 constexpr quint32 standardSeed = 8113;
 constexpr const char* seedVariable = "VELTORA_FAULT_RUN_SEED";
-constexpr const char* subscribePath = "/api/v1/client/subscribe";
-constexpr Id localProfileId = 1;
 
 quint32 seedOfRun() {
     bool isNumber = false;
     const quint32 chosen = qEnvironmentVariable(seedVariable).toUInt(&isNumber);
     return isNumber ? chosen : standardSeed;
-}
-
-/// The rows of a query as texts; empty when the database cannot answer now, as while the program writes.
-QList<QStringList> select(const QString& databasePath, const char* sql) {
-    sqlite3* handle = nullptr;
-    QList<QStringList> rows;
-    if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                QStringList& row = rows.emplaceBack();
-                for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                    row << (text == nullptr ? QString("(null)") : QString::fromUtf8(text));
-                }
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(handle);
-    return rows;
 }
 
 /// The layout of the settings; 0 when the file is no JSON object.
@@ -85,25 +44,6 @@ struct StoredProfile {
     QByteArray file;
 };
 
-/// The cores that run for a home, found by the environment that they inherit from the program.
-QList<int> coresOf(const QString& home) {
-    QList<int> cores;
-    const QByteArray mark = "XDG_DATA_HOME=" + QFile::encodeName(home);
-    for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
-        QFile stat("/proc/" + process + "/stat");
-        QFile environment("/proc/" + process + "/environ");
-        if (!stat.open(QFile::ReadOnly) || !environment.open(QFile::ReadOnly)) {
-            continue;
-        }
-        const QByteArrayList status = stat.readAll().split(' ');
-        if (status.value(1) == "(veltoraCore)" && status.value(2) != "Z" &&
-            environment.readAll().split('\0').contains(mark)) {
-            cores << process.toInt();
-        }
-    }
-    return cores;
-}
-
 /// The socket that the program opened for a core: the core's one argument.
 QString socketOf(int core) {
     QFile commandLine(QString("/proc/%1/cmdline").arg(core));
@@ -122,59 +62,13 @@ const char* nameOf(Step step) {
     return names.at(static_cast<std::size_t>(step));
 }
 
-class ExecutableFaultRun : public testing::Test {
+class ExecutableFaultRun : public ProgramHome {
 protected:
-    ExecutableFaultRun() : keyring(PrivateKeyring::ofThisProcess()) {
-        keyring.startService();
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", keyring.busAddress());
-        environment.insert("SSL_CERT_FILE", sandbox::certificatePath());
-        environment.insert("XDG_DATA_HOME", root.path());
-        environment.insert("XDG_CONFIG_HOME", root.path());
-        environment.insert("XDG_CACHE_HOME", root.filePath("cache"));
-        environment.insert("XDG_RUNTIME_DIR", root.path());
-        // Nothing of the program's is to land in the system's temporary directory.
-        environment.insert("TMPDIR", root.filePath("tmp"));
-        makePrivateDirectory(root.filePath("tmp"));
-        environment.insert("LC_ALL", "C.UTF-8");
-        environment.insert("LANGUAGE", "en");
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("QT_QUICK_BACKEND", "software");
-        for (const char* variable : {"http_proxy", "https_proxy", "all_proxy", "no_proxy"}) {
-            environment.remove(variable);
-            environment.remove(QString(variable).toUpper());
-        }
-    }
-
-    ~ExecutableFaultRun() override {
-        for (const int core : coresOf(root.path())) {
-            ::kill(core, SIGKILL);
-        }
-    }
-
-    /// Signed in to the demo account, with autoRun, and a profile made from a file beside the subscription's.
-    void prepareHome() {
-        await(secureStore.write("xboard_auth_data_xboard_127.0.0.1", panel.openSession()));
-        const json::object settings{
-            {"autoRun", true}, {"silentLaunch", true}, {"testUrl", panel.latencyTestUrl().toStdString()}};
-        const json::object config{{"appSettingProps", settings},
-                                  {"patchClashConfig", {{"mixed-port", sandbox::freePort()}}}};
-        writeFileCreating(paths.preferencesPath(), jsonBytes(json::object{{"version", 2},
-                                                                          {"config", jsonText(config).toStdString()},
-                                                                          {"xboard_remote_config_v1",
-                                                                           jsonText(panel.siteConfig).toStdString()}}));
-        AppDatabase database(paths, clock);
-        await(database.profilesDao.saveProfile({.id = localProfileId, .label = "Local"}));
-        await(database.close());
-        writeFileCreating(paths.profileFilePath(localProfileId), localProfile);
-    }
-
     /// From now on each start downloads another profile, whose base is the one that the panel served first.
     void serveGenerations(const QByteArray& base) {
         subscription = base;
         panel.on(subscribePath, [this](const sandbox::ReceivedRequest& request) { serveSubscription(request); });
     }
-
-    WatchedProcess run() { return {VELTORA_BIN_DIR "/Veltora", {}, environment}; }
 
     /// Another profile for each generation, so that old and new can be told apart.
     void serveSubscription(const sandbox::ReceivedRequest& request) {
@@ -197,12 +91,6 @@ protected:
             profiles[id] = {row, QFile::exists(path) ? readFile(path) : "(missing)"};
         }
         return profiles;
-    }
-
-    /// The subscription's profile, once the program has made it and applied it.
-    std::optional<Id> subscriptionProfile() const {
-        const auto rows = select(paths.databasePath(), "SELECT id FROM profiles WHERE url != ''");
-        return rows.size() == 1 ? std::optional(rows[0][0].toLongLong()) : std::nullopt;
     }
 
     /// The defects of the home against what it held before the kill: empty when there are none.
@@ -270,27 +158,9 @@ protected:
         return isNew;
     }
 
-    [[nodiscard]] bool noCoreIsLeft() const {
-        return waitUntil([this] { return coresOf(root.path()).isEmpty(); });
-    }
-
-    QTemporaryDir root;
-    const AppPaths paths{.home = root.filePath("veltora"), .temporary = root.filePath("cache/veltora/temporary")};
-    SystemClock clock;
-    SandboxTools tools;
-    PrivateKeyring& keyring;
-    KeychainSecureStore secureStore{clock};
-    TestPanel panel{clock};
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QByteArray localProfile = "proxy-groups:\n  - {name: Local, type: select, proxies: [DIRECT]}\n"
-                                    "rules:\n  - MATCH,Local\n";
     QByteArray subscription;
     int generation = 0;
 };
-
-qsizetype timesLogged(WatchedProcess& program, const QString& text) {
-    return program.lines().filter(text).size();
-}
 
 /// Through its start-up: the core has been started and the profile applied, or the failure shown.
 bool isUp(WatchedProcess& program) {
@@ -336,10 +206,6 @@ private:
     QByteArray m_oldProfile;
     qsizetype m_downloadsBefore;
 };
-
-QString logOf(WatchedProcess& program) {
-    return program.lines().mid(std::max<qsizetype>(0, program.lines().size() - 30)).join('\n');
-}
 
 TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
     const quint32 seed = seedOfRun();
@@ -453,55 +319,6 @@ TEST_F(ExecutableFaultRun, NothingIsLostWhereverAStartIsKilled) {
               << " a download, which the next start removed\n";
     EXPECT_THAT(QDir(root.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                 testing::IsEmpty());
-}
-
-TEST_F(ExecutableFaultRun, ASubscriptionServerThatNeverEndsItsAnswerCannotMakeTheProgramHoldMuch) {
-    constexpr qint64 allowedKiB = 64 * 1024;
-    const QByteArray field = "X-Field: " + QByteArray(1000, 'a') + "\r\n";
-    const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'y') + "\r\n";
-    // A zstd frame with a window of 128 MiB, and blocks that repeat a byte 128 KiB times each, in four bytes.
-    const QByteArray zstdStart = QByteArray("\x28\xb5\x2f\xfd\x00\x88", 6);
-    const QByteArray zstdBlock("\x02\x00\x10\x00", 4);
-    const QByteArray zstdChunk = "4000\r\n" + zstdBlock.repeated(0x1000) + "\r\n";
-    // What begins the answer, and what follows it for ever.
-    const std::tuple<const char*, QByteArray, QByteArray> cases[] = {
-        {"an endless header", "HTTP/1.1 200 OK\r\n", field.repeated(64)},
-        {"an endless header field", "HTTP/1.1 200 OK\r\nX-Field: ", QByteArray(1 << 16, 'a')},
-        {"an endless body", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", chunk},
-        {"an endless zstd frame",
-         "HTTP/1.1 200 OK\r\nContent-Encoding: zstd\r\nTransfer-Encoding: chunked\r\n\r\n6\r\n" + zstdStart + "\r\n",
-         zstdChunk}};
-    prepareHome();
-    for (const auto& [name, start, rest] : cases) {
-        std::optional<sandbox::ReceivedRequest> download;
-        panel.on(subscribePath, [&download](const sandbox::ReceivedRequest& request) { download = request; });
-        WatchedProcess program = run();
-        ASSERT_TRUE(waitUntil([&] { return download.has_value(); })) << name << '\n' << logOf(program).toStdString();
-        const qint64 before = memoryOf(program.processId()).first;
-        download->write(start);
-        qint64 sent = 0;
-        qint64 peak = 0;
-        // As fast as the program reads, until it hangs up, or holds too much, or a gigabyte has gone.
-        const bool hungUp = waitUntil([&] {
-            peak = memoryOf(program.processId()).second;
-            if (download->socket && download->socket->bytesToWrite() < (1 << 20)) {
-                download->write(rest);
-                sent += rest.size();
-            }
-            return !download->isConnected() || peak - before > 4 * allowedKiB || sent > (1LL << 30);
-        });
-        std::cout << name << ": " << before / 1024 << " MiB before, at most " << peak / 1024 << " MiB, " << sent / 1024
-                  << " KiB sent\n";
-        EXPECT_TRUE(hungUp) << name;
-        // The sanitizers keep what is freed aside for a while, so there the figure tells nothing of what is held.
-        if (!isBuiltWithSanitizers()) {
-            EXPECT_LT(peak - before, allowedKiB) << name;
-        }
-        EXPECT_TRUE(waitUntil([&] { return timesLogged(program, "Subscription request failed") > 0; })) << name;
-        program.terminate();
-        EXPECT_EQ(program.waitForExitCode(), 0) << name << '\n' << logOf(program).toStdString();
-        ASSERT_TRUE(noCoreIsLeft()) << name;
-    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <private/qaccessiblebridgeutils_p.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -125,6 +126,14 @@ TreeWalk walkTree(QAccessibleInterface* root, int limit) {
 
 qsizetype AssistiveTechnology::count(QAccessible::Event type) const {
     return std::ranges::count_if(told(), [type](const Told& entry) { return entry.type == type; });
+}
+
+QStringList bridgeActions(QAccessibleInterface* interface) {
+    return QAccessibleBridgeUtils::effectiveActionNames(interface);
+}
+
+bool doBridgeAction(QAccessibleInterface* interface, const QString& name) {
+    return QAccessibleBridgeUtils::performEffectiveAction(interface, name);
 }
 
 QStringList AssistiveTechnology::textChangesOf(const QObject* object) const {

@@ -19,6 +19,12 @@ struct TreeWalk {
 };
 TreeWalk walkTree(QAccessibleInterface* root, int limit = 10'000);
 
+/// The actions that Qt's bridge to AT-SPI offers a reader for `interface`: its own, and Increase and Decrease of its
+/// own for anything with a value.
+QStringList bridgeActions(QAccessibleInterface* interface);
+/// Does the action `name` as that bridge does when a reader asks, and whether it answers the reader with success.
+bool doBridgeAction(QAccessibleInterface* interface, const QString& name);
+
 /// On while it lives. The offscreen platform drops every event while nothing has turned its accessibility on.
 class AssistiveTechnology {
 public:

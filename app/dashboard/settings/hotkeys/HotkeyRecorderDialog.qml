@@ -22,8 +22,7 @@ CommonDialog {
         // A bare Tab leaves it for the buttons, and comes back to it.
         activeFocusOnTab: true
         Accessible.role: Accessible.StaticText
-        Accessible.name: recorder.key < 0 ? Messages.pressKeyboard
-                                          : [...recorder.modifierNames, recorder.keyName].join(" ")
+        Accessible.name: recorder.key < 0 ? Messages.pressKeyboard : recorder.label
 
         // On its edge, as the dialog's body clips what lies outside.
         FocusRing { visible: recorder.activeFocus; offset: 0; innerRadius: Theme.radiusSmall }

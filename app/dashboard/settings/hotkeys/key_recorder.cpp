@@ -47,6 +47,10 @@ QStringList KeyRecorder::modifierNames() const {
     return names;
 }
 
+QString KeyRecorder::label() const {
+    return m_binding.key ? hotkeyLabel(m_binding) : QString();
+}
+
 bool KeyRecorder::event(QEvent* event) {
     // Or a shortcut of the window, Escape among them, would take the key first.
     if (event->type() == QEvent::ShortcutOverride) {

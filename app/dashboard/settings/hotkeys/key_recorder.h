@@ -17,6 +17,8 @@ class KeyRecorder : public QQuickItem {
     Q_PROPERTY(QStringList modifiers READ modifiers WRITE setModifiers NOTIFY recorded)
     Q_PROPERTY(QString keyName READ keyName NOTIFY recorded)
     Q_PROPERTY(QStringList modifierNames READ modifierNames NOTIFY recorded)
+    /// The combination as the hot keys' list writes it, "CTRL SHIFT+A"; empty without a key.
+    Q_PROPERTY(QString label READ label NOTIFY recorded)
 
 public:
     explicit KeyRecorder(QQuickItem* parent = nullptr);
@@ -27,6 +29,7 @@ public:
     void setModifiers(const QStringList& names);
     QString keyName() const;
     QStringList modifierNames() const;
+    QString label() const;
 
 signals:
     void recorded();

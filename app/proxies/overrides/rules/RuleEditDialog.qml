@@ -15,7 +15,7 @@ CommonDialog {
         variant: Button.Tonal
         text: editor.typeKeyword
         // Heard as what it sets and what it is set to, as a setting's card is.
-        Accessible.name: Messages.choiceOfSetting(Messages.ruleName, editor.typeKeyword)
+        Accessible.name: Messages.choiceOfSetting(Messages.ruleType, editor.typeKeyword)
         onClicked: editor.pickType()
     }
 

@@ -1,5 +1,7 @@
 #include "ui_kit/accessibility/quick/quick_item_accessible.h"
 
+#include "ui_kit/accessibility/frame_cover.h"
+
 #include <QAccessible>
 #include <QMetaMethod>
 #include <private/qaccessiblequickitem_p.h>
@@ -9,10 +11,11 @@
 namespace veltora {
 namespace {
 
-/// Qt's own interface of a Quick item, with two mends. Qt lists the actions of the role and then again those that the
-/// item answers itself, such as a link's Press or a scroll bar's Increase, so each is offered once here. Qt 6.4 also
-/// reads a disabled item as enabled, and offers the actions that it would not take, such as a disabled slider's
-/// Increase.
+/// Qt's own interface of a Quick item, with three mends. What an open sheet or dialog covers reads as out of sight. Qt
+/// lists the actions of the role and then again those that the item answers itself, such as a link's Press or a scroll
+/// bar's Increase, so each is offered once here. Qt 6.4 also reads a disabled item as enabled, and offers the actions
+/// that it would not take, such as a disabled slider's Increase. Its bridge to AT-SPI offers Increase and Decrease of
+/// its own for any item with a value, and answers them with success, so a disabled item has no value to change.
 class KitQuickItemAccessible : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
@@ -20,6 +23,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleQuickItem::state();
         state.disabled = !item()->isEnabled();
+        state.invisible = state.invisible || isCoveredByFrame(item());
         return state;
     }
 
@@ -36,6 +40,13 @@ public:
         if (actionNames().contains(name)) {
             QAccessibleQuickItem::doAction(name);
         }
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface && !item()->isEnabled()) {
+            return nullptr;
+        }
+        return QAccessibleQuickItem::interface_cast(type);
     }
 
     void setCurrentValue(const QVariant& value) override {

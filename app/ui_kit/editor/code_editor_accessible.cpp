@@ -1,14 +1,12 @@
-#include "ui_kit/accessibility/code_editor_accessible.h"
+#include "ui_kit/editor/code_editor_accessible.h"
 
 #include "l10n/messages.h"
-#include "ui_kit/accessibility/password_accessible.h"
+#include "ui_kit/accessibility/item_accessible.h"
 #include "ui_kit/accessibility/quick/quick_item_accessible.h"
 #include "ui_kit/editor/code_editor.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
-#include <QPointer>
-#include <QQuickWindow>
 #include <QTextBoundaryFinder>
 
 namespace veltora {
@@ -25,32 +23,24 @@ QString textBetween(QTextDocument& document, int start, int end) {
 }
 
 /// Lines are the document's: a line that wraps on the screen is read as one, with the line break that ends it.
-class CodeEditorAccessible : public QAccessibleInterface,
+/// Assistive technology counts in characters where Qt counts in UTF-16 units, so every offset is turned over both ways:
+/// a flag is one character to it, as to the user.
+class CodeEditorAccessible : public ItemAccessible,
                              public QAccessibleTextInterface,
-                             public QAccessibleEditableTextInterface,
-                             public QAccessibleActionInterface {
+                             public QAccessibleEditableTextInterface {
 public:
-    explicit CodeEditorAccessible(CodeEditor* editor) : m_editor(editor) {}
+    explicit CodeEditorAccessible(CodeEditor* editor) : ItemAccessible(editor), m_editor(editor) {}
 
-    bool isValid() const override { return !m_editor.isNull(); }
-    QObject* object() const override { return m_editor; }
-    QWindow* window() const override { return m_editor ? m_editor->window() : nullptr; }
     QAccessible::Role role() const override { return QAccessible::EditableText; }
 
     QAccessible::State state() const override {
-        QAccessible::State state;
-        if (!m_editor) {
-            state.invalid = true;
-            return state;
+        QAccessible::State state = itemState();
+        if (m_editor) {
+            state.multiLine = true;
+            state.readOnly = m_editor->isReadOnly();
+            state.editable = !state.readOnly;
+            state.selectableText = true;
         }
-        state.multiLine = true;
-        state.readOnly = m_editor->isReadOnly();
-        state.editable = !state.readOnly;
-        state.selectableText = true;
-        state.focusable = m_editor->isEnabled();
-        state.focused = m_editor->hasActiveFocus();
-        state.disabled = !m_editor->isEnabled();
-        state.invisible = rect().isEmpty();
         return state;
     }
 
@@ -69,27 +59,13 @@ public:
         }
     }
 
-    void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
-
-    QRect rect() const override {
-        if (!m_editor || m_editor->window() == nullptr || !m_editor->isVisible() || qFuzzyIsNull(m_editor->opacity())) {
-            return {};
-        }
-        return {m_editor->mapToGlobal(QPointF(0, 0)).toPoint(), m_editor->size().toSize()};
-    }
-
-    QAccessibleInterface* parent() const override { return m_editor ? accessibleParentOf(m_editor) : nullptr; }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-
     void* interface_cast(QAccessible::InterfaceType type) override {
         switch (type) {
         case QAccessible::TextInterface:
             return static_cast<QAccessibleTextInterface*>(this);
         case QAccessible::EditableTextInterface:
-            return static_cast<QAccessibleEditableTextInterface*>(this);
+            // A read-only editor offers no edits at all rather than answer each with a success that changed nothing.
+            return m_editor && !m_editor->isReadOnly() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
         case QAccessible::ActionInterface:
             return static_cast<QAccessibleActionInterface*>(this);
         default:
@@ -103,8 +79,8 @@ public:
         *startOffset = 0;
         *endOffset = 0;
         if (m_editor && index == 0 && m_editor->textCursor().hasSelection()) {
-            *startOffset = m_editor->textCursor().selectionStart();
-            *endOffset = m_editor->textCursor().selectionEnd();
+            *startOffset = characters(m_editor->textCursor().selectionStart());
+            *endOffset = characters(m_editor->textCursor().selectionEnd());
         }
     }
 
@@ -119,15 +95,15 @@ public:
 
     void setSelection(int index, int startOffset, int endOffset) override {
         if (m_editor && index == 0) {
-            m_editor->select(startOffset, endOffset);
+            m_editor->select(units(startOffset), units(endOffset));
         }
     }
 
-    int cursorPosition() const override { return m_editor ? m_editor->cursorPosition() : 0; }
+    int cursorPosition() const override { return m_editor ? characters(m_editor->cursorPosition()) : 0; }
 
     void setCursorPosition(int position) override {
         if (m_editor) {
-            m_editor->select(position, position);
+            m_editor->select(units(position), units(position));
         }
     }
 
@@ -140,10 +116,10 @@ public:
         const int count = characterCount();
         const int end = endOffset < 0 || endOffset > count ? count : endOffset;
         const int start = std::clamp(startOffset, 0, end);
-        return textBetween(m_editor->document(), start, end);
+        return textBetween(m_editor->document(), units(start), units(end));
     }
 
-    int characterCount() const override { return m_editor ? m_editor->document().characterCount() - 1 : 0; }
+    int characterCount() const override { return m_editor ? characters(unitCount()) : 0; }
 
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override {
@@ -179,13 +155,15 @@ public:
         if (!m_editor || offset < 0 || offset > characterCount()) {
             return {};
         }
-        const QPointF point = m_editor->positionToPoint(offset);
+        const int start = units(offset);
+        const QPointF point = m_editor->positionToPoint(start);
         if (point.isNull()) {
             return {};
         }
         const QFontMetricsF metrics(m_editor->font());
-        const QChar character = m_editor->document().characterAt(offset);
-        const double width = character.isPrint() ? metrics.horizontalAdvance(character) : metrics.averageCharWidth();
+        const QString character = textBetween(m_editor->document(), start, units(offset + 1));
+        const double width = character.isEmpty() || !character[0].isPrint() ? metrics.averageCharWidth()
+                                                                            : metrics.horizontalAdvance(character);
         return QRectF(m_editor->mapToGlobal(point), QSizeF(width, metrics.height())).toAlignedRect();
     }
 
@@ -194,12 +172,12 @@ public:
             return -1;
         }
         const QPointF inside = m_editor->mapFromGlobal(QPointF(point));
-        return QRectF({}, m_editor->size()).contains(inside) ? m_editor->positionAt(inside) : -1;
+        return QRectF({}, m_editor->size()).contains(inside) ? characters(m_editor->positionAt(inside)) : -1;
     }
 
     void scrollToSubstring(int startIndex, int /*endIndex*/) override {
         if (m_editor) {
-            m_editor->revealPosition(startIndex);
+            m_editor->revealPosition(units(startIndex));
         }
     }
 
@@ -208,28 +186,23 @@ public:
         return {};
     }
 
-    // Edits, which a read-only editor refuses.
+    // Edits, offered only while the editor can be edited.
 
     void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
 
     void replaceText(int startOffset, int endOffset, const QString& text) override {
         if (m_editor) {
-            m_editor->replaceRange(startOffset, endOffset, text);
-        }
-    }
-
-    QStringList actionNames() const override { return {setFocusAction()}; }
-    QStringList keyBindingsForAction(const QString& /*name*/) const override { return {}; }
-
-    void doAction(const QString& name) override {
-        if (name == setFocusAction() && m_editor && m_editor->isEnabled()) {
-            m_editor->forceActiveFocus(Qt::OtherFocusReason);
+            m_editor->replaceRange(units(startOffset), units(endOffset), text);
         }
     }
 
 private:
-    /// The unit of the text that `offset` lies in, as a range of offsets.
+    int unitCount() const { return m_editor->document().characterCount() - 1; }
+    int characters(int units) const { return m_editor->characterOffsets().toCharacters(units); }
+    int units(int characters) const { return m_editor->characterOffsets().toUnits(characters); }
+
+    /// The unit of the text that `offset` lies in, as a range of offsets, all in characters.
     std::pair<int, int> unitAt(int offset, QAccessible::TextBoundaryType boundary) const {
         const int count = characterCount();
         offset = std::clamp(offset, 0, count);
@@ -239,15 +212,22 @@ private:
         if (boundary == QAccessible::CharBoundary) {
             return {offset, std::min(offset + 1, count)};
         }
+        const auto [start, end] = unitsAt(units(offset), boundary);
+        return {characters(start), characters(end)};
+    }
+
+    /// The same in UTF-16 units, as the document and Qt's boundary finder count.
+    std::pair<int, int> unitsAt(int offset, QAccessible::TextBoundaryType boundary) const {
+        const int count = unitCount();
         const QTextBlock block = m_editor->document().findBlock(offset);
         const int lineStart = block.position();
         const int lineEnd = std::min(lineStart + block.length(), count);
-        if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary ||
-            offset - lineStart >= block.length() - 1) {
+        if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary) {
+            return {lineStart, lineEnd};
+        }
+        if (offset - lineStart >= block.length() - 1) {
             // A line break is a unit of its own within a line.
-            return boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary
-                       ? std::pair{lineStart, lineEnd}
-                       : std::pair{offset, lineEnd};
+            return {offset, lineEnd};
         }
         const QString line = block.text();
         QTextBoundaryFinder finder(
@@ -262,11 +242,16 @@ private:
     QPointer<CodeEditor> m_editor;
 };
 
-} // namespace
-
-QAccessibleInterface* codeEditorAccessible(QObject* object) {
+QAccessibleInterface* codeEditorFactory(const QString& /*className*/, QObject* object) {
     auto* editor = qobject_cast<CodeEditor*>(object);
     return editor != nullptr ? new CodeEditorAccessible(editor) : nullptr;
+}
+
+} // namespace
+
+void installCodeEditorAccessibility() {
+    // Factories are asked from the last one installed, so this one comes before the kit's, which answers every item.
+    QAccessible::installFactory(codeEditorFactory);
 }
 
 void CodeEditorAnnouncer::textChanged(int position, int removed, int added) {
@@ -288,6 +273,8 @@ void CodeEditorAnnouncer::textChanged(int position, int removed, int added) {
     if (removedText.isEmpty() && addedText.isEmpty()) {
         return;
     }
+    // The text before the change is the same before and after it, so the new text counts its characters.
+    position = m_editor.characterOffsets().toCharacters(position);
     if (removedText.isEmpty()) {
         QAccessibleTextInsertEvent event(&m_editor, position, addedText);
         QAccessible::updateAccessibility(&event);
@@ -318,12 +305,13 @@ void CodeEditorAnnouncer::cursorChanged() {
         // From the moment assistive technology listens, so that the next edit can tell what it removed.
         m_text = m_editor.text();
     }
+    const CharacterOffsets& offsets = m_editor.characterOffsets();
     if (caretMoved) {
-        QAccessibleTextCursorEvent event(&m_editor, position);
+        QAccessibleTextCursorEvent event(&m_editor, offsets.toCharacters(position));
         QAccessible::updateAccessibility(&event);
     }
     if (selectionChanged) {
-        QAccessibleTextSelectionEvent event(&m_editor, start, end);
+        QAccessibleTextSelectionEvent event(&m_editor, offsets.toCharacters(start), offsets.toCharacters(end));
         QAccessible::updateAccessibility(&event);
     }
 }

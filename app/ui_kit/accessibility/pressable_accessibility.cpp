@@ -1,4 +1,6 @@
-#include "ui_kit/accessibility/pressable_accessible.h"
+#include "ui_kit/accessibility/pressable_accessibility.h"
+
+#include "ui_kit/accessibility/bridge_events.h"
 
 #include <QAccessible>
 
@@ -24,6 +26,9 @@ void PressableAccessibility::stateChanged(QQuickItem* pressable, State state, bo
     }
     QAccessibleStateChangeEvent event(pressable, changed);
     QAccessible::updateAccessibility(&event);
+    if (state == Expanded) {
+        tellExpandedChanged(QAccessible::queryAccessibleInterface(pressable), isOn);
+    }
 }
 
 } // namespace veltora

@@ -45,7 +45,7 @@ class User:
     def find(self, pattern):
         """The topmost thing whose whole name matches: not a tooltip, which repeats the name of what it is about."""
         return wait_for(pattern, lambda: [node for name, node in self.shown() if re.fullmatch(pattern, name)
-                                          and node.getRole() != self.atspi.ROLE_TOOL_TIP])[-1]
+                                          and self.atspi.ROLE_TOOL_TIP not in (node.getRole(), node.parent.getRole())])[-1]
 
     def press(self, pattern):
         self.find(pattern).queryAction().doAction(0)
@@ -54,6 +54,14 @@ class User:
         box = self.find(field).queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1",
                         "key", "ctrl+a", "type", "--file", "-"], input=text.encode(), check=True)
+
+    def hover(self, pattern, *then):
+        box = self.find(pattern).queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), *then],
+                       check=True)
+
+    def click(self, pattern):
+        self.hover(pattern, "click", "1")
 
     def key(self, name):
         subprocess.run(["xdotool", "key", name], check=True)
@@ -245,6 +253,110 @@ def keyboard_steps(sandbox, user, log):
     user.find("Not connected")
     yield "keys-disconnect"
 
+    program.terminate()
+    assert program.wait(30) == 0, "the exit status is not 0"
+
+
+def start_signed_in(sandbox, user, log):
+    """The program, signed in, with the panel's pop-up notice closed."""
+    program = sandbox.start_program(stdout=log, stderr=log)
+    user.fill("Email", sandbox.panel["email"])
+    user.fill("Password", sandbox.panel["password"])
+    user.press("Sign in")
+    user.find("Maintenance on Sunday night")
+    user.press("Close")
+    return program
+
+
+def hosts_steps(sandbox, user, log):
+    """Hosts added in the settings and kept by each way back and by a quit, through a restart."""
+    config = sandbox.root / "veltora" / "config.yaml"
+    program = start_signed_in(sandbox, user, log)
+    user.press("Sync")
+    user.find("Not connected")
+
+    user.click("Settings")
+    user.find("Language")
+    subprocess.run(["xdotool", "mousemove", "400", "400", "click", "--repeat", "10", "5"], check=True)
+    user.click("Basic configuration")
+    # One host added by the pointer and left by a click, one by the keyboard and left by assistive technology's press.
+    for host, by_keyboard, leave in (("a.test", False, user.click), ("b.test", True, user.press)):
+        if by_keyboard:
+            user.tab_to("Hosts")
+            user.key("space")
+            user.tab_to("Add")
+            user.key("space")
+            user.find("Key")
+            user.type(host)
+            user.key("Tab")
+            user.type("1.1.1.1, 2.2.2.2")
+            user.key("Return")
+        else:
+            user.click("Hosts")
+            user.click("Add")
+            user.fill("Key", host)
+            user.fill("Value", "1.1.1.1, 2.2.2.2")
+            user.click("Confirm")
+        user.find(host)
+        # With its tooltip shown, as when the pointer rests on it.
+        user.hover("Back")
+        wait_for("the tooltip of Back", lambda: any(node.getRole() == user.atspi.ROLE_TOOL_TIP
+                                                    for name, node in user.shown()))
+        leave("Back")
+        wait_for("the hosts page gone", lambda: not any(name == "Add" for name, _ in user.shown()))
+    # And one that the page still holds as the program quits.
+    user.click("Hosts")
+    user.click("Add")
+    user.fill("Key", "c.test")
+    user.fill("Value", "3.3.3.3")
+    user.click("Confirm")
+    user.find("c.test")
+    yield "hosts"
+
+    program.terminate()
+    assert program.wait(30) == 0, "the exit status is not 0"
+    config.unlink(missing_ok=True)
+    program = sandbox.start_program(stdout=log, stderr=log)
+    wait_for("config.yaml with the three hosts", lambda: config.exists() and all(
+        f"{host}:" in config.read_text() for host in ("a.test", "b.test", "c.test")))
+    yield "hosts-restart"
+    program.terminate()
+    assert program.wait(30) == 0, "the exit status is not 0"
+
+
+def lists_steps(sandbox, user, log):
+    """The announcements scrolled to their end and back: assistive technology meets the notices as they are drawn, and
+    Tab goes from Refresh to the first."""
+    program = start_signed_in(sandbox, user, log)
+    user.press("Announcements")
+    user.find("Refresh")
+
+    def cards():
+        """The notices of the list that are shown, each by its button, in the order of the list's children."""
+        shown = [node for _, node in user.shown() if node.getRole() == user.atspi.ROLE_LIST]
+        return [child for child in shown[-1] if child is not None and child.getRole() == user.atspi.ROLE_PUSH_BUTTON
+                and child.getState().contains(user.atspi.STATE_SHOWING)]
+
+    def top(node):
+        return node.queryComponent().getExtents(user.atspi.DESKTOP_COORDS).y
+
+    def stands_still():
+        before = [top(row) for row in cards()]
+        time.sleep(0.2)
+        return before == [top(row) for row in cards()]
+
+    box = user.find("Refresh").queryComponent().getExtents(user.atspi.DESKTOP_COORDS)
+    for button in ("5", "4"):
+        subprocess.run(["xdotool", "mousemove", str(box.x), str(box.y + 200), "click", "--repeat", "60", "--delay", "20",
+                        button], check=True)
+        wait_for("the list to stand still", stands_still)
+    rows = cards()
+    assert [top(row) for row in rows] == sorted(top(row) for row in rows), \
+        f"the notices come out of order: {[(row.name, top(row)) for row in rows]}"
+    user.tab_to("Refresh")
+    user.key("Tab")
+    wait_for(f"Tab from Refresh on {rows[0].name}", lambda: user.focused() == rows[0].name)
+    yield "announcements-scrolled"
     program.terminate()
     assert program.wait(30) == 0, "the exit status is not 0"
 

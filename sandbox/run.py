@@ -82,9 +82,10 @@ class Sandbox:
         return ["curl", "--silent", "--fail", "--noproxy", "", "--proxy", f"http://127.0.0.1:{self.port}", url]
 
 
-def node_options():
-    at = sys.argv.index("--nodes") if "--nodes" in sys.argv else None
-    return ["--nodes", sys.argv[at + 1]] if at else []
+def panel_options():
+    """The panel's own options, with their values: --nodes N, --notices N."""
+    return [word for option in ("--nodes", "--notices") if option in sys.argv
+            for word in (option, sys.argv[sys.argv.index(option) + 1])]
 
 
 def main():
@@ -108,12 +109,13 @@ def main():
         if walks:
             import assistive_road
             import main_road
-            sandbox.start_panel(*node_options())
-            road = (assistive_road.assistive_steps if "--assistive" in sys.argv
-                    else main_road.keyboard_steps if "--keyboard" in sys.argv else main_road.steps)
+            sandbox.start_panel(*panel_options())
+            roads = {"--keyboard": main_road.keyboard_steps, "--assistive": assistive_road.assistive_steps,
+                     "--hosts": main_road.hosts_steps, "--lists": main_road.lists_steps}
+            road = next((road for option, road in roads.items() if option in sys.argv), main_road.steps)
             return main_road.walk(sandbox, programs.parent / "screenshots", road)
 
-        sandbox.start_panel("--internet", *node_options())
+        sandbox.start_panel("--internet", *panel_options())
         print(f"Sign in as {sandbox.panel['email']} with the password {sandbox.panel['password']}, press Sync and\n"
               f"Quick connect, and try:  curl --proxy http://127.0.0.1:{sandbox.port} https://example.com", flush=True)
         return sandbox.start_program().wait()

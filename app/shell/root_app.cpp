@@ -108,6 +108,9 @@ Task<> RootApp::exitApp() {
     const auto atEnd = finally(this, [this] { closeWindowAndExit(); });
     m_links.cancel();
     m_hotkeys.reset();
+    // What an open page holds is saved with the rest, once whoever opened it has taken it.
+    m_container.read(userInterfaceProvider).handBackEdits();
+    co_await nextTurn();
 
     std::vector<Task<>> steps;
     steps.push_back(m_container.read(systemDnsHandlerProvider).applySystemDns(true));

@@ -29,6 +29,10 @@ public:
     /// Closes every page, sheet and dialog above the home view.
     virtual void popToRoot() = 0;
 
+    /// Has each open page that hands its edits back when it is left do so now, as the program is about to quit. Those
+    /// who opened the pages take the edits in a later turn of the event loop.
+    virtual void handBackEdits() = 0;
+
     /// Hands the link to the application registered for it, and tells the user when that fails.
     virtual void openLinkExternally(const QUrl& link) = 0;
 

@@ -27,6 +27,19 @@ void WindowUserInterface::popToRoot() {
     }
 }
 
+void WindowUserInterface::handBackEdits() {
+    // Each closes its page, which ends its subscription.
+    for (const auto handBacks = m_handBacks; const auto& [key, handBack] : handBacks) {
+        handBack();
+    }
+}
+
+Subscription WindowUserInterface::onHandBackEdits(std::function<void()> handBack) {
+    const int key = m_nextHandBack++;
+    m_handBacks.emplace(key, std::move(handBack));
+    return Subscription([this, key] { m_handBacks.erase(key); });
+}
+
 void WindowUserInterface::openLinkExternally(const QUrl& link) {
     // The opener would take a link without a scheme for a file or an option.
     if (!link.isValid() || link.isRelative() || !QDesktopServices::openUrl(link)) {

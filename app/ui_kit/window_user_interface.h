@@ -16,11 +16,15 @@ public:
     /// Counts as dismissed while there is no window to show it in.
     Task<std::optional<bool>> showConfirmDialog(Confirmation confirmation) override;
     void popToRoot() override;
+    void handBackEdits() override;
     void openLinkExternally(const QUrl& link) override;
     void copyToClipboard(const QString& text) override;
     bool isInForeground() const override;
 
     MessageManager& messageManager() { return m_messages; }
+
+    /// What a page that hands its edits back does on `handBackEdits`, while the subscription lives.
+    Subscription onHandBackEdits(std::function<void()> handBack);
 
     /// Null until the `AppFrame` exists.
     Navigator* rootNavigator() const;
@@ -29,6 +33,8 @@ public:
 private:
     MessageManager m_messages;
     QPointer<QObject> m_rootNavigator;
+    std::map<int, std::function<void()>> m_handBacks;
+    int m_nextHandBack = 0;
 };
 
 } // namespace veltora

@@ -19,6 +19,15 @@ TEST_F(HomeNotices, PopupAndAnnouncementCentre) {
         screen->click(messages::announcementCenter());
         ASSERT_TRUE(comesToShow("20% off every plan"));
     });
+    // Tab goes from Refresh to the first notice.
+    shoot("announcements-by-keyboard", "DashboardPage {}", "Maintenance on Sunday night", [this] {
+        ASSERT_TRUE(comesToShowDialog());
+        screen->press(Qt::Key_Escape);
+        screen->click(messages::announcementCenter());
+        ASSERT_TRUE(comesToShow("20% off every plan"));
+        ASSERT_TRUE(screen->tabTo(messages::refresh()));
+        screen->press(Qt::Key_Tab);
+    });
 }
 
 } // namespace

@@ -72,6 +72,30 @@ TEST_F(Home, BothLayoutsTellAssistiveTechnologyWhichPageIsShown) {
     }
 }
 
+TEST_F(Home, TheRailIsOneStopOfTabAndItsArrowsTakeThePageAboveOrBelow) {
+    showHome(wide);
+    ASSERT_TRUE(user->tabTo("Home"));
+    const auto pressing = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        user->press(key, modifiers);
+        return user->focusedName();
+    };
+    EXPECT_EQ(pressing(Qt::Key_Down), messages::plans());
+    EXPECT_TRUE(user->shows("Second"));
+    // Tab goes into the page, and back to the entry of the page that is shown.
+    EXPECT_EQ(pressing(Qt::Key_Tab), "Count 0");
+    EXPECT_EQ(pressing(Qt::Key_Tab, Qt::ShiftModifier), messages::plans());
+    EXPECT_EQ(pressing(Qt::Key_Up), "Home");
+    EXPECT_EQ(pressing(Qt::Key_Up), "Settings");
+    EXPECT_EQ(container.read(currentPageLabelProvider), PageLabel::tools);
+    EXPECT_EQ(pressing(Qt::Key_Down), "Home");
+    EXPECT_EQ(pressing(Qt::Key_Down), messages::plans());
+    EXPECT_EQ(pressing(Qt::Key_Space), messages::plans());
+    EXPECT_EQ(pressing(Qt::Key_Tab), "Count 0");
+    // A page that the rail does not offer leaves its first entry the stop.
+    goTo(PageLabel::logs);
+    EXPECT_EQ(pressing(Qt::Key_Tab, Qt::ShiftModifier), "Home");
+}
+
 TEST_F(Home, PagesSlideOnlyInTheNarrowLayoutAndWhenWanted) {
     for (const auto& [size, isWanted, slides] :
          {std::tuple{narrow, true, true}, {narrow, false, false}, {wide, true, false}}) {

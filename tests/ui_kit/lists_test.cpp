@@ -114,6 +114,50 @@ TEST_F(ListsTest, AfterScrollingToTheEndAndBackTheRowsInViewStandInTheTreeAndAWa
     }
 }
 
+TEST_F(ListsTest, AfterScrollingToTheEndAndBackTabAndAssistiveTechnologyMeetTheRowsAsTheyAreDrawn) {
+    const AssistiveTechnology technology;
+    show(R"(Column {
+        /// A step of a wheel: false at either end.
+        function scroll(down: bool): bool {
+            const from = list.contentY
+            list.contentY = Math.max(list.originY - list.topMargin, Math.min(from + (down ? 120 : -120),
+                list.originY + list.contentHeight + list.bottomMargin - list.height))
+            return list.contentY !== from
+        }
+        Button { text: "Refresh" }
+        CommonListView {
+            id: list
+            objectName: "list"
+            width: parent.width
+            height: 400
+            model: 60
+            delegate: GroupedListItem { required property int index; title: "Row " + index }
+        }
+    })");
+    for (const bool down : {true, false}) {
+        while (evaluate(QString("scroll(%1)").arg(down)).toBool()) {
+            user->settle();
+        }
+    }
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&user->get("list"));
+    QStringList heard;
+    for (int index = 0; index < list->childCount(); ++index) {
+        if (const QString name = list->child(index)->text(QAccessible::Name); name.startsWith("Row ")) {
+            heard.append(name);
+        }
+    }
+    QStringList drawn = heard;
+    std::ranges::sort(drawn, {}, [](const QString& name) { return name.section(' ', 1).toInt(); });
+    ASSERT_GT(heard.size(), 5);
+    EXPECT_EQ(heard, drawn);
+
+    ASSERT_TRUE(user->tabTo("Refresh"));
+    for (const QString row : {"Row 0", "Row 1", "Row 2"}) {
+        user->press(Qt::Key_Tab);
+        EXPECT_EQ(user->focusedName(), row);
+    }
+}
+
 TEST_F(ListsTest, TheKeyboardWalksALongListInOrderAndKeepsTheRowInView) {
     showList("CommonListView", 100);
     user->click("Row 0");
@@ -308,6 +352,69 @@ TEST_F(InputPagesTest, AMapKeepsItsOrderAndIsResetOnlyAfterConfirming) {
     user->press(Qt::Key_Return);
     user->press(Qt::Key_Escape);
     EXPECT_EQ(textOf(fromEntryList(await(std::move(result)).toList())), "{z: 10, a: 2}");
+}
+
+TEST_F(InputPagesTest, EveryWayBackHandsTheEditsBack) {
+    const auto byKey = [](Qt::Key key) {
+        return [key](TestWindow& user) {
+            ASSERT_TRUE(user.tabTo("Back"));
+            user.press(key);
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<void(TestWindow&)>>> ways{
+        {"a click", [](TestWindow& user) { user.click("Back"); }},
+        {"Space", byKey(Qt::Key_Space)},
+        {"Enter", byKey(Qt::Key_Return)},
+        {"assistive technology's press",
+         [](TestWindow& user) {
+             QAccessible::queryAccessibleInterface(&user.get("Back"))->actionInterface()->doAction("Press");
+             user.settle();
+         }},
+        {"Escape", [](TestWindow& user) { user.press(Qt::Key_Escape); }},
+        {"the mouse's back button", [](TestWindow& user) { user.clickAt({450, 400}, Qt::BackButton); }},
+    };
+    const AssistiveTechnology technology;
+    for (const QString file : {"ListInputPage.qml", "MapInputPage.qml"}) {
+        const bool isMap = file == "MapInputPage.qml";
+        for (const bool byKeyboard : {false, true}) {
+            for (const auto& [way, leave] : ways) {
+                SCOPED_TRACE(QString("%1, added by %2, left by %3")
+                                 .arg(file, byKeyboard ? "the keyboard" : "the pointer", way)
+                                 .toStdString());
+                auto result = open(file, {});
+                if (byKeyboard) {
+                    ASSERT_TRUE(user->tabTo("Add"));
+                    user->press(Qt::Key_Space);
+                } else {
+                    user->click("Add");
+                }
+                user->type("a.test");
+                if (isMap) {
+                    user->press(Qt::Key_Tab);
+                    user->type("1.1.1.1, 2.2.2.2");
+                }
+                byKeyboard ? user->press(Qt::Key_Return) : user->click("Confirm");
+                ASSERT_TRUE(user->shows("a.test"));
+                leave(*user);
+                ASSERT_TRUE(result.isReady());
+                EXPECT_EQ(await(std::move(result)),
+                          isMap ? toEntryList({{"a.test", "1.1.1.1, 2.2.2.2"}}) : QVariantList{"a.test"});
+            }
+        }
+    }
+}
+
+TEST_F(InputPagesTest, APageThatIsOpenAtQuitHandsItsEntriesBack) {
+    auto result = open("MapInputPage.qml", toEntryList({{"z", "1"}}));
+    user->click("Add");
+    user->type("a.test");
+    user->press(Qt::Key_Tab);
+    user->type("1.1.1.1");
+    user->press(Qt::Key_Return);
+    userInterface.handBackEdits();
+    processPendingEvents();
+    ASSERT_TRUE(result.isReady());
+    EXPECT_EQ(textOf(fromEntryList(await(std::move(result)).toList())), "{z: 1, a.test: 1.1.1.1}");
 }
 
 } // namespace

@@ -99,6 +99,19 @@ TEST_F(NavigationTest, WhatTheKeyboardOpenedGivesTheFocusBackWithItsRingAndWhatT
     EXPECT_FALSE(showsRing());
 }
 
+TEST_F(NavigationTest, AClickWhileAPopupIsOpenCountsAsThePointersAfterTheKeyboard) {
+    showTabs();
+    const auto showsRing = [&] { return user->window().activeFocusItem()->property("visualFocus").toBool(); };
+    ASSERT_TRUE(user->tabTo("Extend"));
+    // A popup's overlay takes the window's presses first, as it does under every tooltip.
+    auto dialog = userInterface.showConfirmDialog({.text = "Sure?"});
+    user->settle();
+    user->click(messages::cancel());
+    EXPECT_EQ(await(std::move(dialog)), false);
+    EXPECT_EQ(user->focusedName(), "Extend");
+    EXPECT_FALSE(showsRing());
+}
+
 TEST_F(NavigationTest, WhatTheKeyboardOpensOrLeavesBehindGivesTheFocusToItsFirstControl) {
     showTabs();
     const auto showsRing = [&] { return user->window().activeFocusItem()->property("visualFocus").toBool(); };

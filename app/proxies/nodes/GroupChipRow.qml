@@ -45,6 +45,8 @@ RowLayout {
                     row.centreChip(Array.from(row.selection.groupNames).indexOf(row.selection.groupName))
             }
 
+            RowOrder { view: chips }
+
             delegate: GroupChip {
                 required property string modelData
 

@@ -36,6 +36,8 @@ GridView {
     Accessible.role: Accessible.List
     onLeftMarginChanged: contentX = -leftMargin
 
+    RowOrder { view: grid }
+
     delegate: NodeTile {
         required property int index
         required property string key

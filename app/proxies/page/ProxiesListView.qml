@@ -91,6 +91,8 @@ Item {
         onContentYChanged: list.updateStickyHeader(view.currentPosition())
         Component.onCompleted: afterLayout.restart()
 
+        RowOrder { view: rows }
+
         delegate: Item {
             id: item
 

@@ -62,6 +62,8 @@ Item {
             // A strip that is laid out only after the tab was chosen finds its chip then.
             onWidthChanged: view.revealChip()
 
+            RowOrder { view: chips }
+
             delegate: GroupChip {
                 required property int index
                 required property string key

@@ -50,6 +50,8 @@ GridView {
         easing.bezierCurve: [0.42, 0, 1, 1, 1, 1]
     }
 
+    RowOrder { view: grid }
+
     delegate: ProxyNodeCard {
         required property string key
         required property string type

@@ -63,6 +63,8 @@ CommonScaffold {
             T.ScrollBar.vertical: CommonScrollbar {}
             Accessible.role: Accessible.List
 
+            RowOrder { view: grid }
+
             delegate: Item {
                 id: cell
 

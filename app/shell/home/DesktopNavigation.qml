@@ -10,11 +10,27 @@ Rectangle {
     id: rail
 
     required property HomeModel model
+    readonly property bool hasSelected: Array.from(model.pages).includes(model.currentPage)
+
+    /// As page tabs, the rail is one stop of Tab, its chosen entry, and the arrows take the one above or below.
+    function step(by: int) {
+        const entries = [...Array.from({ length: destinations.count }, (_, index) => destinations.itemAt(index)), settings]
+            .filter(entry => entry.visible)
+        const at = entries.findIndex(entry => entry.activeFocus)
+        if (at < 0)
+            return
+        const next = entries[(at + by + entries.length) % entries.length] as Pressable
+        next.forceActiveFocus(Qt.TabFocusReason)
+        next.press()
+    }
 
     implicitWidth: Math.max(80, Math.round(Theme.metrics.textScaledValue(80)))
     color: Theme.surfaceContainerLow
     Accessible.role: Accessible.PageTabList
     Accessible.name: Messages.pages
+
+    Keys.onUpPressed: step(-1)
+    Keys.onDownPressed: step(1)
 
     Behavior on color { ColorAnimation { duration: Theme.durationMedium } }
 
@@ -24,14 +40,18 @@ Rectangle {
         spacing: 6
 
         Repeater {
+            id: destinations
             model: Array.from(rail.model.pages).filter(page => page !== "tools")
 
             Destination {
+                required property int index
                 required property string modelData
                 model: rail.model
                 page: modelData
                 width: rail.width
                 isSelected: page === rail.model.currentPage
+                // Qt keeps an entry that has the focus a stop, as another page may be chosen meanwhile.
+                activeFocusOnTab: isSelected || activeFocus || (index === 0 && !rail.hasSelected)
             }
         }
     }
@@ -45,6 +65,7 @@ Rectangle {
         text: Messages.settings
         iconName: "settings"
         selected: rail.model.currentPage === "tools"
+        activeFocusOnTab: selected || activeFocus
         onClicked: rail.model.setCurrentPageLabel("tools")
         // One of the rail's pages, as each `Destination` is.
         accessibleRole: Accessible.PageTab

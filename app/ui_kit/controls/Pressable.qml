@@ -37,8 +37,8 @@ T.AbstractButton {
     onShowsMoreChanged: if (expandable) life.tell(PressableAccessibility.Expanded, showsMore)
     Accessible.onSelectedChanged: life.tell(PressableAccessibility.Selected, Accessible.selected)
     Component.onCompleted: life.isMade = true
-    // The kit's interface (`accessibility/quick/quick_item_accessible.h`) makes Press and Toggle call `press`.
-    Accessible.role: accessibleRole
+    // The kit's interface (`accessibility/quick/quick_item_accessible.h`) reads `accessibleRole` as the role, and
+    // makes Press and Toggle call `press`.
     Accessible.name: text
 
     QtObject {

@@ -55,4 +55,5 @@ ListView {
     }
 
     ScrollStop { id: stop; view: list; active: list.scrollsByKeys }
+    RowOrder { view: list }
 }

@@ -1,4 +1,5 @@
-// What every frame puts around its route: Escape goes back, and no click falls through to what lies below.
+// What every frame puts around its route: Escape and the mouse's back button go back, and no click falls through to
+// what lies below.
 import QtQuick
 import Veltora.Kit
 
@@ -10,7 +11,8 @@ FocusScope {
     focus: true
     Keys.onEscapePressed: event => event.accepted = scope.route.back()
 
-    InputBlocker { z: -1 }
+    // The mouse's back button goes back as Escape does, wherever it is pressed on the route.
+    InputBlocker { z: -1; onClicked: mouse => { if (mouse.button === Qt.BackButton) scope.route.back() } }
     // A second click must not reach a route that is on its way out.
     InputBlocker { z: 1; visible: !scope.route.isOpen }
 }

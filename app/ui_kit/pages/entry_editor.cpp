@@ -3,7 +3,9 @@
 #include "l10n/messages.h"
 #include "state/layout.h"
 #include "ui_kit/dialogs/dialogs.h"
+#include "ui_kit/kit_engine.h"
 #include "ui_kit/navigation/navigation.h"
+#include "ui_kit/window_user_interface.h"
 
 namespace veltora {
 
@@ -28,6 +30,7 @@ void EntryEditor::start() {
 
     container().set(backBlockProvider, true);
     keep(Subscription([&container = container()] { container.set(backBlockProvider, false); }));
+    keep(KitEngine::of(this).userInterface().onHandBackEdits([this] { closeRoute(this, entries()); }));
 }
 
 bool EntryEditor::isSelecting() const {
@@ -84,9 +87,13 @@ void EntryEditor::leave() {
         setRows(rowsWithSelection(false));
         return;
     }
-    closeRoute(this, mapped(m_rows.rows(), [this](const EntryRow& row) {
-                   return m_isMap ? QVariant(QStringList{row.key, row.value}) : QVariant(row.key);
-               }));
+    closeRoute(this, entries());
+}
+
+QVariantList EntryEditor::entries() const {
+    return mapped(m_rows.rows(), [this](const EntryRow& row) {
+        return m_isMap ? QVariant(QStringList{row.key, row.value}) : QVariant(row.key);
+    });
 }
 
 Task<> EntryEditor::confirmReset() {

@@ -53,6 +53,8 @@ public:
 private:
     void start() override;
     Task<> confirmReset();
+    /// As the page hands them back: texts, or pairs for a map.
+    QVariantList entries() const;
     QList<EntryRow> rowsWithSelection(bool isSelected) const;
     void setRows(QList<EntryRow> rows);
 

@@ -19,6 +19,7 @@ public:
     }
 
     void popToRoot() override { ++popToRootCount; }
+    void handBackEdits() override {}
     void openLinkExternally(const QUrl& link) override { openedLinks << link; }
     void copyToClipboard(const QString& text) override { clipboard = text; }
     bool isInForeground() const override { return true; }

@@ -28,6 +28,19 @@ TEST_F(Http, CarriesHeadersAndBodiesButNoCookies) {
     EXPECT_EQ(server.requests[1].headers.value("Cookie"), std::nullopt);
 }
 
+TEST_F(Http, AnOptionThatCurlRefusesEndsTheRequestAndSaysWhich) {
+    // curl takes no string option longer than 8 MB: here the address, and with it nothing else of the request.
+    server.answer("/", {.body = "here"});
+    QUrl url = server.url("/");
+    url.setQuery("q=" + QString(9 * 1024 * 1024, 'a'));
+    const HttpError error = failureOf(client.get(url));
+    EXPECT_THAT(errorText(error).toStdString(), testing::HasSubstr("CURLOPT_URL"))
+        << errorText(error).left(200).toStdString();
+    EXPECT_TRUE(server.requests.empty());
+    // And the client goes on as before.
+    EXPECT_EQ(await(client.get(server.url("/"))).body, "here");
+}
+
 TEST_F(Http, AnErrorStatusComesWithItsResponse) {
     for (const HttpHeaders& headers : {HttpHeaders{}, HttpHeaders{{"WWW-Authenticate", "Basic realm=\"x\""}}}) {
         for (const int status : {401, 403, 404, 422, 500}) {

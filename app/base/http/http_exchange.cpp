@@ -67,28 +67,21 @@ void HttpExchange::start(const std::optional<ProxyServer>& proxy, const std::opt
 
 std::optional<QString> HttpExchange::configure(const std::optional<ProxyServer>& proxy,
                                                const std::optional<TlsTrust>& tls) {
-    CURL* handle = m_handle;
-    m_transfer->headers = setUpCurlRequest(handle, m_request, proxy, tls);
+    CurlOptions options(m_handle);
+    setUpCurlRequest(options, m_transfer->headers, m_request, proxy, tls);
     void* const data = m_transfer.get();
-    const std::pair<const char*, CURLcode> results[] = {
-        {"CURLOPT_HEADERFUNCTION", curlApi().easySetopt(handle, CURLOPT_HEADERFUNCTION, &HttpExchange::onHeader)},
-        {"CURLOPT_HEADERDATA", curlApi().easySetopt(handle, CURLOPT_HEADERDATA, data)},
-        {"CURLOPT_WRITEFUNCTION", curlApi().easySetopt(handle, CURLOPT_WRITEFUNCTION, &HttpExchange::onBody)},
-        {"CURLOPT_WRITEDATA", curlApi().easySetopt(handle, CURLOPT_WRITEDATA, data)},
-        {"CURLOPT_OPENSOCKETFUNCTION",
-         curlApi().easySetopt(handle, CURLOPT_OPENSOCKETFUNCTION, &HttpExchange::onOpenSocket)},
-        {"CURLOPT_OPENSOCKETDATA", curlApi().easySetopt(handle, CURLOPT_OPENSOCKETDATA, data)},
-        {"CURLOPT_PREREQFUNCTION", curlApi().easySetopt(handle, CURLOPT_PREREQFUNCTION, &HttpExchange::onConnected)},
-        {"CURLOPT_PREREQDATA", curlApi().easySetopt(handle, CURLOPT_PREREQDATA, data)},
-        {"CURLOPT_NOPROGRESS", curlApi().easySetopt(handle, CURLOPT_NOPROGRESS, 0L)},
-        {"CURLOPT_XFERINFOFUNCTION", curlApi().easySetopt(handle, CURLOPT_XFERINFOFUNCTION, &HttpExchange::onProgress)},
-        {"CURLOPT_XFERINFODATA", curlApi().easySetopt(handle, CURLOPT_XFERINFODATA, data)}};
-    for (const auto& [option, code] : results) {
-        if (code != CURLE_OK) {
-            return QString("curl refused %1 with code %2").arg(option).arg(code);
-        }
-    }
-    return std::nullopt;
+    options.set("CURLOPT_HEADERFUNCTION", CURLOPT_HEADERFUNCTION, &HttpExchange::onHeader);
+    options.set("CURLOPT_HEADERDATA", CURLOPT_HEADERDATA, data);
+    options.set("CURLOPT_WRITEFUNCTION", CURLOPT_WRITEFUNCTION, &HttpExchange::onBody);
+    options.set("CURLOPT_WRITEDATA", CURLOPT_WRITEDATA, data);
+    options.set("CURLOPT_OPENSOCKETFUNCTION", CURLOPT_OPENSOCKETFUNCTION, &HttpExchange::onOpenSocket);
+    options.set("CURLOPT_OPENSOCKETDATA", CURLOPT_OPENSOCKETDATA, data);
+    options.set("CURLOPT_PREREQFUNCTION", CURLOPT_PREREQFUNCTION, &HttpExchange::onConnected);
+    options.set("CURLOPT_PREREQDATA", CURLOPT_PREREQDATA, data);
+    options.set("CURLOPT_NOPROGRESS", CURLOPT_NOPROGRESS, 0L);
+    options.set("CURLOPT_XFERINFOFUNCTION", CURLOPT_XFERINFOFUNCTION, &HttpExchange::onProgress);
+    options.set("CURLOPT_XFERINFODATA", CURLOPT_XFERINFODATA, data);
+    return options.refusal();
 }
 
 template <class Result>
